@@ -1,0 +1,28 @@
+# The two commands of this project: `make run` and `make test`.
+BUILD := build
+WINE_RUN := $(BUILD)/wine-run
+
+.PHONY: all setup configure build test run bench clean
+
+all: build
+
+setup:
+	@./scripts/setup.sh
+
+$(BUILD)/CMakeCache.txt: | setup
+	cmake --preset default
+
+configure: setup $(BUILD)/CMakeCache.txt
+
+build: configure
+	cmake --build --preset default
+
+test: build
+	@$(WINE_RUN) cmd /c exit >/dev/null 2>&1 || true
+	xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset default
+
+run: build
+	@./scripts/run-shell.sh $(SESSION)
+
+clean:
+	rm -rf $(BUILD)

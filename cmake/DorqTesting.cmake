@@ -1,0 +1,26 @@
+# dorq_add_test(NAME SOURCES ... [LIBS ...] [TIMEOUT s] [NO_GTEST_MAIN])
+# Each test program gets a folder of its own with copies of the host runtime, the
+# framework DLL and the module, so that a preset file beside one program never
+# meets another test, and programs run in parallel.
+function(dorq_add_test name)
+  cmake_parse_arguments(T "NO_GTEST_MAIN" "TIMEOUT" "SOURCES;LIBS;DEFINES" ${ARGN})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 120)
+  endif()
+  add_executable(${name} ${T_SOURCES})
+  set(main gtest_main)
+  if(T_NO_GTEST_MAIN)
+    set(main "")
+  endif()
+  target_link_libraries(${name} PRIVATE gtest ${main} hostcore mfclayer ${T_LIBS})
+  target_compile_definitions(${name} PRIVATE ${T_DEFINES})
+  set(dir ${DORQ_BIN}/tests/${name})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${dir})
+  add_dependencies(${name} Dorqmorvane hostshell dorq_help)
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:hostcore> $<TARGET_FILE:mfclayer>
+            $<TARGET_FILE:Dorqmorvane> ${dir})
+  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${dir})
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT}
+    ENVIRONMENT "DORQ_BIN=${DORQ_BIN};DORQ_SOURCE=${CMAKE_SOURCE_DIR}")
+endfunction()

@@ -1,0 +1,37 @@
+// System variables and result buffers.
+#pragma once
+#include "host/host_api.h"
+#include "host/lisp.h"
+
+#define RTNONE 5000
+#define RTREAL 5001
+#define RTPOINT 5002
+#define RTSHORT 5003
+#define RTANG 5004
+#define RTSTR 5005
+#define RTLONG 5010
+
+typedef double ads_point[3];
+
+union ads_u_val {
+    double rreal;
+    double rpoint[3];
+    short rint;
+    char* rstring;
+    Adesk::Int32 rlong;
+};
+
+struct resbuf {
+    resbuf* rbnext;
+    short restype;
+    ads_u_val resval;
+};
+
+// A new result buffer of the type; released with acutRelRb (which also releases
+// a text value the host put into it).
+HOST_API resbuf* acutNewRb(int type);
+HOST_API int acutRelRb(resbuf* rb);
+// Reads a system variable into the buffer; the host sets the buffer's type to the
+// variable's type. Returns RTNORM, or RTERROR for an unknown variable.
+HOST_API int acedGetVar(const char* name, resbuf* result);
+HOST_API int acedSetVar(const char* name, const resbuf* value);
