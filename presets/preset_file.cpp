@@ -1,0 +1,65 @@
+#include "presets/preset_file.h"
+
+#include <windows.h>
+#include <mbstring.h>
+#include <vector>
+
+#include "mfc/afx.h"
+
+namespace {
+
+const char kPresetFileName[] = "\\clayer.ini";
+
+// The module's own folder would be the wrong place: the presets belong to the host
+// installation, so the process's program file decides.
+std::string RunningProgramFile() {
+    std::vector<char> buffer(MAX_PATH);
+    for (;;) {
+        DWORD length = GetModuleFileNameA(nullptr, buffer.data(), DWORD(buffer.size()));
+        if (length == 0) {
+            return std::string();
+        }
+        if (length < buffer.size()) {
+            return std::string(buffer.data(), length);
+        }
+        if (buffer.size() >= 32768) {
+            return std::string();
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+} // namespace
+
+std::string PresetPathFromProgramFile(const char* programFile) {
+    std::string folder;
+    if (programFile) {
+        const unsigned char* text = reinterpret_cast<const unsigned char*>(programFile);
+        // Multibyte-aware: in a double-byte code page a trail byte 0x5C is no backslash.
+        const unsigned char* lastBackslash = _mbsrchr(text, '\\');
+        if (lastBackslash) {
+            folder.assign(programFile, size_t(lastBackslash - text));
+        }
+    }
+    return folder + kPresetFileName;
+}
+
+std::string GetPresetFilePath() {
+    return PresetPathFromProgramFile(RunningProgramFile().c_str());
+}
+
+bool PresetFileExists(const std::string& path) {
+    CFileFind finder;
+    return finder.FindFile(path.c_str()) != FALSE;
+}
+
+std::string ReadPresetValue(const std::string& path, const char* section, const char* key) {
+    char value[512] = {};
+    GetPrivateProfileStringA(section, key, "", value, sizeof value, path.c_str());
+    return value;
+}
+
+bool WritePresetValue(const std::string& path, const char* section, const char* key,
+                      const std::string& value) {
+    return WritePrivateProfileStringA(section, key, value.c_str(), path.c_str()) != FALSE;
+}

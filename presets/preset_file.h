@@ -1,0 +1,22 @@
+// The preset file clayer.ini: where it lies, whether it is there, and reading and
+// writing its values. Nothing is cached: every call goes to the file.
+#pragma once
+#include <string>
+
+// The preset file that belongs to a program file: the program's folder (cut at
+// its last backslash, read as multibyte text) followed by "\\clayer.ini".
+std::string PresetPathFromProgramFile(const char* programFile);
+
+// The preset file beside the running host program.
+std::string GetPresetFilePath();
+
+// True when the file system has an entry of that path; a folder counts.
+bool PresetFileExists(const std::string& path);
+
+// The value, at most 511 characters; empty when it is missing, empty or unreadable.
+std::string ReadPresetValue(const std::string& path, const char* section, const char* key);
+
+// Stores the value, creating the file and the section when needed. False when the
+// file could not be written; then the file is as it was.
+bool WritePresetValue(const std::string& path, const char* section, const char* key,
+                      const std::string& value);
