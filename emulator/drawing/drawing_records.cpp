@@ -1,0 +1,6 @@
+#include "emulator/drawing/drawing_records.h"
+
+DrawingRecords& drawingRecords() {
+    static DrawingRecords records;
+    return records;
+}

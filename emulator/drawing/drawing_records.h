@@ -1,0 +1,15 @@
+// What the drawing side of the host records for the inspection API. One instance
+// lives for the life of hostcore; hostNewDrawing and the counter reset clear it.
+#pragma once
+#include <stddef.h>
+
+struct DrawingRecords {
+    int lastColorIndexGiven = -1; // -1: no colour index handed to the host yet
+    int openObjects = 0;
+    long heapAllocs = 0;
+    long heapFrees = 0;
+    long heapLiveBytes = 0;
+    long resultBuffersLive = 0;
+};
+
+DrawingRecords& drawingRecords();
