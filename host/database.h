@@ -47,20 +47,25 @@ public:
     AcDbDatabase* database() const;
     bool isReadEnabled() const;
     bool isWriteEnabled() const;
-    // Ends the current open. Closing an object that is not database-resident
-    // deletes it.
+    // Ends the current open. An object that is not database-resident was never
+    // opened: closing it returns eNotInDatabase and leaves it alone (the caller
+    // still owns it and deletes it).
     Acad::ErrorStatus close();
 
     // Host side only.
     AcDbObject();
     AcDb::OpenMode openMode() const { return m_openMode; }
+    bool isResident() const { return m_database != nullptr; }
     void hostSetResident(AcDbDatabase* database, AcDbObjectId id);
     void hostSetOpenMode(AcDb::OpenMode mode) { m_openMode = mode; }
+    // Opens a resident object: any number of reads together, one write alone.
+    Acad::ErrorStatus hostOpen(AcDb::OpenMode mode);
 
 private:
     AcDbDatabase* m_database;
     AcDbObjectId m_id;
     AcDb::OpenMode m_openMode;
+    int m_readers;
 };
 
 class HOST_API AcDbSymbolTableRecord : public AcDbObject {
@@ -143,7 +148,8 @@ public:
     static AcRxClass* desc();
     AcRxClass* isA() const override;
 
-    // Opens the layer table; fails while it is open for write.
+    // Opens the layer table: a read fails while it is open for write, a write
+    // fails while it is open at all. On failure table is null.
     Acad::ErrorStatus getSymbolTable(AcDbLayerTable*& table, AcDb::OpenMode mode);
     Acad::ErrorStatus getLayerTable(AcDbLayerTable*& table, AcDb::OpenMode mode);
     // Makes the layer current; a frozen layer or an id that names no layer is refused.

@@ -2,6 +2,9 @@
 // lives for the life of hostcore; hostNewDrawing and the counter reset clear it.
 #pragma once
 #include <stddef.h>
+#include <unordered_set>
+
+struct resbuf;
 
 struct DrawingRecords {
     int lastColorIndexGiven = -1; // -1: no colour index handed to the host yet
@@ -9,7 +12,7 @@ struct DrawingRecords {
     long heapAllocs = 0;
     long heapFrees = 0;
     long heapLiveBytes = 0;
-    long resultBuffersLive = 0;
+    std::unordered_set<const resbuf*> liveResultBuffers;
 };
 
 DrawingRecords& drawingRecords();
