@@ -176,7 +176,30 @@ private:
     AcDbDatabase* m_working = nullptr;
 };
 
+// Opens a database-resident object by its id, under the same rules as every open;
+// on failure object is null.
+HOST_API Acad::ErrorStatus acdbOpenObject(AcDbObject*& object, AcDbObjectId id,
+                                          AcDb::OpenMode mode);
+// The same for a given kind of object: an object of another kind is not opened.
+template <class T>
+Acad::ErrorStatus acdbOpenObject(T*& object, AcDbObjectId id, AcDb::OpenMode mode) {
+    object = nullptr;
+    AcDbObject* opened = nullptr;
+    Acad::ErrorStatus status = acdbOpenObject(opened, id, mode);
+    if (status != Acad::eOk) {
+        return status;
+    }
+    if (!opened->isKindOf(T::desc())) {
+        opened->close();
+        return Acad::eNotThatKindOfClass;
+    }
+    object = static_cast<T*>(opened);
+    return Acad::eOk;
+}
+
 // The host's application services; the drawing the user works in is its working
 // database.
 extern HOST_API AcDbHostApplicationServices* s_pServices;
-inline AcDbHostApplicationServices* acdbHostApplicationServices() { return s_pServices; }
+inline AcDbHostApplicationServices* acdbHostApplicationServices() {
+    return s_pServices;
+}

@@ -97,3 +97,22 @@ AcDbObjectId AcDbDatabase::clayer() const {
 AcDbDatabase* AcDbHostApplicationServices::workingDatabase() const {
     return m_working;
 }
+
+Acad::ErrorStatus acdbOpenObject(AcDbObject*& object, AcDbObjectId id, AcDb::OpenMode mode) {
+    object = nullptr;
+    if (id.isNull()) {
+        return Acad::eNullObjectId;
+    }
+    // Only ids of the working drawing are known; an id of a drawing that is gone
+    // must not be followed.
+    AcDbDatabase* drawing = s_pServices ? s_pServices->workingDatabase() : nullptr;
+    if (!drawing || !drawing->hostImpl()->knownStubs.count(id.stub())) {
+        return Acad::eNotInDatabase;
+    }
+    AcDbObject* found = id.stub()->object;
+    Acad::ErrorStatus status = found->hostOpen(mode);
+    if (status == Acad::eOk) {
+        object = found;
+    }
+    return status;
+}

@@ -1,0 +1,31 @@
+// Every test starts on a fresh drawing with an empty transcript.
+#pragma once
+#include "emulator/inspect_core.h"
+#include "emulator/inspect_drawing.h"
+#include "host/database.h"
+
+#include <gtest/gtest.h>
+
+class DrawingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        hostNewDrawing();
+        hostClearTranscript();
+        hostClearInput();
+    }
+    void TearDown() override { EXPECT_EQ(0, hostOpenObjectCount()) << "an object was left open"; }
+
+    AcDbDatabase* drawing() { return acdbHostApplicationServices()->workingDatabase(); }
+
+    AcDbLayerTable* openTable(AcDb::OpenMode mode) {
+        AcDbLayerTable* table = nullptr;
+        EXPECT_EQ(Acad::eOk, drawing()->getLayerTable(table, mode));
+        return table;
+    }
+
+    HostLayerInfo layer(const char* name) {
+        HostLayerInfo info = {};
+        EXPECT_TRUE(hostGetLayerInfo(name, &info)) << "no layer " << name;
+        return info;
+    }
+};
