@@ -1,0 +1,4 @@
+// The host's layer commands: -LAYER, LAYLIST, CLAYER; and ENTLIST (alias LIST).
+#pragma once
+
+void registerLayerCommands();
