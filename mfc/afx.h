@@ -1,0 +1,5 @@
+// The framework's core: objects, extension modules and the resource chain, file search.
+#pragma once
+#include "mfc/afx_object.h"
+#include "mfc/afx_msgmap.h"
+#include "mfc/afx_module.h"

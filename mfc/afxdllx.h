@@ -1,0 +1,3 @@
+// What an extension DLL's entry point needs.
+#pragma once
+#include "mfc/afx_module.h"

@@ -1,0 +1,3 @@
+// The whole framework layer.
+#pragma once
+#include "mfc/afx.h"
