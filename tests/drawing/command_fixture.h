@@ -1,0 +1,43 @@
+// Runs the host's own commands the way the user types them.
+#pragma once
+#include "tests/drawing/drawing_fixture.h"
+
+#include <initializer_list>
+#include <string>
+
+class CommandTest : public DrawingTest {
+protected:
+    void SetUp() override {
+        DrawingTest::SetUp();
+        hostRegisterDrawingCommands();
+    }
+
+    HostCommandOutcome run(const char* command, std::initializer_list<const char*> answers) {
+        for (const char* answer : answers) {
+            hostPushInput(answer);
+        }
+        HostCommandOutcome outcome = hostRunCommand(command);
+        hostClearInput();
+        return outcome;
+    }
+
+    bool printed(const std::string& text) {
+        return std::string(hostTranscript()).find(text) != std::string::npos;
+    }
+};
+
+inline const char* outcomeName(HostCommandOutcome outcome) {
+    switch (outcome) {
+    case kHostCommandEnded:
+        return "ended";
+    case kHostCommandCancelled:
+        return "cancelled";
+    case kHostCommandFailed:
+        return "failed";
+    case kHostCommandUnknown:
+        return "unknown";
+    case kHostCommandNotTransparent:
+        return "not transparent";
+    }
+    return "?";
+}
