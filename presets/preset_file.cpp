@@ -4,7 +4,7 @@
 #include <mbstring.h>
 #include <vector>
 
-#include "mfc/afx.h"
+#include "mfc/afx_filefind.h"
 
 namespace {
 
