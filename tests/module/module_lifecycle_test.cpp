@@ -1,0 +1,243 @@
+// The real module loaded into the stand-in host: messages, initialisation and
+// unload, the framework attach, the exported functions.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "emulator/inspect_core.h"
+#include "host/commands.h"
+#include "mfc/afxdllx.h"
+#include "module/api_version.h"
+#include "tests/module/module_in_host.h"
+
+namespace {
+
+const char kLoadMessage[] = "\nBefehl: LAYERVORGABE geladen \n";
+// The module's own resources: the preset dialog and the string table holding id 100.
+const int kPresetDialogId = 103;
+const int kModuleStringBlock = 100 / 16 + 1;
+
+bool ResourceComesFrom(HMODULE module, LPCSTR name, LPCSTR type) {
+    return AfxFindResourceHandle(name, type) == module && FindResourceA(module, name, type);
+}
+
+bool ModuleResourcesInChain(HMODULE module) {
+    return ResourceComesFrom(module, MAKEINTRESOURCEA(kPresetDialogId), MAKEINTRESOURCEA(5)) &&
+           ResourceComesFrom(module, MAKEINTRESOURCEA(kModuleStringBlock), MAKEINTRESOURCEA(6));
+}
+
+class ModuleInHost : public ::testing::Test {
+protected:
+    void SetUp() override {
+        hostSetAbortEndsProcess(false);
+        hostResetCounters();
+        hostClearTranscript();
+    }
+    void TearDown() override {
+        if (hostAppModule(path_.c_str())) {
+            EXPECT_TRUE(hostUnloadApp(path_.c_str())) << hostLastLoadError();
+        }
+    }
+    void Load() {
+        ASSERT_TRUE(hostLoadApp(path_.c_str())) << hostLastLoadError();
+        module_ = hostAppModule(path_.c_str());
+        ASSERT_NE(nullptr, module_);
+    }
+
+    const std::string path_ = ModulePath();
+    HMODULE module_ = nullptr;
+};
+
+TEST_F(ModuleInHost, MessagesWithoutWorkAnswerZeroAndChangeNothing) {
+    Load();
+    const struct {
+        int code;
+        const char* name;
+        int funCodeCalls;
+    } cases[] = {
+        {0, "kNullMsg", 0},
+        {3, "kLoadDwgMsg", 0},
+        {4, "kUnloadDwgMsg", 0},
+        {5, "kInvkSubrMsg", 1},
+        {6, "kCfgMsg", 0},
+        {7, "kEndMsg", 0},
+        {8, "kQuitMsg", 0},
+        {9, "kSaveMsg", 0},
+        {10, "kDependencyMsg", 0},
+        {11, "kNoDependencyMsg", 0},
+        {12, "kOleUnloadAppMsg", 0},
+        {13, "kPreQuitMsg", 0},
+        {14, "kInitDialogMsg", 0},
+        {15, "kEndDialogMsg", 0},
+        {16, "16", 0},
+        {17, "17", 0},
+        {1000, "1000", 0},
+        {-1, "-1", 0},
+    };
+    hostSetFunCode(0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HostPicture before = HostPicture::Take();
+        EXPECT_EQ(0, hostSendAppMessage(path_.c_str(), c.code));
+        EXPECT_EQ("", Difference(before, HostPicture::Take(), c.funCodeCalls));
+        EXPECT_TRUE(ModuleResourcesInChain(module_));
+    }
+    hostSetFunCode(-1);
+}
+
+TEST_F(ModuleInHost, InitialisationAndUnload) {
+    Load();
+    EXPECT_EQ(1, TranscriptCount(kLoadMessage)) << hostTranscript();
+    EXPECT_TRUE(hostAppUnlocked(path_.c_str()));
+    EXPECT_TRUE(hostAppMdiAware(path_.c_str()));
+    EXPECT_EQ(1, hostInitAcUiCount());
+    EXPECT_TRUE(ModuleResourcesInChain(module_));
+    EXPECT_EQ(0, hostAbortCount()) << hostLastAbortMessage();
+
+    // The command, once the module has its record.
+    HostCommandInfo info = {};
+    if (hostFindCommand("Layervorgabe", &info)) {
+        EXPECT_STREQ("Dorqmorvane", info.group);
+        EXPECT_STREQ("Layervorgabe", info.localName);
+        EXPECT_EQ(ACRX_CMD_TRANSPARENT, info.flags);
+        EXPECT_EQ(-1, info.functionCode);
+        EXPECT_EQ(module_, info.resourceHandle);
+        EXPECT_EQ(1, hostCommandCountInGroup("Dorqmorvane"));
+    } else {
+        EXPECT_EQ(0, hostCommandCountInGroup("Dorqmorvane"));
+    }
+    // The reactor class, once the module has its record.
+    if (hostClassRegistered("DorqCommandReactor")) {
+        EXPECT_STREQ("AcEditorReactor", hostClassParentName("DorqCommandReactor"));
+        EXPECT_EQ(1, hostClassCallCount(kHostBuildHierarchy));
+    } else {
+        EXPECT_EQ(0, hostClassCallCount(kHostNewClass));
+        EXPECT_EQ(0, hostClassCallCount(kHostBuildHierarchy));
+    }
+    // Without a reactor the editor is asked nothing; with one, once at load and once
+    // at initialisation.
+    const int adds = hostEditorCallCount(kHostAddReactor);
+    EXPECT_TRUE(adds == 0 || adds == 2) << adds;
+    EXPECT_EQ(adds == 0 ? 0 : 1, hostEditorReactorCount());
+    EXPECT_EQ(0, hostLispCallCount(kHostDefun)) << "kLoadDwgMsg defines nothing";
+
+    ASSERT_TRUE(hostUnloadApp(path_.c_str())) << hostLastLoadError();
+    EXPECT_EQ(1, TranscriptCount(kLoadMessage)) << "unload prints no second load message";
+    EXPECT_EQ(adds, hostEditorCallCount(kHostRemoveReactor));
+    EXPECT_EQ(0, hostEditorReactorCount());
+    EXPECT_EQ(0, hostCommandCountInGroup("Dorqmorvane"));
+    EXPECT_FALSE(hostFindCommand("Layervorgabe", &info));
+    EXPECT_FALSE(hostClassRegistered("DorqCommandReactor"));
+    EXPECT_EQ(hostClassCallCount(kHostNewClass), hostClassCallCount(kHostDeleteClass));
+    EXPECT_EQ(0, hostLispCallCount(kHostUndef)) << "kUnloadDwgMsg undefines nothing";
+    EXPECT_EQ(nullptr, GetModuleHandleA("Dorqmorvane.arx"));
+    EXPECT_NE(module_,
+              AfxFindResourceHandle(MAKEINTRESOURCEA(kPresetDialogId), MAKEINTRESOURCEA(5)));
+}
+
+TEST_F(ModuleInHost, FailedFrameworkAttachStillLoads) {
+    AfxTestFailNextExtensionInit();
+    Load();
+    EXPECT_EQ(1, hostInitAcUiCount());
+    EXPECT_EQ(1, TranscriptCount(kLoadMessage));
+    EXPECT_NE(module_,
+              AfxFindResourceHandle(MAKEINTRESOURCEA(kPresetDialogId), MAKEINTRESOURCEA(5)));
+    EXPECT_NE(module_,
+              AfxFindResourceHandle(MAKEINTRESOURCEA(kModuleStringBlock), MAKEINTRESOURCEA(6)));
+    ASSERT_TRUE(hostUnloadApp(path_.c_str())) << hostLastLoadError();
+
+    // The failure was the one attach's: the next load enters the chain again.
+    Load();
+    EXPECT_TRUE(ModuleResourcesInChain(module_));
+}
+
+DWORD WINAPI DoNothing(void*) {
+    return 0;
+}
+
+TEST_F(ModuleInHost, ThreadAttachAndDetachDoNothing) {
+    Load();
+    const HostPicture before = HostPicture::Take();
+    for (int i = 0; i < 3; ++i) {
+        HANDLE thread = CreateThread(nullptr, 0, &DoNothing, nullptr, 0, nullptr);
+        ASSERT_NE(nullptr, thread);
+        WaitForSingleObject(thread, INFINITE);
+        CloseHandle(thread);
+    }
+    EXPECT_EQ("", Difference(before, HostPicture::Take(), 0));
+    EXPECT_TRUE(ModuleResourcesInChain(module_));
+}
+
+// The names in the module's export directory, read from the mapped image.
+std::vector<std::string> ExportedNames(HMODULE module) {
+    const BYTE* base = reinterpret_cast<const BYTE*>(module);
+    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS32*>(base + dos->e_lfanew);
+    const IMAGE_DATA_DIRECTORY& dir =
+        nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT];
+    std::vector<std::string> names;
+    if (!dir.VirtualAddress) {
+        return names;
+    }
+    const auto* exports =
+        reinterpret_cast<const IMAGE_EXPORT_DIRECTORY*>(base + dir.VirtualAddress);
+    const auto* nameRvas = reinterpret_cast<const DWORD*>(base + exports->AddressOfNames);
+    for (DWORD i = 0; i < exports->NumberOfNames; ++i) {
+        names.push_back(reinterpret_cast<const char*>(base + nameRvas[i]));
+    }
+    EXPECT_EQ(exports->NumberOfNames, exports->NumberOfFunctions) << "exports without a name";
+    return names;
+}
+
+TEST_F(ModuleInHost, ExportsExactlyTheThreeEntryPoints) {
+    Load();
+    std::vector<std::string> names = ExportedNames(module_);
+    std::sort(names.begin(), names.end());
+    const std::vector<std::string> expected = {"_SetacrxPtp", "acrxEntryPoint",
+                                               "acrxGetApiVersion"};
+    EXPECT_EQ(expected, names);
+    for (const std::string& name : expected) {
+        EXPECT_NE(nullptr, GetProcAddress(module_, name.c_str())) << name;
+    }
+}
+
+TEST_F(ModuleInHost, SetPtpDoesNothing) {
+    Load();
+    typedef void (*SetPtp)(void*);
+    auto setPtp = reinterpret_cast<SetPtp>(GetProcAddress(module_, "_SetacrxPtp"));
+    ASSERT_NE(nullptr, setPtp);
+    const HostPicture before = HostPicture::Take();
+    int anything = 0;
+    void* arguments[] = {nullptr, &anything, reinterpret_cast<void*>(0x12345678)};
+    for (void* argument : arguments) {
+        setPtp(argument);
+    }
+    EXPECT_EQ("", Difference(before, HostPicture::Take(), 0));
+}
+
+TEST_F(ModuleInHost, HandshakeAfterTheHostsReset) {
+    Load();
+    typedef Adesk::UInt32 (*GetApiVersion)(Adesk::UInt32);
+    auto version = reinterpret_cast<GetApiVersion>(GetProcAddress(module_, "acrxGetApiVersion"));
+    ASSERT_NE(nullptr, version);
+    // The host ended its handshake with 0, so this is a first call again.
+    const Adesk::UInt32 seed = 0x2468aceu;
+    const struct {
+        Adesk::UInt32 value;
+        Adesk::UInt32 answer;
+    } calls[] = {
+        {seed, ACRX_API_VERSION_R16},
+        {0x11u, FirstApiVersionState(seed) ^ 0x11u},
+        {0u, FirstApiVersionState(seed) ^ 0x11u},
+        {7u, ACRX_API_VERSION_R16},
+        {0u, FirstApiVersionState(7u)},
+    };
+    for (size_t i = 0; i < sizeof(calls) / sizeof(calls[0]); ++i) {
+        EXPECT_EQ(calls[i].answer, version(calls[i].value)) << "call " << i;
+    }
+}
+
+} // namespace
