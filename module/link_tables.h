@@ -20,14 +20,23 @@ extern CommandRecord* const theCommandTableEnd;
 extern LispFunctionRecord* const theLispTableBegin;
 extern LispFunctionRecord* const theLispTableEnd;
 
+// The markers are separate objects to the compiler; only the linker puts them
+// around the records. Hiding where the pointers come from keeps the optimiser from
+// reasoning about the walk from one marker to the other.
+template <class R> RecordTable<R> LinkedTable(R* const* begin, R* const* end) {
+    __asm__("" : "+r"(begin));
+    __asm__("" : "+r"(end));
+    return {begin, end};
+}
+
 inline RecordTable<ClassRecord> ModuleClassTable() {
-    return {&theClassTableBegin, &theClassTableEnd};
+    return LinkedTable(&theClassTableBegin, &theClassTableEnd);
 }
 inline RecordTable<CommandRecord> ModuleCommandTable() {
-    return {&theCommandTableBegin, &theCommandTableEnd};
+    return LinkedTable(&theCommandTableBegin, &theCommandTableEnd);
 }
 inline RecordTable<LispFunctionRecord> ModuleLispTable() {
-    return {&theLispTableBegin, &theLispTableEnd};
+    return LinkedTable(&theLispTableBegin, &theLispTableEnd);
 }
 
 // One line per record: the record (writable, since a class record's flag changes)
