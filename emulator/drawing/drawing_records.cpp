@@ -1,6 +1,7 @@
 #include "emulator/drawing/drawing_records.h"
 
 DrawingRecords& drawingRecords() {
-    static DrawingRecords records;
-    return records;
+    // Lives as long as the process, as the drawing does.
+    static DrawingRecords* const records = new DrawingRecords;
+    return *records;
 }

@@ -1,5 +1,6 @@
 #include "emulator/drawing/working_drawing.h"
-#include "emulator/drawing/drawing_records.h"
+#include "emulator/drawing/drawing_classes.h"
+#include "emulator/inspect_drawing.h"
 
 #include <memory>
 
@@ -9,18 +10,25 @@ struct DrawingSession {
     std::unique_ptr<AcDbDatabase> drawing{new AcDbDatabase};
 
     DrawingSession() { services.hostSetWorkingDatabase(drawing.get()); }
-    ~DrawingSession() { services.hostSetWorkingDatabase(nullptr); }
 };
 
+// Lives as long as the process: a module may still reach the drawing from its
+// static destructors at process exit, after hostcore's own statics have gone.
 DrawingSession& session() {
-    static DrawingSession theSession;
-    return theSession;
+    static DrawingSession* const theSession = new DrawingSession;
+    return *theSession;
 }
 
-// s_pServices must be set before anyone outside hostcore can look at it.
-struct SessionAtLoad {
-    SessionAtLoad() { s_pServices = &session().services; }
-} const sessionAtLoad;
+// Everything exists before the first module is loaded.
+struct DrawingAtLoad {
+    DrawingAtLoad() {
+        for (int i = 0; i < kDrawingClassCount; ++i) {
+            drawingClass(static_cast<DrawingClass>(i));
+        }
+        s_pServices = &session().services;
+        hostRegisterDrawingCommands();
+    }
+} const drawingAtLoad;
 } // namespace
 
 AcDbHostApplicationServices* s_pServices = nullptr;
