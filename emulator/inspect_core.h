@@ -42,10 +42,20 @@ HOST_API HMODULE hostAppModule(const char* pathOrName);
 HOST_API int hostSendAppMessage(const char* pathOrName, int code);
 HOST_API bool hostAppUnlocked(const char* pathOrName);
 HOST_API bool hostAppMdiAware(const char* pathOrName);
+// The file name of the index-th loaded app (in load order), or null.
+HOST_API const char* hostAppNameAt(int index);
+// Unloads every app as the host does when it quits: locked ones too, newest first.
+HOST_API void hostUnloadAllApps();
+// Packets handed to the dynamic linker that it never gave out (and so refused).
+HOST_API int hostRefusedPacketCount();
 
 // ---- Classes and abort ------------------------------------------------------
 HOST_API bool hostClassRegistered(const char* className);
+// The name of the parent the class is linked to; null while its parent is not
+// resolved (see acrxBuildClassHierarchy) or when there is no such class.
 HOST_API const char* hostClassParentName(const char* className);
+// Why the last newAcRxClass or deleteAcRxClass was refused ("" when none was).
+HOST_API const char* hostLastClassRefusal();
 enum HostClassCall { kHostNewClass, kHostDeleteClass, kHostBuildHierarchy, kHostClassCallKinds };
 HOST_API int hostClassCallCount(HostClassCall which);
 // By default acrx_abort prints its message and ends the process with exit code 3.
@@ -92,14 +102,20 @@ HOST_API int hostEditorCallCount(HostEditorCall which);
 HOST_API int hostEditorReactorCount();
 HOST_API bool hostEditorHoldsReactor(const void* reactor);
 // Sends one notification to every reactor, as the editor would.
-enum HostEditorEvent { kHostCommandWillStart, kHostCommandEnded, kHostCommandCancelled,
-                       kHostCommandFailed };
+enum HostEditorEvent {
+    kHostEventCommandWillStart,
+    kHostEventCommandEnded,
+    kHostEventCommandCancelled,
+    kHostEventCommandFailed,
+};
 HOST_API void hostNotifyEditor(HostEditorEvent event, const char* commandName);
 
 // ---- LISP functions -----------------------------------------------------------
 enum HostLispCall { kHostDefun, kHostRegFunc, kHostUndef, kHostGetFunCode, kHostLispCallKinds };
 HOST_API int hostLispCallCount(HostLispCall which);
 HOST_API void hostSetFunCode(int code);
+// True while a function of that name is defined (acedDefun, not yet acedUndef).
+HOST_API bool hostLispFunctionDefined(const char* name);
 
 // ---- UI library and alerts ----------------------------------------------------
 HOST_API int hostInitAcUiCount();

@@ -39,6 +39,8 @@ public:
     // Host side only.
     AcRxClass(const char* name, const char* parentName, int proxyFlags,
               AcRxPseudoConstructor creator, const char* dxfName, const char* appName);
+    AcRxClass(const AcRxClass&) = delete;
+    AcRxClass& operator=(const AcRxClass&) = delete;
     const char* parentName() const;
     void setParent(AcRxClass* parent);
 
@@ -69,9 +71,9 @@ public:
 HOST_API AcRxDictionary* acrxSysRegistry();
 HOST_API AcRxDictionary* acrxClassDictionary();
 
-HOST_API AcRxClass* newAcRxClass(const char* className, const char* parentClassName,
-                                 int proxyFlags, AcRxPseudoConstructor pseudoConstructor,
-                                 const char* dxfName, const char* appName);
+HOST_API AcRxClass* newAcRxClass(const char* className, const char* parentClassName, int proxyFlags,
+                                 AcRxPseudoConstructor pseudoConstructor, const char* dxfName,
+                                 const char* appName);
 HOST_API void deleteAcRxClass(AcRxClass* cls);
 HOST_API void acrxBuildClassHierarchy();
 HOST_API void acrx_abort(const char* format, ...);

@@ -1,0 +1,109 @@
+#include "emulator/core/arx_command.h"
+#include "emulator/core/command_stack.h"
+#include "emulator/core/names.h"
+#include "emulator/core/text_format.h"
+#include "emulator/core/transcript.h"
+#include "emulator/inspect_core.h"
+
+#include <string>
+#include <windows.h>
+
+namespace {
+const int kAnswerSize = 1024;
+
+enum AskResult { kAsked, kAskCancelled };
+
+bool isCancel(const char* text) {
+    return lstrcmpiA(text, "ESC") == 0 || lstrcmpA(text, "\x1b") == 0;
+}
+
+std::string trimmed(const char* text) {
+    std::string line = text;
+    size_t first = line.find_first_not_of(" \t");
+    if (first == std::string::npos) {
+        return std::string();
+    }
+    return line.substr(first, line.find_last_not_of(" \t") - first + 1);
+}
+
+// An empty answer, Esc or the end of input cancels.
+AskResult ask(const char* prompt, std::string& answer) {
+    char buffer[kAnswerSize] = {};
+    if (!hostReadLine(prompt, buffer, sizeof buffer) || isCancel(buffer)) {
+        return kAskCancelled;
+    }
+    answer = trimmed(buffer);
+    return answer.empty() ? kAskCancelled : kAsked;
+}
+
+// True when answer is a nonempty beginning of keyword (any case).
+bool abbreviates(const std::string& answer, const char* keyword) {
+    std::string upper = upperName(answer.c_str());
+    std::string key = upperName(keyword);
+    return !upper.empty() && key.compare(0, upper.size(), upper) == 0;
+}
+
+HostCommandOutcome cancelled() {
+    hostPrint("\n*Abbruch*");
+    return kHostCommandCancelled;
+}
+
+HostCommandOutcome listApps() {
+    if (hostLoadedAppCount() == 0) {
+        hostPrint("\nKeine Anwendungen geladen.");
+        return kHostCommandEnded;
+    }
+    hostPrint("\nGeladene Anwendungen:");
+    for (int i = 0; const char* name = hostAppNameAt(i); ++i) {
+        hostPrint(formatText("\n  %s", name).c_str());
+    }
+    return kHostCommandEnded;
+}
+
+HostCommandOutcome loadApp() {
+    std::string file;
+    if (ask("\nName der zu ladenden Datei: ", file) == kAskCancelled) {
+        return cancelled();
+    }
+    if (!hostLoadApp(file.c_str())) {
+        return kHostCommandFailed;
+    }
+    hostPrint(formatText("\n%s geladen.", fileNamePart(file.c_str())).c_str());
+    return kHostCommandEnded;
+}
+
+HostCommandOutcome unloadApp() {
+    std::string name;
+    if (ask("\nName der zu entladenden Anwendung: ", name) == kAskCancelled) {
+        return cancelled();
+    }
+    if (!hostUnloadApp(name.c_str())) {
+        return kHostCommandFailed;
+    }
+    hostPrint(formatText("\n%s entladen.", fileNamePart(name.c_str())).c_str());
+    return kHostCommandEnded;
+}
+
+HostCommandOutcome runArx(void*) {
+    for (;;) {
+        std::string option;
+        if (ask("\nOption eingeben [?/Laden/Entladen]: ", option) == kAskCancelled) {
+            return cancelled();
+        }
+        if (option == "?") {
+            return listApps();
+        }
+        if (abbreviates(option, "Laden")) {
+            return loadApp();
+        }
+        if (abbreviates(option, "Entladen")) {
+            return unloadApp();
+        }
+        hostPrint("\nUng\xfcltige Option.");
+    }
+}
+} // namespace
+
+void registerArxCommand(HostCommandStack& stack) {
+    stack.addBuiltin("ARX", runArx, nullptr, 0);
+}

@@ -1,0 +1,6 @@
+// The host command ARX: lists, loads and unloads applications.
+#pragma once
+
+class HostCommandStack;
+
+void registerArxCommand(HostCommandStack& stack);

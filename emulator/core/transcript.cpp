@@ -1,0 +1,53 @@
+#include "emulator/core/transcript.h"
+#include "emulator/core/text_format.h"
+#include "emulator/inspect_core.h"
+#include "host/cmdline.h"
+
+#include <string>
+
+namespace {
+struct CommandLine {
+    std::string transcript;
+    HostOutputSink sink = nullptr;
+    void* sinkContext = nullptr;
+};
+
+CommandLine& commandLine() {
+    static CommandLine line;
+    return line;
+}
+} // namespace
+
+void hostPrint(const char* text) {
+    if (!text || !*text) {
+        return;
+    }
+    CommandLine& line = commandLine();
+    line.transcript += text;
+    if (line.sink) {
+        line.sink(text, line.sinkContext);
+    }
+}
+
+int acutPrintf(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string text = formatTextV(format, args);
+    va_end(args);
+    hostPrint(text.c_str());
+    return static_cast<int>(text.size());
+}
+
+const char* hostTranscript() {
+    return commandLine().transcript.c_str();
+}
+
+void hostClearTranscript() {
+    commandLine().transcript.clear();
+}
+
+void hostSetOutputSink(HostOutputSink sink, void* context) {
+    CommandLine& line = commandLine();
+    line.sink = sink;
+    line.sinkContext = context;
+}

@@ -1,0 +1,122 @@
+// The host shell: a command line around the stand-in host. It loads the module
+// from its own folder, reads commands until QUIT or the end of input, and unloads
+// every application before it ends.
+#include "emulator/inspect_core.h"
+#include "emulator/inspect_drawing.h"
+#include "emulator/shell/console_text.h"
+#include "emulator/shell/line_source.h"
+#include "host/cmdline.h"
+
+#include <fcntl.h>
+#include <io.h>
+#include <stdio.h>
+#include <string.h>
+#include <string>
+#include <windows.h>
+
+namespace {
+const char kStartupModule[] = "Dorqmorvane.arx";
+
+void writeOut(const char* text, void*) {
+    std::string utf8 = ansiToUtf8(text);
+    fwrite(utf8.data(), 1, utf8.size(), stdout);
+    fflush(stdout);
+}
+
+struct Session {
+    bool quit = false;
+};
+
+HostCommandOutcome quitCommand(void* context) {
+    static_cast<Session*>(context)->quit = true;
+    return kHostCommandEnded;
+}
+
+std::string besideProgram(const char* fileName) {
+    char path[MAX_PATH] = {};
+    DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) {
+        return fileName;
+    }
+    std::string folder(path, length);
+    size_t slash = folder.find_last_of("\\/");
+    folder.resize(slash == std::string::npos ? 0 : slash + 1);
+    return folder + fileName;
+}
+
+void loadStartupModule() {
+    std::string path = besideProgram(kStartupModule);
+    if (GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES) {
+        acutPrintf("\n%s nicht gefunden; weiter ohne die Anwendung.", kStartupModule);
+        return;
+    }
+    hostLoadApp(path.c_str());
+}
+
+std::string trimmed(const char* text) {
+    std::string line = text;
+    size_t first = line.find_first_not_of(" \t");
+    if (first == std::string::npos) {
+        return std::string();
+    }
+    return line.substr(first, line.find_last_not_of(" \t") - first + 1);
+}
+
+void commandLoop(Session& session) {
+    char line[1024];
+    while (!session.quit) {
+        if (!hostReadLine("\nBefehl: ", line, sizeof line)) {
+            acutPrintf("\n");
+            return;
+        }
+        std::string command = trimmed(line);
+        if (!command.empty()) {
+            hostRunCommand(command.c_str());
+        }
+    }
+}
+
+int usage() {
+    fprintf(stderr, "Aufruf: hostshell.exe [--session DATEI]\n");
+    return 2;
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    FILE* input = stdin;
+    bool echo = !_isatty(_fileno(stdin));
+    for (int i = 1; i < argc; ++i) {
+        if (strcmp(argv[i], "--session") == 0 && i + 1 < argc && input == stdin) {
+            input = fopen(argv[++i], "rb");
+            if (!input) {
+                fprintf(stderr,
+                        "Sitzungsdatei \"%s\" kann nicht ge\xc3\xb6"
+                        "ffnet werden.\n",
+                        argv[i]);
+                return 1;
+            }
+            echo = true;
+        } else {
+            return usage();
+        }
+    }
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stdin), _O_BINARY);
+    SetConsoleOutputCP(CP_UTF8);
+
+    LineSource source(input, echo);
+    hostSetOutputSink(writeOut, nullptr);
+    hostSetLineReader(LineSource::read, &source);
+
+    Session session;
+    hostRegisterDrawingCommands();
+    hostAddBuiltinCommand("QUIT", quitCommand, &session, 0);
+
+    loadStartupModule();
+    commandLoop(session);
+    hostUnloadAllApps();
+
+    hostSetLineReader(nullptr, nullptr);
+    hostSetOutputSink(nullptr, nullptr);
+    return 0;
+}
