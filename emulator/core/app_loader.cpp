@@ -117,6 +117,9 @@ bool hostLoadApp(const char* path) {
     if (linker.find(full) || linker.find(name)) {
         return refuse(formatText("%s ist bereits geladen.", name));
     }
+    // A file the process holds already (the host's own DLLs) is not the loader's to
+    // clean up after when it is refused.
+    bool mappedBefore = GetModuleHandleA(full) != nullptr;
     HMODULE module = LoadLibraryA(full);
     if (!module) {
         return refuse(formatText("%s kann nicht geladen werden (Fehler %lu).", name,
@@ -131,14 +134,18 @@ bool hostLoadApp(const char* path) {
     auto entry = reinterpret_cast<AppEntryPoint>(GetProcAddress(module, "acrxEntryPoint"));
     const char* missing = !version ? "acrxGetApiVersion" : !entry ? "acrxEntryPoint" : nullptr;
     if (missing) {
-        dropLeftovers(*app, false);
+        if (!mappedBefore) {
+            dropLeftovers(*app, false);
+        }
         FreeLibrary(module);
         return refuse(
             formatText("%s ist keine Anwendung dieses Programms (%s fehlt).", name, missing));
     }
     Adesk::UInt32 answer = version(kHandshakeSeed);
     if ((answer & kGenerationMask) != ACRX_API_VERSION_R16) {
-        dropLeftovers(*app, false);
+        if (!mappedBefore) {
+            dropLeftovers(*app, false);
+        }
         FreeLibrary(module);
         return refuse(formatText("%s ist f\xfcr eine andere Programmversion erstellt "
                                  "(API-Version %08lX) und wird nicht geladen.",

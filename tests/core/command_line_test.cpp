@@ -1,0 +1,115 @@
+// The command line: acutPrintf into the transcript and the sink, and the input
+// stream behind every prompt.
+#include "emulator/inspect_core.h"
+#include "host/cmdline.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+void collect(const char* text, void* context) {
+    static_cast<std::vector<std::string>*>(context)->push_back(text);
+}
+
+class CommandLine : public ::testing::Test {
+protected:
+    void SetUp() override {
+        hostClearTranscript();
+        hostClearInput();
+        hostSetOutputSink(collect, &pieces);
+    }
+    void TearDown() override {
+        hostSetOutputSink(nullptr, nullptr);
+        hostSetLineReader(nullptr, nullptr);
+        hostClearInput();
+    }
+    std::vector<std::string> pieces;
+};
+
+TEST_F(CommandLine, PrintfAppendsFormattedTextAndPassesEachPieceOn) {
+    EXPECT_EQ(31, acutPrintf("\nBefehl: %s geladen %d", "LAYERVORGABE", 7));
+    EXPECT_EQ(24, acutPrintf("\nLayer schon vorhanden !"));
+    EXPECT_EQ(0, acutPrintf(""));
+    EXPECT_EQ(0, acutPrintf(nullptr));
+    EXPECT_STREQ("\nBefehl: LAYERVORGABE geladen 7\nLayer schon vorhanden !", hostTranscript());
+    ASSERT_EQ(2u, pieces.size());
+    EXPECT_EQ("\nBefehl: LAYERVORGABE geladen 7", pieces[0]);
+    EXPECT_EQ("\nLayer schon vorhanden !", pieces[1]);
+}
+
+TEST_F(CommandLine, LongTextIsNotCut) {
+    std::string name(5000, 'x');
+    name += "Ende";
+    EXPECT_EQ(static_cast<int>(name.size() + 2), acutPrintf("<%s>", name.c_str()));
+    EXPECT_EQ("<" + name + ">", std::string(hostTranscript()));
+}
+
+TEST_F(CommandLine, TextKeepsItsAnsiCharacters) {
+    acutPrintf("\nzeilennummer ist %d \n\xc4\xd6\xdc\xe4\xf6\xfc\xdf", 3);
+    EXPECT_STREQ("\nzeilennummer ist 3 \n\xc4\xd6\xdc\xe4\xf6\xfc\xdf", hostTranscript());
+}
+
+TEST_F(CommandLine, ClearEmptiesTheTranscriptOnly) {
+    acutPrintf("eins");
+    hostClearTranscript();
+    acutPrintf("zwei");
+    EXPECT_STREQ("zwei", hostTranscript());
+    EXPECT_EQ(2u, pieces.size());
+}
+
+struct Lines {
+    std::vector<std::string> lines;
+    size_t next = 0;
+};
+
+bool readFrom(char* buffer, int size, void* context) {
+    Lines* source = static_cast<Lines*>(context);
+    if (source->next >= source->lines.size()) {
+        return false;
+    }
+    lstrcpynA(buffer, source->lines[source->next++].c_str(), size);
+    return true;
+}
+
+TEST_F(CommandLine, QueuedLinesComeBeforeTheReader) {
+    Lines source;
+    source.lines = {"vom Leser 1", "vom Leser 2"};
+    hostSetLineReader(readFrom, &source);
+    hostPushInput("erste");
+    hostPushInput("");
+    const char* expected[] = {"erste", "", "vom Leser 1", "vom Leser 2"};
+    char buffer[64];
+    for (const char* line : expected) {
+        ASSERT_TRUE(hostReadLine("\nFrage: ", buffer, sizeof buffer)) << line;
+        EXPECT_STREQ(line, buffer);
+    }
+    EXPECT_FALSE(hostReadLine("\nFrage: ", buffer, sizeof buffer));
+    EXPECT_STREQ("", buffer);
+    // The prompts are on the command line; the lines read are not.
+    std::string transcript = hostTranscript();
+    EXPECT_EQ("\nFrage: \nFrage: \nFrage: \nFrage: \nFrage: ", transcript);
+}
+
+TEST_F(CommandLine, ReadWithoutInputEnds) {
+    char buffer[16] = "alt";
+    EXPECT_FALSE(hostReadLine(nullptr, buffer, sizeof buffer));
+    EXPECT_STREQ("", buffer);
+    EXPECT_STREQ("", hostTranscript());
+}
+
+TEST_F(CommandLine, LongLineIsCutToTheBuffer) {
+    hostPushInput("abcdefghij");
+    char buffer[5];
+    ASSERT_TRUE(hostReadLine(nullptr, buffer, sizeof buffer));
+    EXPECT_STREQ("abcd", buffer);
+    EXPECT_FALSE(hostReadLine(nullptr, nullptr, 10));
+}
+
+TEST_F(CommandLine, ClearInputDropsQueuedLines) {
+    hostPushInput("weg");
+    hostClearInput();
+    char buffer[16];
+    EXPECT_FALSE(hostReadLine(nullptr, buffer, sizeof buffer));
+}
+} // namespace
