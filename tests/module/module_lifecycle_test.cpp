@@ -93,6 +93,7 @@ TEST_F(ModuleInHost, InitialisationAndUnload) {
     EXPECT_EQ(1, TranscriptCount(kLoadMessage)) << hostTranscript();
     EXPECT_TRUE(hostAppUnlocked(path_.c_str()));
     EXPECT_TRUE(hostAppMdiAware(path_.c_str()));
+    EXPECT_EQ(0, hostRefusedPacketCount()) << "the linker was handed a packet of no app";
     EXPECT_EQ(1, hostInitAcUiCount());
     EXPECT_TRUE(ModuleResourcesInChain(module_));
     EXPECT_EQ(0, hostAbortCount()) << hostLastAbortMessage();

@@ -186,6 +186,7 @@ TEST(ClassRecords, RegisteredOnceBuiltAndRemovedDerivedFirst) {
         // The host refuses to delete a class that still has children, so a wrong
         // order leaves a class behind.
         UnregisterClassRecords(TableOf(slots));
+        EXPECT_STREQ("", hostLastClassRefusal());
         EXPECT_EQ(recordCount, hostClassCallCount(kHostDeleteClass));
         EXPECT_EQ(1, hostClassCallCount(kHostBuildHierarchy)) << "the tree is not rebuilt";
         for (int which : c.order) {
@@ -253,11 +254,19 @@ struct LispTable {
 TEST(LispRecords, DefinedAndUndefinedOncePerRecord) {
     LispTable table;
     hostResetCounters();
+    // The second record's name comes from the string resource.
+    const char* names[] = {"dorq-a", "kurz", "dorq-c"};
     DefineLispFunctions(TableOf(table.slots), ProgramInstance());
     EXPECT_EQ(3, hostLispCallCount(kHostDefun));
     EXPECT_EQ(2, hostLispCallCount(kHostRegFunc));
+    for (const char* name : names) {
+        EXPECT_TRUE(hostLispFunctionDefined(name)) << name;
+    }
     UndefineLispFunctions(TableOf(table.slots), ProgramInstance());
     EXPECT_EQ(3, hostLispCallCount(kHostUndef));
+    for (const char* name : names) {
+        EXPECT_FALSE(hostLispFunctionDefined(name)) << name;
+    }
     EXPECT_EQ(0, hostLispCallCount(kHostGetFunCode));
 }
 
