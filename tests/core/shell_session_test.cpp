@@ -1,0 +1,194 @@
+// The host shell as the user meets it: run as a child process with a session on
+// its standard input (or from a session file), its transcript compared whole.
+#include "tests/core/test_paths.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <windows.h>
+
+namespace {
+// A folder beside the test holding the shell and the host's DLLs, and as start-up
+// module whatever the case asks for.
+std::string shellFolder(const char* name, const char* startupModule) {
+    std::string folder = besideTest(name);
+    CreateDirectoryA(folder.c_str(), nullptr);
+    const char* files[] = {"hostshell.exe", "hostcore.dll", "mfclayer.dll", "probe_aborts.arx"};
+    for (const char* file : files) {
+        CopyFileA(besideTest(file).c_str(), (folder + "\\" + file).c_str(), FALSE);
+    }
+    std::string startup = folder + "\\Dorqmorvane.arx";
+    if (startupModule) {
+        CopyFileA(besideTest(startupModule).c_str(), startup.c_str(), FALSE);
+    } else {
+        DeleteFileA(startup.c_str());
+    }
+    return folder;
+}
+
+class Handle {
+public:
+    explicit Handle(HANDLE handle = nullptr) : m_handle(handle) {}
+    ~Handle() { reset(); }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    HANDLE get() const { return m_handle; }
+    HANDLE* out() { return &m_handle; }
+    void reset() {
+        if (m_handle && m_handle != INVALID_HANDLE_VALUE) {
+            CloseHandle(m_handle);
+        }
+        m_handle = nullptr;
+    }
+
+private:
+    HANDLE m_handle;
+};
+
+struct ShellRun {
+    std::string output;
+    DWORD exitCode = 0xFFFFFFFF;
+    bool finished = false;
+};
+
+ShellRun runShell(const std::string& folder, const std::string& arguments,
+                  const std::string& input) {
+    ShellRun run;
+    SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+    Handle inRead, inWrite, outRead, outWrite;
+    if (!CreatePipe(inRead.out(), inWrite.out(), &inherit, 0) ||
+        !CreatePipe(outRead.out(), outWrite.out(), &inherit, 0)) {
+        return run;
+    }
+    SetHandleInformation(inWrite.get(), HANDLE_FLAG_INHERIT, 0);
+    SetHandleInformation(outRead.get(), HANDLE_FLAG_INHERIT, 0);
+
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = inRead.get();
+    startup.hStdOutput = outWrite.get();
+    startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+    std::string program = folder + "\\hostshell.exe";
+    std::string commandLine = "\"" + program + "\"" + arguments;
+    PROCESS_INFORMATION process = {};
+    if (!CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr,
+                        folder.c_str(), &startup, &process)) {
+        return run;
+    }
+    Handle processHandle(process.hProcess);
+    Handle threadHandle(process.hThread);
+    inRead.reset();
+    outWrite.reset();
+
+    DWORD written = 0;
+    WriteFile(inWrite.get(), input.data(), static_cast<DWORD>(input.size()), &written, nullptr);
+    inWrite.reset();
+    char buffer[4096];
+    DWORD got = 0;
+    while (ReadFile(outRead.get(), buffer, sizeof buffer, &got, nullptr) && got > 0) {
+        run.output.append(buffer, got);
+    }
+    run.finished = WaitForSingleObject(process.hProcess, 30000) == WAIT_OBJECT_0;
+    GetExitCodeProcess(process.hProcess, &run.exitCode);
+    return run;
+}
+
+// The probe prints every message it gets and every command it sees.
+const char kProbeLoaded[] = "\nProbe: kInitAppMsg\nProbe: kLoadDwgMsg (Zeichnung)";
+const char kProbeUnloaded[] = "\nProbe: kUnloadDwgMsg (Zeichnung)\nProbe: kUnloadAppMsg";
+const char kNoModule[] = "\nDorqmorvane.arx nicht gefunden; weiter ohne die Anwendung.";
+
+struct SessionCase {
+    const char* name;
+    const char* startupModule; // copied in as Dorqmorvane.arx; null: none
+    const char* input;         // UTF-8, as typed
+    std::string expected;      // UTF-8
+    DWORD exitCode;
+};
+
+TEST(ShellSession, TranscriptReadsLikeATypedCommandLine) {
+    const SessionCase cases[] = {
+        {"quit without module", nullptr, "QUIT\n", std::string(kNoModule) + "\nBefehl: QUIT\n", 0},
+        {"end of input, empty lines, unknown command", nullptr, "foo\n\n   \r\n",
+         std::string(kNoModule) +
+             "\nBefehl: foo\n\nUnbekannter Befehl \"FOO\".  Dr\xc3\xbc"
+             "cken Sie F1 f\xc3\xbcr Hilfe.\nBefehl: \n\nBefehl:    \n\nBefehl: \n",
+         0},
+        {"umlauts in and out", nullptr, "\xc3\xa4nderung\nQUIT\n",
+         std::string(kNoModule) + "\nBefehl: \xc3\xa4nderung\n\nUnbekannter Befehl "
+                                  "\"\xc3\x84NDERUNG\".  Dr\xc3\xbc"
+                                  "cken Sie F1 f\xc3\xbcr Hilfe.\nBefehl: QUIT\n",
+         0},
+        {"start-up module, its command, quit", "probe_app.arx", "Probelokal\nQUIT\n",
+         std::string(kProbeLoaded) +
+             "\nBefehl: Probelokal\n\nProbe: Start PROBECMD\nProbebefehl l\xc3\xa4uft."
+             "\nProbe: Ende PROBECMD\nBefehl: QUIT\n\nProbe: Start QUIT\nProbe: Ende QUIT" +
+             kProbeUnloaded,
+         0},
+        {"end of input unloads too", "probe_app.arx", "",
+         std::string(kProbeLoaded) + "\nBefehl: \n" + kProbeUnloaded, 0},
+        {"ARX unloads inside its own run", "probe_app.arx", "ARX\nE\nDorqmorvane\nARX\n?\nQUIT\n",
+         std::string(kProbeLoaded) +
+             "\nBefehl: ARX\n\nProbe: Start ARX\nOption eingeben [?/Laden/Entladen]: E\n"
+             "\nName der zu entladenden Anwendung: Dorqmorvane\n" +
+             kProbeUnloaded +
+             "\nDorqmorvane entladen.\nBefehl: ARX\n\nOption eingeben [?/Laden/Entladen]: ?\n"
+             "\nKeine Anwendungen geladen.\nBefehl: QUIT\n",
+         0},
+        {"abort ends the shell with code 3", nullptr, "ARX\nL\nprobe_aborts.arx\nQUIT\n",
+         std::string(kNoModule) +
+             "\nBefehl: ARX\n\nOption eingeben [?/Laden/Entladen]: L\n"
+             "\nName der zu ladenden Datei: probe_aborts.arx\n\nProbe: kInitAppMsg"
+             "\nClass mismatch (Probe)\n",
+         3},
+    };
+    for (const SessionCase& entry : cases) {
+        std::string folder = shellFolder("session", entry.startupModule);
+        ShellRun run = runShell(folder, "", entry.input);
+        ASSERT_TRUE(run.finished) << entry.name;
+        EXPECT_EQ(entry.exitCode, run.exitCode) << entry.name;
+        EXPECT_EQ(entry.expected, run.output) << entry.name;
+    }
+}
+
+TEST(ShellSession, SessionFileIsReadAndEchoed) {
+    std::string folder = shellFolder("session_file", "probe_app.arx");
+    std::string file = folder + "\\sitzung.txt";
+    const char session[] = "Probelokal\r\nQUIT\r\n";
+    HANDLE written = CreateFileA(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, written);
+    DWORD count = 0;
+    WriteFile(written, session, sizeof session - 1, &count, nullptr);
+    CloseHandle(written);
+
+    ShellRun run = runShell(folder, " --session sitzung.txt", "IGNORIERT\n");
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(0u, run.exitCode);
+    EXPECT_EQ(std::string(kProbeLoaded) +
+                  "\nBefehl: Probelokal\n\nProbe: Start PROBECMD\nProbebefehl l\xc3\xa4uft."
+                  "\nProbe: Ende PROBECMD\nBefehl: QUIT\n\nProbe: Start QUIT\nProbe: Ende QUIT" +
+                  kProbeUnloaded,
+              run.output);
+}
+
+struct BadStartCase {
+    const char* arguments;
+    DWORD exitCode;
+};
+
+TEST(ShellSession, BadArgumentsEndTheShellWithoutATranscript) {
+    std::string folder = shellFolder("session_args", nullptr);
+    const BadStartCase cases[] = {
+        {" --session fehlt.txt", 1},
+        {" --unbekannt", 2},
+        {" --session", 2},
+    };
+    for (const BadStartCase& entry : cases) {
+        ShellRun run = runShell(folder, entry.arguments, "QUIT\n");
+        ASSERT_TRUE(run.finished) << entry.arguments;
+        EXPECT_EQ(entry.exitCode, run.exitCode) << entry.arguments;
+        EXPECT_EQ("", run.output) << entry.arguments;
+    }
+}
+} // namespace
