@@ -1,6 +1,7 @@
 // The module's record tables: the markers that bound each section and the slots
 // of the module's own records.
 #include "module/link_tables.h"
+#include "ui/layervorgabe_command.h"
 
 DORQ_LINK_SLOT(DORQ_CLASS_SECTION, "a") ClassRecord* const theClassTableBegin = nullptr;
 DORQ_LINK_SLOT(DORQ_CLASS_SECTION, "z") ClassRecord* const theClassTableEnd = nullptr;
@@ -13,8 +14,7 @@ DORQ_LINK_SLOT(DORQ_LISP_SECTION, "z") LispFunctionRecord* const theLispTableEnd
 // DORQ_CLASS_ENTRY(theReactorClass, &DorqCommandReactor::desc,
 //                  &DorqCommandReactor::InitRuntimeClass);
 
-// The command record, once the module has the command function:
-// DORQ_COMMAND_ENTRY(theLayervorgabe, "Dorqmorvane", "Layervorgabe", "Layervorgabe",
-//                    ACRX_CMD_TRANSPARENT, &LayervorgabeCommand, nullptr, 0xffffffffu);
+DORQ_COMMAND_ENTRY(theLayervorgabe, "Dorqmorvane", "Layervorgabe", "Layervorgabe",
+                   ACRX_CMD_TRANSPARENT, &LayervorgabeCommand, nullptr, 0xffffffffu);
 
 // The module defines no LISP functions.

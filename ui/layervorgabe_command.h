@@ -1,0 +1,4 @@
+// The command Layervorgabe: opens the preset dialog.
+#pragma once
+
+void LayervorgabeCommand();
