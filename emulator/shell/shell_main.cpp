@@ -5,6 +5,7 @@
 #include "emulator/inspect_drawing.h"
 #include "emulator/shell/console_text.h"
 #include "emulator/shell/line_source.h"
+#include "emulator/ui_driver.h"
 #include "host/cmdline.h"
 
 #include <fcntl.h>
@@ -77,7 +78,9 @@ void commandLoop(Session& session) {
 }
 
 int usage() {
-    fprintf(stderr, "Aufruf: hostshell.exe [--session DATEI]\n");
+    fprintf(stderr, "Aufruf: hostshell.exe [--session DATEI] [--fenster]\n"
+                    "  --session DATEI  liest die Eingaben aus der Datei\n"
+                    "  --fenster        Meldungen und Dialoge bedient der Benutzer selbst\n");
     return 2;
 }
 } // namespace
@@ -85,8 +88,12 @@ int usage() {
 int main(int argc, char** argv) {
     FILE* input = stdin;
     bool echo = !_isatty(_fileno(stdin));
+    // Without a person at real windows, the answers to them come from the input.
+    HostUiMode windows = kHostUiScript;
     for (int i = 1; i < argc; ++i) {
-        if (strcmp(argv[i], "--session") == 0 && i + 1 < argc && input == stdin) {
+        if (strcmp(argv[i], "--fenster") == 0) {
+            windows = kHostUiRecordOnly;
+        } else if (strcmp(argv[i], "--session") == 0 && i + 1 < argc && input == stdin) {
             input = fopen(argv[++i], "rb");
             if (!input) {
                 fprintf(stderr,
@@ -108,6 +115,9 @@ int main(int argc, char** argv) {
     hostSetOutputSink(writeOut, nullptr);
     hostSetLineReader(LineSource::read, &source);
 
+    hostUiInstall();
+    hostUiSetMode(windows);
+
     Session session;
     hostRegisterDrawingCommands();
     hostAddBuiltinCommand("QUIT", quitCommand, &session, 0);
@@ -116,6 +126,7 @@ int main(int argc, char** argv) {
     commandLoop(session);
     hostUnloadAllApps();
 
+    hostUiUninstall();
     hostSetLineReader(nullptr, nullptr);
     hostSetOutputSink(nullptr, nullptr);
     return 0;
