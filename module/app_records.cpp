@@ -1,6 +1,7 @@
 // The module's record tables: the markers that bound each section and the slots
 // of the module's own records.
 #include "module/link_tables.h"
+#include "reactor/dorq_command_reactor.h"
 #include "ui/layervorgabe_command.h"
 
 DORQ_LINK_SLOT(DORQ_CLASS_SECTION, "a") ClassRecord* const theClassTableBegin = nullptr;
@@ -10,9 +11,7 @@ DORQ_LINK_SLOT(DORQ_COMMAND_SECTION, "z") CommandRecord* const theCommandTableEn
 DORQ_LINK_SLOT(DORQ_LISP_SECTION, "a") LispFunctionRecord* const theLispTableBegin = nullptr;
 DORQ_LINK_SLOT(DORQ_LISP_SECTION, "z") LispFunctionRecord* const theLispTableEnd = nullptr;
 
-// The reactor's class record, once the module has a reactor class:
-// DORQ_CLASS_ENTRY(theReactorClass, &DorqCommandReactor::desc,
-//                  &DorqCommandReactor::InitRuntimeClass);
+DORQ_CLASS_ENTRY(theReactorClass, &DorqCommandReactor::desc, &DorqCommandReactor::InitRuntimeClass);
 
 DORQ_COMMAND_ENTRY(theLayervorgabe, "Dorqmorvane", "Layervorgabe", "Layervorgabe",
                    ACRX_CMD_TRANSPARENT, &LayervorgabeCommand, nullptr, 0xffffffffu);

@@ -2,11 +2,14 @@
 #include "host/acui.h"
 #include "module/api_version.h"
 #include "module/module_objects.h"
+#include "reactor/dorq_command_reactor.h"
+
+#include <new>
 
 CmorvaneApp theModuleApp;
-// Created at load, before the process attach, once the module has a reactor class:
-// AcEditorReactor* theCommandReactor = new (std::nothrow) DorqCommandReactor(true);
-AcEditorReactor* theCommandReactor = nullptr;
+// Created at load, before the process attach: the reactor hears the editor from
+// the module's first moment on.
+AcEditorReactor* theCommandReactor = new (std::nothrow) DorqCommandReactor(true);
 ExtensionModuleState extensionModule = {};
 Adesk::UInt32 apiVersionState = 0;
 

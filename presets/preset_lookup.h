@@ -1,0 +1,11 @@
+// The two preset values of one category, with the warnings and fallbacks a user
+// sees when they are missing.
+#pragma once
+#include <string>
+
+// The Layername of the section; "0" after a warning when it is missing or empty;
+// the empty text when the preset file is missing (after the box and the dialog).
+std::string LookupLayerName(const char* section);
+// The Layerfarbe of the section as stored; "1" after a warning when it is missing
+// or empty; the empty text when the preset file is missing.
+std::string LookupLayerColor(const char* section);
