@@ -1,0 +1,180 @@
+// A save that cannot write the preset file says so, owned by the dialog, and the
+// dialog stays open with everything entered.
+#include "tests/dialog/dialog_host.h"
+
+#include <windows.h>
+#include <memory>
+
+#include "tests/presets/test_files.h"
+
+using dorq_test::ReadRawFile;
+using dorq_test::WriteRawFile;
+
+namespace {
+
+const char kComplete[] = "[SchraffurLayer]\r\nLayername=Schraffur\r\nLayerfarbe=1\r\n"
+                         "[BemassungsLayer]\r\nLayername=Bem\r\nLayerfarbe=3\r\n"
+                         "[TextLayer]\r\nLayername=Text\r\nLayerfarbe=2\r\n";
+
+std::string ExpectedWarning() {
+    return "Die Layervorgaben konnten nicht gespeichert werden:\n" + PresetPath() +
+           "\n\nBitte pr\xFC"
+           "fen Sie, ob die Datei schreibgesch\xFC"
+           "tzt oder gesperrt ist.";
+}
+
+struct OpenWindows {
+    HWND box = nullptr;
+    HWND dialog = nullptr;
+};
+
+BOOL CALLBACK NoteWindow(HWND hWnd, LPARAM found) {
+    char caption[128] = {};
+    GetWindowTextA(hWnd, caption, sizeof caption);
+    OpenWindows* windows = reinterpret_cast<OpenWindows*>(found);
+    if (IsWindowVisible(hWnd) && lstrcmpA(caption, "Achtung !!!") == 0) {
+        windows->box = hWnd;
+    } else if (IsWindowVisible(hWnd) && lstrcmpA(caption, "Layervorgabe") == 0) {
+        windows->dialog = hWnd;
+    }
+    return TRUE;
+}
+
+OpenWindows FindOpenWindows() {
+    OpenWindows windows;
+    EnumThreadWindows(GetCurrentThreadId(), &NoteWindow, LPARAM(&windows));
+    return windows;
+}
+
+std::string DialogItemText(HWND dialog, int id) {
+    char text[256] = {};
+    GetDlgItemTextA(dialog, id, text, sizeof text);
+    return text;
+}
+
+// What the test saw while the warning was open.
+struct WhileWarning {
+    bool seen = false;
+    HWND boxOwner = nullptr;
+    HWND dialog = nullptr;
+};
+
+struct LockCase {
+    const char* name;
+    bool readOnly; // else: opened by another holder that shares nothing
+};
+
+const LockCase kLockCases[] = {
+    {"read-only file", true},
+    {"file locked by another holder", false},
+};
+
+// Makes the preset file unwritable in one of two ways until Release.
+class UnwritableFile {
+public:
+    explicit UnwritableFile(bool readOnly) {
+        if (readOnly) {
+            m_readOnly.reset(new dorq_test::ReadOnlyFile(PresetPath()));
+        } else {
+            m_lock = CreateFileA(PresetPath().c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        }
+    }
+    ~UnwritableFile() { Release(); }
+    bool refusesWrites() const {
+        return m_readOnly ? m_readOnly->refusesWrites() : m_lock != INVALID_HANDLE_VALUE;
+    }
+    void Release() {
+        m_readOnly.reset();
+        if (m_lock != INVALID_HANDLE_VALUE) {
+            CloseHandle(m_lock);
+            m_lock = INVALID_HANDLE_VALUE;
+        }
+    }
+
+private:
+    std::unique_ptr<dorq_test::ReadOnlyFile> m_readOnly;
+    HANDLE m_lock = INVALID_HANDLE_VALUE;
+};
+
+TEST_F(PresetDialogTest, FailedSaveWarnsAndKeepsTheDialogOpen) {
+    for (const LockCase& c : kLockCases) {
+        SetUp();
+        ASSERT_TRUE(WriteRawFile(PresetPath(), kComplete));
+        UnwritableFile unwritable(c.readOnly);
+        ASSERT_TRUE(unwritable.refusesWrites()) << "case: " << c.name;
+
+        WhileWarning seen;
+        std::string typedHatch, typedDimension;
+        ScriptedAnswers answers;
+        answers.Line("203=Neu")
+            .Line("204=Bem2")
+            .Line("210#4")
+            .Line("Speichern")
+            .Then([&] {
+                OpenWindows windows = FindOpenWindows();
+                seen.seen = windows.box != nullptr;
+                seen.boxOwner = windows.box ? GetWindow(windows.box, GW_OWNER) : nullptr;
+                seen.dialog = windows.dialog;
+            })
+            .Line("OK")
+            .Then([&] {
+                OpenWindows windows = FindOpenWindows();
+                typedHatch = DialogItemText(windows.dialog, 203);
+                typedDimension = DialogItemText(windows.dialog, 204);
+            })
+            .Line("Abbrechen");
+        answers.Install();
+        EXPECT_EQ(hostRunCommand("LAYERVORGABE"), kHostCommandEnded) << "case: " << c.name;
+
+        EXPECT_TRUE(seen.seen) << "case: " << c.name << ": no warning while the dialog was open";
+        EXPECT_NE(seen.dialog, nullptr) << "case: " << c.name;
+        EXPECT_EQ(seen.boxOwner, seen.dialog) << "case: " << c.name << ": warning not owned";
+        ASSERT_EQ(hostUiWindowCount(), 2) << "case: " << c.name;
+        HostUiRecord warning = Record(1);
+        EXPECT_EQ(warning.kind, kHostUiMessageBox) << "case: " << c.name;
+        EXPECT_STREQ(warning.caption, "Achtung !!!") << "case: " << c.name;
+        EXPECT_EQ(std::string(warning.text), ExpectedWarning()) << "case: " << c.name;
+        HostUiRecord dialog = Record(0);
+        EXPECT_STREQ(dialog.closedBy, "Abbrechen") << "case: " << c.name;
+        EXPECT_EQ(typedHatch, "Neu") << "case: " << c.name;
+        EXPECT_EQ(typedDimension, "Bem2") << "case: " << c.name;
+        EXPECT_EQ(CountOf(hostTranscript(), "zeilennummer ist 4 \n"), 1) << "case: " << c.name;
+        unwritable.Release();
+        EXPECT_EQ(ReadRawFile(PresetPath()), kComplete) << "case: " << c.name;
+    }
+}
+
+TEST_F(PresetDialogTest, SaveAgainAfterTheFileIsFreedStoresWhatWasEntered) {
+    ASSERT_TRUE(WriteRawFile(PresetPath(), kComplete));
+    UnwritableFile unwritable(true);
+    ASSERT_TRUE(unwritable.refusesWrites());
+    ScriptedAnswers answers;
+    answers.Line("203=Neu")
+        .Line("212#5")
+        .Line("Speichern")
+        .Line("OK")
+        .Then([&] { unwritable.Release(); })
+        .Line("Speichern");
+    answers.Install();
+    EXPECT_EQ(hostRunCommand("LAYERVORGABE"), kHostCommandEnded);
+    ASSERT_EQ(hostUiWindowCount(), 2);
+    EXPECT_STREQ(Record(0).closedBy, "Speichern");
+    EXPECT_EQ(StoredValue("SchraffurLayer", "Layername"), "Neu");
+    EXPECT_EQ(StoredValue("BemassungsLayer", "Layername"), "Bem");
+    EXPECT_EQ(StoredValue("TextLayer", "Layerfarbe"), "4");
+    EXPECT_EQ(CountOf(hostTranscript(), "zeilennummer ist -1 \n"), 2);
+}
+
+TEST_F(PresetDialogTest, SaveOverAFolderOfThatNameWarns) {
+    // A folder named like the preset file: it counts as present, and no write can
+    // replace it.
+    ASSERT_TRUE(CreateDirectoryA(PresetPath().c_str(), nullptr));
+    EXPECT_EQ(RunLayervorgabe({"203=X", "Speichern", "OK", "ESC"}), kHostCommandEnded);
+    ASSERT_EQ(hostUiWindowCount(), 2);
+    EXPECT_EQ(std::string(Record(1).text), ExpectedWarning());
+    EXPECT_STREQ(Record(0).closedBy, "ESC");
+    RemoveDirectoryA(PresetPath().c_str());
+}
+
+} // namespace
