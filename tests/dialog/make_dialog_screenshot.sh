@@ -1,0 +1,12 @@
+#!/bin/sh
+# Renews docs/dialog.png: builds the screenshot program, runs it on a virtual
+# display and copies the picture into docs/.
+# Usage: tests/dialog/make_dialog_screenshot.sh [build folder]
+set -e
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+build_dir=${1:-$source_dir/build}
+cmake --build "$build_dir" --target dialog_screenshot
+tool_dir=$build_dir/bin/tools/dialog_screenshot
+(cd "$tool_dir" && xvfb-run -a -s "-screen 0 1280x1024x24" "$build_dir/wine-run" dialog_screenshot.exe)
+cp "$tool_dir/dialog.png" "$source_dir/docs/dialog.png"
+echo "docs/dialog.png renewed"
