@@ -21,6 +21,11 @@ test: build
 	@$(WINE_RUN) cmd /c exit >/dev/null 2>&1 || true
 	xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset default
 
+# The benchmark against the floor; its figures are in docs/PERFORMANCE.md.
+bench: build
+	@$(WINE_RUN) cmd /c exit >/dev/null 2>&1 || true
+	xvfb-run -a -s "-screen 0 1280x1024x24" $(WINE_RUN) $(BUILD)/bin/bench/dorq_bench.exe
+
 run: build
 	@./scripts/run-shell.sh $(SESSION)
 

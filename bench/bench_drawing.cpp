@@ -1,0 +1,43 @@
+#include "bench/bench_drawing.h"
+
+#include "emulator/inspect_drawing.h"
+
+#include <windows.h>
+#include <stdio.h>
+
+std::string PresetFileBesideProgram() {
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder(path);
+    folder.erase(folder.find_last_of('\\') + 1);
+    return folder + "clayer.ini";
+}
+
+void WriteHatchPresets() {
+    const std::string path = PresetFileBesideProgram();
+    WritePrivateProfileStringA("SchraffurLayer", "Layername", "Schraffur", path.c_str());
+    WritePrivateProfileStringA("SchraffurLayer", "Layerfarbe", "3", path.c_str());
+    WritePrivateProfileStringA("BemassungsLayer", "Layername", "Bem", path.c_str());
+    WritePrivateProfileStringA("BemassungsLayer", "Layerfarbe", "3", path.c_str());
+    WritePrivateProfileStringA("TextLayer", "Layername", "Text", path.c_str());
+    WritePrivateProfileStringA("TextLayer", "Layerfarbe", "2", path.c_str());
+}
+
+void RemovePresets() {
+    DeleteFileA(PresetFileBesideProgram().c_str());
+}
+
+bool PrepareDrawing(int layerCount) {
+    hostNewDrawing();
+    if (!hostCreateLayer("Schraffur", 3)) {
+        return false;
+    }
+    char name[32];
+    for (int i = hostLayerCount(); i < layerCount; ++i) {
+        snprintf(name, sizeof name, "Fuell%06d", i);
+        if (!hostCreateLayer(name, 1 + i % 255)) {
+            return false;
+        }
+    }
+    return hostLayerCount() == layerCount;
+}

@@ -1,0 +1,13 @@
+// The scene every figure is taken in: the preset file beside the program and a
+// drawing that has the hatch preset layer already.
+#pragma once
+#include <string>
+
+// clayer.ini in the folder of the running program.
+std::string PresetFileBesideProgram();
+void WriteHatchPresets();
+void RemovePresets();
+
+// A fresh working drawing of exactly layerCount layers: "0", the preset layer
+// "Schraffur" and numbered fillers; "0" is current. False when the host refused one.
+bool PrepareDrawing(int layerCount);

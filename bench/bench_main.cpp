@@ -1,0 +1,195 @@
+// Measures the real module in the stand-in host against the least work its job
+// needs. The two sides of a figure run alternately in the same process, several
+// rounds; each side's figure is the median over the rounds.
+#include "bench/bench_drawing.h"
+#include "bench/floor_cycle.h"
+#include "bench/stopwatch.h"
+
+#include "emulator/inspect_core.h"
+#include "emulator/inspect_drawing.h"
+#include "emulator/ui_driver.h"
+
+#include <windows.h>
+#include <stdio.h>
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const int kRounds = 7;
+const int kCyclesPerBatch = 500;
+const int kLoadCyclesPerBatch = 20;
+const double kFloorTarget = 1.10;
+const double kLayerCountTarget = 1.20;
+
+std::string ModuleBesideProgram() {
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder(path);
+    folder.erase(folder.find_last_of('\\') + 1);
+    return folder + "Dorqmorvane.arx";
+}
+
+// Seconds per cycle of one batch; the transcript the module fills is cleared
+// outside the timing, as a long session's host would trim it.
+template <class Cycle> double TimeBatch(int cycles, Cycle cycle, bool& ok) {
+    Stopwatch watch;
+    for (int i = 0; i < cycles; ++i) {
+        ok = cycle() && ok;
+    }
+    const double perCycle = watch.seconds() / cycles;
+    hostClearTranscript();
+    return perCycle;
+}
+
+bool ModuleCycle() {
+    hostNotifyEditor(kHostEventCommandWillStart, "HATCH");
+    const bool switched = strcmp(hostCurrentLayerName(), "Schraffur") == 0;
+    hostNotifyEditor(kHostEventCommandEnded, "HATCH");
+    return switched && strcmp(hostCurrentLayerName(), "0") == 0;
+}
+
+bool BareCycle() {
+    return FloorCycle();
+}
+
+void PrintFigure(const char* what, const std::string& detail, double ratio) {
+    printf("%-44s %s  ratio %.3f\n", what, detail.c_str(), ratio);
+    fflush(stdout);
+}
+
+std::string Micro(const char* label, double seconds) {
+    char text[64];
+    snprintf(text, sizeof text, "%s %.2f us", label, seconds * 1e6);
+    return text;
+}
+
+std::string Milli(const char* label, double seconds) {
+    char text[64];
+    snprintf(text, sizeof text, "%s %.3f ms", label, seconds * 1e3);
+    return text;
+}
+
+// Figure 1: the module's cycle against the floor, in a drawing of 10 layers.
+double ModuleAgainstFloor(bool& ok) {
+    ok = PrepareDrawing(10) && ok;
+    TimeBatch(kCyclesPerBatch / 4, ModuleCycle, ok);
+    TimeBatch(kCyclesPerBatch / 4, BareCycle, ok);
+    std::vector<double> module, floor, ratios;
+    for (int round = 0; round < kRounds; ++round) {
+        // Which side goes first alternates, so a drift in the machine's speed
+        // falls on both.
+        double m, f;
+        if (round % 2 == 0) {
+            m = TimeBatch(kCyclesPerBatch, ModuleCycle, ok);
+            f = TimeBatch(kCyclesPerBatch, BareCycle, ok);
+        } else {
+            f = TimeBatch(kCyclesPerBatch, BareCycle, ok);
+            m = TimeBatch(kCyclesPerBatch, ModuleCycle, ok);
+        }
+        module.push_back(m);
+        floor.push_back(f);
+        ratios.push_back(m / f);
+    }
+    const double ratio = Median(ratios);
+    char target[64];
+    snprintf(target, sizeof target, "(target %.2f, %s)", kFloorTarget,
+             ratio <= kFloorTarget ? "met" : "MISSED");
+    PrintFigure("preset command cycle, module against floor:",
+                Micro("module", Median(module)) + ", " + Micro("floor", Median(floor)) + " " +
+                    target,
+                ratio);
+    return ratio;
+}
+
+// Figure 2: the module's cycle in drawings of 10, 1,000 and 100,000 layers. A
+// drawing is built anew (untimed) before each batch; the order of the sizes turns
+// from round to round.
+double LayerCounts(bool& ok) {
+    const int sizes[] = {10, 1000, 100000};
+    std::vector<double> times[3];
+    std::vector<double> ratios;
+    for (int round = 0; round < kRounds; ++round) {
+        double roundTimes[3] = {};
+        for (int step = 0; step < 3; ++step) {
+            const int which = (round + step) % 3;
+            ok = PrepareDrawing(sizes[which]) && ok;
+            TimeBatch(kCyclesPerBatch / 10, ModuleCycle, ok);
+            roundTimes[which] = TimeBatch(kCyclesPerBatch, ModuleCycle, ok);
+            times[which].push_back(roundTimes[which]);
+        }
+        ratios.push_back(roundTimes[2] / roundTimes[0]);
+    }
+    const double ratio = Median(ratios);
+    char target[64];
+    snprintf(target, sizeof target, "(target %.2f, %s)", kLayerCountTarget,
+             ratio <= kLayerCountTarget ? "met" : "MISSED");
+    PrintFigure("preset command cycle, 100000 against 10 layers:",
+                Micro("10 layers", Median(times[0])) + ", " +
+                    Micro("1000 layers", Median(times[1])) + ", " +
+                    Micro("100000 layers", Median(times[2])) + " " + target,
+                ratio);
+    return ratio;
+}
+
+bool LoadCycle() {
+    const std::string module = ModuleBesideProgram();
+    return hostLoadApp(module.c_str()) && hostUnloadApp(module.c_str());
+}
+
+// Only maps the file: what any load of a DLL of this size costs at the least.
+bool MapCycle() {
+    HMODULE image =
+        LoadLibraryExA(ModuleBesideProgram().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    return image && FreeLibrary(image);
+}
+
+// Figure 3, for the record: load, initialise, unload and free against mapping
+// the same file as data.
+void LoadUnload(bool& ok) {
+    std::vector<double> load, map, ratios;
+    for (int round = 0; round < kRounds; ++round) {
+        const double l = TimeBatch(kLoadCyclesPerBatch, LoadCycle, ok);
+        const double m = TimeBatch(kLoadCyclesPerBatch, MapCycle, ok);
+        load.push_back(l);
+        map.push_back(m);
+        ratios.push_back(l / m);
+    }
+    PrintFigure("load, initialise, unload and free:",
+                Milli("module", Median(load)) + ", " + Milli("mapping as data", Median(map)) +
+                    " (for the record)",
+                Median(ratios));
+}
+
+} // namespace
+
+int main() {
+    hostSetAbortEndsProcess(false);
+    hostUiInstall();
+    hostUiSetMode(kHostUiScript);
+    hostUiClearRecords();
+    WriteHatchPresets();
+
+    bool ok = true;
+    const std::string module = ModuleBesideProgram();
+    if (!hostLoadApp(module.c_str())) {
+        fprintf(stderr, "the module did not load: %s\n", hostLastLoadError());
+        RemovePresets();
+        return 2;
+    }
+    hostClearTranscript();
+    const double floorRatio = ModuleAgainstFloor(ok);
+    const double layerRatio = LayerCounts(ok);
+    hostUnloadApp(module.c_str());
+    LoadUnload(ok);
+    RemovePresets();
+
+    // A window or a failed cycle means the figures measured something else.
+    if (!ok || hostUiWindowCount() != 0 || hostOpenObjectCount() != 0) {
+        fprintf(stderr, "a cycle failed or a window opened: the figures are void\n");
+        return 2;
+    }
+    return floorRatio <= kFloorTarget && layerRatio <= kLayerCountTarget ? 0 : 1;
+}
