@@ -51,6 +51,7 @@ protected:                                                                      
     const AFX_MSGMAP* PASCAL theClass::GetThisMessageMap() {                                       \
         typedef theClass ThisClass;                                                                \
         typedef baseClass TheBaseClass;                                                            \
+        static_cast<void>(sizeof(ThisClass)); /* maps without entries */                           \
         static const AFX_MSGMAP_ENTRY _messageEntries[] = {
 
 #define END_MESSAGE_MAP()                                                                          \
