@@ -1,16 +1,101 @@
 #!/usr/bin/env bash
-# Starts the host shell in its own folder (so the help page beside it opens),
-# with the module loaded. A session file may be given as the first argument.
+# Starts the host shell with the module loaded.
+#
+#   run-shell.sh                the command line in the terminal, run in build/bin
+#                               (the presets saved there stay for the next start)
+#   run-shell.sh SESSION.txt    runs a session file of commands and answers in a
+#                               fresh folder, build/session/, so it starts without
+#                               presets; what it saves (clayer.ini, DXF) stays there
+#
+# Who answers the message boxes and the dialog:
+#   DORQ_UI=fenster    a person, at the real windows on the desktop ($DISPLAY)
+#   DORQ_UI=terminal   the terminal: each window is printed as text and answered
+#                      with typed lines (without a desktop on a hidden X server)
+#   unset              fenster when $DISPLAY is a usable desktop and no session
+#                      file is given, else terminal
+# DORQ_BUILD names the build folder (default: build beside this script's folder),
+# DORQ_SESSION_DIR the folder a session runs in (default: <build>/session).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-bin="$here/build/bin"
-args=()
+build="${DORQ_BUILD:-$here/build}"
+bin="$build/bin"
+wine_run="$build/wine-run"
+
+session=""
 if [ $# -gt 0 ] && [ -n "$1" ]; then
+  if [ ! -f "$1" ]; then
+    echo "Sitzungsdatei \"$1\" nicht gefunden." >&2
+    exit 2
+  fi
   session="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
-  args+=(--session "$(winepath -w "$session" 2>/dev/null || echo "$session")")
 fi
-cd "$bin"
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$here/build/wine-run" ./hostshell.exe "${args[@]}"
+
+display_usable() {
+  [ -n "${DISPLAY:-}" ] || return 1
+  if command -v xdpyinfo >/dev/null 2>&1; then
+    xdpyinfo >/dev/null 2>&1
+  else
+    xwd -root -silent >/dev/null 2>&1
+  fi
+}
+
+mode="${DORQ_UI:-}"
+case "$mode" in
+  "")
+    if [ -z "$session" ] && display_usable; then mode=fenster; else mode=terminal; fi ;;
+  fenster)
+    if ! display_usable; then
+      echo "DORQ_UI=fenster braucht einen Bildschirm, aber \$DISPLAY (\"${DISPLAY:-}\") ist keiner." >&2
+      exit 2
+    fi ;;
+  terminal) ;;
+  *)
+    echo "DORQ_UI=\"$mode\": erwartet fenster oder terminal." >&2
+    exit 2 ;;
+esac
+
+for file in hostshell.exe hostcore.dll mfclayer.dll Dorqmorvane.arx; do
+  if [ ! -f "$bin/$file" ]; then
+    echo "$bin/$file fehlt: zuerst bauen (make build)." >&2
+    exit 2
+  fi
+done
+
+folder="$bin"
+if [ -n "$session" ]; then
+  folder="${DORQ_SESSION_DIR:-$build/session}"
+  # Only a folder this script made (it holds the marker) is emptied.
+  if [ -e "$folder" ] && [ ! -e "$folder/.dorq-session" ] && [ -n "$(ls -A "$folder")" ]; then
+    echo "$folder ist kein Sitzungsordner dieses Skripts; er bleibt, wie er ist." >&2
+    exit 2
+  fi
+  rm -rf "$folder"
+  mkdir -p "$folder"
+  touch "$folder/.dorq-session"
+  for file in hostshell.exe hostcore.dll mfclayer.dll Dorqmorvane.arx clayerbefehl.html; do
+    [ -f "$bin/$file" ] && cp "$bin/$file" "$folder/"
+  done
 fi
-exec "$here/build/wine-run" ./hostshell.exe "${args[@]}"
+
+args=()
+[ "$mode" = fenster ] && args+=(--fenster)
+[ "$mode" = terminal ] && args+=(--terminal)
+
+run() {
+  cd "$folder"
+  if [ "$mode" = terminal ] && ! display_usable; then
+    # Windows still need an X server to exist; nobody has to see them.
+    xvfb-run -a -s "-screen 0 1280x1024x24" "$wine_run" ./hostshell.exe "${args[@]}"
+  else
+    "$wine_run" ./hostshell.exe "${args[@]}"
+  fi
+}
+
+status=0
+if [ -n "$session" ]; then
+  run < "$session" || status=$?
+  echo "(Die Sitzung lief in $folder; dort liegen clayer.ini und die gespeicherten Zeichnungen.)" >&2
+else
+  run || status=$?
+fi
+exit $status

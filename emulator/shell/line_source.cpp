@@ -16,6 +16,12 @@ bool LineSource::read(char* buffer, int size, void* context) {
 }
 
 bool LineSource::readLine(char* buffer, int size) {
+    if (!m_pending.empty()) {
+        lstrcpynA(buffer, m_pending.front().c_str(), size);
+        m_pending.pop_front();
+        acutPrintf("%s\n", buffer);
+        return true;
+    }
     std::string line;
     bool any = false;
     int c;

@@ -1,6 +1,8 @@
 // Where the shell's input lines come from: standard input or a session file.
 #pragma once
+#include <deque>
 #include <stdio.h>
+#include <string>
 
 class LineSource {
 public:
@@ -14,9 +16,14 @@ public:
     // The reader the host asks for every line.
     static bool read(char* buffer, int size, void* context);
 
+    // A line to give out before the next one of the file, as if it had been typed
+    // at the next prompt (ANSI, as the host has it). It is always echoed: nobody typed it there.
+    void pushPending(const std::string& line) { m_pending.push_back(line); }
+
 private:
     bool readLine(char* buffer, int size);
 
     FILE* m_file;
     bool m_echo;
+    std::deque<std::string> m_pending;
 };

@@ -1,6 +1,7 @@
 // The host shell: a command line around the stand-in host. It loads the module
 // from its own folder, reads commands until QUIT or the end of input, and unloads
 // every application before it ends.
+#include "emulator/dxf/dxf_api.h"
 #include "emulator/inspect_core.h"
 #include "emulator/inspect_drawing.h"
 #include "emulator/shell/console_text.h"
@@ -63,7 +64,9 @@ std::string trimmed(const char* text) {
     return line.substr(first, line.find_last_not_of(" \t") - first + 1);
 }
 
-void commandLoop(Session& session) {
+// A blank ends the command name, as on the host's own command line: what follows
+// is the answer to the command's first prompt ("SAVE plan.dxf").
+void commandLoop(Session& session, LineSource& source) {
     char line[1024];
     while (!session.quit) {
         if (!hostReadLine("\nBefehl: ", line, sizeof line)) {
@@ -71,6 +74,11 @@ void commandLoop(Session& session) {
             return;
         }
         std::string command = trimmed(line);
+        size_t blank = command.find_first_of(" \t");
+        if (blank != std::string::npos) {
+            source.pushPending(trimmed(command.c_str() + blank));
+            command.resize(blank);
+        }
         if (!command.empty()) {
             hostRunCommand(command.c_str());
         }
@@ -78,9 +86,11 @@ void commandLoop(Session& session) {
 }
 
 int usage() {
-    fprintf(stderr, "Aufruf: hostshell.exe [--session DATEI] [--fenster]\n"
+    fprintf(stderr, "Aufruf: hostshell.exe [--session DATEI] [--fenster | --terminal]\n"
                     "  --session DATEI  liest die Eingaben aus der Datei\n"
-                    "  --fenster        Meldungen und Dialoge bedient der Benutzer selbst\n");
+                    "  --fenster        Meldungen und Dialoge bedient der Benutzer selbst\n"
+                    "  --terminal       Meldungen und Dialoge erscheinen als Text und werden\n"
+                    "                   mit Eingabezeilen beantwortet (so ohne Angabe)\n");
     return 2;
 }
 } // namespace
@@ -93,6 +103,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (strcmp(argv[i], "--fenster") == 0) {
             windows = kHostUiRecordOnly;
+        } else if (strcmp(argv[i], "--terminal") == 0) {
+            windows = kHostUiScript;
         } else if (strcmp(argv[i], "--session") == 0 && i + 1 < argc && input == stdin) {
             input = fopen(argv[++i], "rb");
             if (!input) {
@@ -120,10 +132,11 @@ int main(int argc, char** argv) {
 
     Session session;
     hostRegisterDrawingCommands();
+    hostRegisterFileCommands();
     hostAddBuiltinCommand("QUIT", quitCommand, &session, 0);
 
     loadStartupModule();
-    commandLoop(session);
+    commandLoop(session, source);
     hostUnloadAllApps();
 
     hostUiUninstall();
