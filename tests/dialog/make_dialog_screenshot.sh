@@ -9,4 +9,8 @@ cmake --build "$build_dir" --target dialog_screenshot
 tool_dir=$build_dir/bin/tools/dialog_screenshot
 (cd "$tool_dir" && xvfb-run -a -s "-screen 0 1280x1024x24" "$build_dir/wine-run" dialog_screenshot.exe)
 cp "$tool_dir/dialog.png" "$source_dir/docs/dialog.png"
+# The driver writes uncompressed PNG; shrink it when ImageMagick is at hand.
+if command -v convert >/dev/null 2>&1; then
+  convert "$source_dir/docs/dialog.png" -define png:compression-level=9 "$source_dir/docs/dialog.png"
+fi
 echo "docs/dialog.png renewed"
