@@ -4,6 +4,7 @@
 
 #include "host/commands.h"
 #include "tests/presets/test_files.h"
+#include "tests/uidriver/png_reader.h"
 
 using dorq_test::ReadRawFile;
 using dorq_test::WriteRawFile;
@@ -266,12 +267,42 @@ TEST_F(PresetDialogTest, ScreenshotOfTheDialog) {
     ASSERT_TRUE(WriteRawFile(PresetPath(), kComplete));
     std::string picture = ProgramFolder() + "\\dialog.png";
     DeleteFileA(picture.c_str());
-    ASSERT_TRUE(hostUiSaveScreenshot(picture.c_str()));
-    EXPECT_EQ(RunLayervorgabe({"ESC"}), kHostCommandEnded);
+    RECT window = {};
+    ScriptedAnswers answers;
+    answers
+        .Then([&] {
+            HWND dialog = FindWindowA(nullptr, "Layervorgabe");
+            GetWindowRect(dialog, &window);
+            hostUiSaveScreenshot(picture.c_str());
+        })
+        .Line("ESC");
+    answers.Install();
+    EXPECT_EQ(hostRunCommand("LAYERVORGABE"), kHostCommandEnded);
     EXPECT_TRUE(hostUiScreenshotSaved());
-    std::string png = ReadRawFile(picture);
-    ASSERT_GT(png.size(), 8u);
-    EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+
+    PngImage image = ReadStoredPng(ReadWholeFile(picture));
+    ASSERT_TRUE(image.ok) << image.error;
+    EXPECT_EQ(image.width, uint32_t(window.right - window.left));
+    EXPECT_EQ(image.height, uint32_t(window.bottom - window.top));
+    ASSERT_EQ(image.colorType, 2);
+    // The picture shows the controls: the face of the dialog and the white of the
+    // three name boxes, not one flat colour.
+    const COLORREF face = GetSysColor(COLOR_3DFACE);
+    const COLORREF field = GetSysColor(COLOR_WINDOW);
+    const size_t row = size_t(image.width) * 3 + 1;
+    size_t facePixels = 0, fieldPixels = 0;
+    for (uint32_t y = 0; y < image.height; ++y) {
+        for (uint32_t x = 0; x < image.width; ++x) {
+            const uint8_t* p = &image.raw[size_t(y) * row + 1 + size_t(x) * 3];
+            COLORREF c = RGB(p[0], p[1], p[2]);
+            facePixels += c == face;
+            fieldPixels += c == field;
+        }
+    }
+    const size_t all = size_t(image.width) * image.height;
+    EXPECT_GT(facePixels, all / 4) << "little of the dialog's face";
+    EXPECT_GT(fieldPixels, all / 50) << "no name boxes to be seen";
+    EXPECT_LT(fieldPixels, all / 2) << "mostly white: nothing painted";
 }
 
 } // namespace
