@@ -56,6 +56,10 @@ HOST_API void hostUiUninstall();
 HOST_API void hostUiSetMode(HostUiMode mode);
 HOST_API HostUiMode hostUiGetMode();
 
+// True while the driver reads answer lines for a window, so that a line reader
+// can tell an answer from a command.
+HOST_API bool hostUiAnswering();
+
 HOST_API int hostUiWindowCount();
 // Copies record index (0 is the first window) into *record; false when out of range.
 HOST_API bool hostUiWindowRecord(int index, HostUiRecord* record);

@@ -1,7 +1,8 @@
 // The UI driver: a thread CBT hook notes each new top-level dialog window (message
-// boxes are dialogs too); a thread timer, which only a message loop can deliver,
-// then answers the newest open one from inside its own modal loop. A window that a
-// handler opens while another is being answered is answered in that nested loop.
+// boxes are dialogs too), a call-return hook sees its WM_INITDIALOG done, and a
+// thread timer, which only a message loop can deliver, then answers the newest one
+// from inside its own modal loop. A window that a handler opens while another is
+// being answered is answered in that nested loop.
 #include "emulator/ui_driver.h"
 
 #include <string.h>
@@ -23,12 +24,14 @@ const char kClosedByUser[] = "Benutzer";
 
 struct WatchedWindow {
     HWND hWnd;
-    bool taken;      // recorded, and answered or being answered
-    int recordIndex; // -1 until recorded
+    bool initialised; // its WM_INITDIALOG has returned
+    bool taken;       // recorded, and answered or being answered
+    int recordIndex;  // -1 until recorded
 };
 
 struct Driver {
     HHOOK hook = nullptr;
+    HHOOK returnHook = nullptr;
     DWORD thread = 0;
     UINT_PTR timer = 0;
     HostUiMode mode = kHostUiScript;
@@ -166,8 +169,10 @@ void Take(HWND hWnd) {
     d.current = outer;
 }
 
-// The newest watched window is the one whose modal loop runs now; once it is
-// visible (the dialog manager shows it when its loop first goes idle) it is taken.
+// The newest watched window is the one whose modal loop runs now; it is taken once
+// its initialisation is done. The dialog manager shows a dialog only when its loop
+// first finds the queue empty, which a busy machine with a due timer may put off
+// for good: the driver shows it itself, as the dialog manager would.
 void CALLBACK Poll(HWND, UINT, UINT_PTR, DWORD) {
     Driver& d = TheDriver();
     while (!d.windows.empty() && !IsWindow(d.windows.back().hWnd)) {
@@ -178,8 +183,11 @@ void CALLBACK Poll(HWND, UINT, UINT_PTR, DWORD) {
         return;
     }
     WatchedWindow newest = d.windows.back();
-    if (newest.taken || !IsWindowVisible(newest.hWnd)) {
+    if (newest.taken || !newest.initialised) {
         return;
+    }
+    if (!IsWindowVisible(newest.hWnd)) {
+        ShowWindow(newest.hWnd, SW_SHOWNORMAL);
     }
     Take(newest.hWnd);
 }
@@ -191,7 +199,7 @@ LRESULT CALLBACK CbtHook(int code, WPARAM wParam, LPARAM lParam) {
         const CBT_CREATEWNDA* create = reinterpret_cast<const CBT_CREATEWNDA*>(lParam);
         bool child = create && create->lpcs && (create->lpcs->style & WS_CHILD);
         if (!child && IsDialogWindowClass(hWnd)) {
-            d.windows.push_back({hWnd, false, -1});
+            d.windows.push_back({hWnd, false, false, -1});
             StartPolling();
         }
     } else if (code == HCBT_DESTROYWND) {
@@ -211,6 +219,17 @@ LRESULT CALLBACK CbtHook(int code, WPARAM wParam, LPARAM lParam) {
     return CallNextHookEx(d.hook, code, wParam, lParam);
 }
 
+LRESULT CALLBACK ReturnHook(int code, WPARAM wParam, LPARAM lParam) {
+    Driver& d = TheDriver();
+    const CWPRETSTRUCT* call = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (code == HC_ACTION && call && call->message == WM_INITDIALOG) {
+        if (WatchedWindow* w = Watched(call->hwnd)) {
+            w->initialised = true;
+        }
+    }
+    return CallNextHookEx(d.returnHook, code, wParam, lParam);
+}
+
 } // namespace
 
 void hostUiInstall() {
@@ -221,6 +240,7 @@ void hostUiInstall() {
     }
     hostUiUninstall();
     d.hook = SetWindowsHookExA(WH_CBT, &CbtHook, nullptr, thread);
+    d.returnHook = SetWindowsHookExA(WH_CALLWNDPROCRET, &ReturnHook, nullptr, thread);
     d.thread = d.hook ? thread : 0;
 }
 
@@ -230,7 +250,11 @@ void hostUiUninstall() {
     if (d.hook) {
         UnhookWindowsHookEx(d.hook);
     }
+    if (d.returnHook) {
+        UnhookWindowsHookEx(d.returnHook);
+    }
     d.hook = nullptr;
+    d.returnHook = nullptr;
     d.thread = 0;
     d.windows.clear();
 }
@@ -241,6 +265,11 @@ void hostUiSetMode(HostUiMode mode) {
 
 HostUiMode hostUiGetMode() {
     return TheDriver().mode;
+}
+
+bool hostUiAnswering() {
+    Driver& d = TheDriver();
+    return d.current != nullptr && d.mode == kHostUiScript;
 }
 
 int hostUiWindowCount() {

@@ -191,3 +191,18 @@ TEST_F(DriverTest, RecordOnlyModeDoesNotAnswerDialogs) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DriverTest, AnsweringIsTrueOnlyWhileTheDriverReadsForAWindow) {
+    EXPECT_FALSE(hostUiAnswering());
+    bool duringAnswer = false;
+    PresetLikeDialog dialog;
+    dialog.onSave = [&](PresetLikeDialog&) { duringAnswer = hostUiAnswering(); };
+    Lines({"Speichern"});
+    dialog.DoModal();
+    EXPECT_TRUE(duringAnswer);
+    EXPECT_FALSE(hostUiAnswering());
+}
+
+} // namespace

@@ -77,15 +77,18 @@ TEST_F(DriverTest, BoxesInARowTakeOneLineEachInOrder) {
 }
 
 void CALLBACK PersonSaysYes(HWND, UINT, UINT_PTR id, DWORD) {
-    KillTimer(nullptr, id);
-    PostMessageA(GetActiveWindow(), WM_COMMAND, MAKEWPARAM(IDYES, BN_CLICKED), 0);
+    HWND box = FindWindowA("#32770", "Frage");
+    if (box && IsWindowVisible(box)) {
+        KillTimer(nullptr, id);
+        PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDYES, BN_CLICKED), 0);
+    }
 }
 
 TEST_F(DriverTest, RecordOnlyModeLeavesTheAnswerToSomeoneElse) {
     hostUiSetMode(kHostUiRecordOnly);
     Lines({"Nein"});
     // Someone else answers: a thread timer standing in for the person.
-    UINT_PTR timer = SetTimer(nullptr, 0, 300, &PersonSaysYes);
+    UINT_PTR timer = SetTimer(nullptr, 0, 100, &PersonSaysYes);
     int result = MessageBoxA(nullptr, "Wirklich?", "Frage", MB_YESNO);
     KillTimer(nullptr, timer);
     EXPECT_EQ(result, IDYES);
