@@ -1,5 +1,8 @@
 #include "emulator/shell/line_source.h"
+#include "emulator/inspect_core.h"
 #include "emulator/shell/console_text.h"
+#include "emulator/shell/variable_query.h"
+#include "emulator/ui_driver.h"
 #include "host/cmdline.h"
 
 #include <string>
@@ -15,7 +18,32 @@ bool LineSource::read(char* buffer, int size, void* context) {
     return static_cast<LineSource*>(context)->readLine(buffer, size);
 }
 
+// As on the host's own command line, at any prompt (getvar "CLAYER") prints a
+// system variable, and at a command's prompt an apostrophe runs a transparent
+// command ('LAYLIST); then the prompt is asked again. Answers to a window are
+// neither.
 bool LineSource::readLine(char* buffer, int size) {
+    for (;;) {
+        std::string prompt = m_lastOutput ? *m_lastOutput : std::string();
+        if (!readRaw(buffer, size)) {
+            return false;
+        }
+        if (hostUiAnswering()) {
+            return true;
+        }
+        if (!answerVariableQuery(buffer)) {
+            if (buffer[0] != '\'' || hostCommandDepth() == 0) {
+                return true;
+            }
+            std::string command = buffer;
+            hostRunCommand(command.c_str());
+        }
+        size_t text = prompt.find_first_not_of('\n');
+        acutPrintf("\n%s", text == std::string::npos ? "" : prompt.c_str() + text);
+    }
+}
+
+bool LineSource::readRaw(char* buffer, int size) {
     if (!m_pending.empty()) {
         lstrcpynA(buffer, m_pending.front().c_str(), size);
         m_pending.pop_front();

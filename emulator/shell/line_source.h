@@ -17,13 +17,20 @@ public:
     static bool read(char* buffer, int size, void* context);
 
     // A line to give out before the next one of the file, as if it had been typed
-    // at the next prompt (ANSI, as the host has it). It is always echoed: nobody typed it there.
+    // at the next prompt (ANSI, as the host has it). It is always echoed: nobody
+    // typed it there.
     void pushPending(const std::string& line) { m_pending.push_back(line); }
+
+    // The text printed last; a prompt is printed again from it after a transparent
+    // command that was typed at it.
+    void setLastOutput(const std::string* lastOutput) { m_lastOutput = lastOutput; }
 
 private:
     bool readLine(char* buffer, int size);
+    bool readRaw(char* buffer, int size);
 
     FILE* m_file;
     bool m_echo;
     std::deque<std::string> m_pending;
+    const std::string* m_lastOutput = nullptr;
 };

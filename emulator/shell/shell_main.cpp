@@ -19,7 +19,8 @@
 namespace {
 const char kStartupModule[] = "Dorqmorvane.arx";
 
-void writeOut(const char* text, void*) {
+void writeOut(const char* text, void* lastOutput) {
+    *static_cast<std::string*>(lastOutput) = text;
     std::string utf8 = ansiToUtf8(text);
     fwrite(utf8.data(), 1, utf8.size(), stdout);
     fflush(stdout);
@@ -124,7 +125,9 @@ int main(int argc, char** argv) {
     SetConsoleOutputCP(CP_UTF8);
 
     LineSource source(input, echo);
-    hostSetOutputSink(writeOut, nullptr);
+    std::string lastOutput;
+    source.setLastOutput(&lastOutput);
+    hostSetOutputSink(writeOut, &lastOutput);
     hostSetLineReader(LineSource::read, &source);
 
     hostUiInstall();
