@@ -21,20 +21,28 @@ const PresetKey kLayerColor = {
 const char kCaption[] = "Achtung !!!";
 const UINT kWarningStyle = MB_OK | MB_ICONWARNING; // 0x30
 
-std::string LookupPresetValue(const char* section, const PresetKey& key) {
-    const std::string path = GetPresetFilePath();
-    if (!PresetFileExists(path)) {
-        MessageBoxA(nullptr, "Layervoreinstellung nicht gefunden", kCaption, kWarningStyle);
-        // What the user saves here counts from the next command start on.
-        LayervorgabeCommand();
-        return std::string();
-    }
-    std::string value = ReadPresetValue(path, section, key.key);
+std::string ValueOrFallback(std::string value, const PresetKey& key) {
     if (value.empty()) {
         MessageBoxA(nullptr, key.warning, kCaption, kWarningStyle);
         value = key.fallback;
     }
     return value;
+}
+
+// The empty text, after telling the user and letting them enter the presets.
+std::string PresetFileMissing() {
+    MessageBoxA(nullptr, "Layervoreinstellung nicht gefunden", kCaption, kWarningStyle);
+    // What the user saves here counts from the next command start on.
+    LayervorgabeCommand();
+    return std::string();
+}
+
+std::string LookupPresetValue(const char* section, const PresetKey& key) {
+    const std::string path = GetPresetFilePath();
+    if (!PresetFileExists(path)) {
+        return PresetFileMissing();
+    }
+    return ValueOrFallback(ReadPresetValue(path, section, key.key), key);
 }
 
 } // namespace
@@ -45,4 +53,27 @@ std::string LookupLayerName(const char* section) {
 
 std::string LookupLayerColor(const char* section) {
     return LookupPresetValue(section, kLayerColor);
+}
+
+LayerPreset LookupLayerPreset(const char* section) {
+    LayerPreset preset;
+    const std::string path = GetPresetFilePath();
+    if (!PresetFileExists(path)) {
+        preset.name = PresetFileMissing();
+    } else {
+        preset.name = ReadPresetValue(path, section, kLayerName.key);
+        if (!preset.name.empty()) {
+            // No window was shown and nothing ran since the search, so a second
+            // search could only find what the first found; it would double the
+            // file-system work of every preset command start.
+            preset.colour =
+                ValueOrFallback(ReadPresetValue(path, section, kLayerColor.key), kLayerColor);
+            return preset;
+        }
+        preset.name = ValueOrFallback(preset.name, kLayerName);
+    }
+    // A box or the dialog was shown: the user may have changed the file meanwhile,
+    // so the colour is looked up from scratch.
+    preset.colour = LookupLayerColor(section);
+    return preset;
 }

@@ -9,3 +9,12 @@ std::string LookupLayerName(const char* section);
 // The Layerfarbe of the section as stored; "1" after a warning when it is missing
 // or empty; the empty text when the preset file is missing.
 std::string LookupLayerColor(const char* section);
+
+struct LayerPreset {
+    std::string name;
+    std::string colour;
+};
+// Both lookups, name first, with the same windows and results as LookupLayerName
+// followed by LookupLayerColor. When the name came from the file without a window,
+// the colour is read from that file at once instead of searching for it again.
+LayerPreset LookupLayerPreset(const char* section);

@@ -121,8 +121,9 @@ void DorqCommandReactor::commandFailed(const char* cmdStr) {
 }
 
 void DorqCommandReactor::SwitchLayer(const char* section, const char* commandName) {
-    const std::string name = LookupLayerName(section);
-    const std::string colour = LookupLayerColor(section);
+    const LayerPreset preset = LookupLayerPreset(section);
+    const std::string& name = preset.name;
+    const std::string& colour = preset.colour;
     if (name.empty()) {
         return;
     }
