@@ -13,7 +13,13 @@ AcEditorReactor* theCommandReactor = new (std::nothrow) DorqCommandReactor(true)
 ExtensionModuleState extensionModule = {};
 Adesk::UInt32 apiVersionState = 0;
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
+// The run-time library's reserve for exceptions thrown when the heap is exhausted;
+// the library takes it at every load of the module and only gives it back here.
+namespace __gnu_cxx {
+void __freeres();
+}
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
     switch (reason) {
     case DLL_PROCESS_ATTACH:
         theModuleApp.m_moduleInstance = instance;
@@ -23,6 +29,11 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
     case DLL_PROCESS_DETACH:
         // The reactor belongs to the unload message; a detach without one leaves it.
         DetachExtensionModule(extensionModule);
+        // Freed by FreeLibrary (not at process exit): without this every load and
+        // unload would cost the host some 19 KB for good.
+        if (!reserved) {
+            __gnu_cxx::__freeres();
+        }
         break;
     default:
         break;

@@ -1,0 +1,162 @@
+#include "tests/proof/proof_fixture.h"
+
+#include "emulator/inspect_drawing.h"
+#include "emulator/ui_driver.h"
+#include "tests/module/module_in_host.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <windows.h>
+
+namespace proof {
+
+std::string PresetPath() {
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder(path);
+    folder.erase(folder.find_last_of('\\') + 1);
+    return folder + "clayer.ini";
+}
+
+void WritePresets(const std::string& content) {
+    std::ofstream file(PresetPath(), std::ios::binary | std::ios::trunc);
+    file << content;
+}
+
+std::string ReadPresets() {
+    std::ifstream file(PresetPath(), std::ios::binary);
+    std::stringstream content;
+    content << file.rdbuf();
+    return content.str();
+}
+
+void RemovePresets() {
+    const std::string path = PresetPath();
+    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    if (!DeleteFileA(path.c_str())) {
+        RemoveDirectoryA(path.c_str());
+    }
+}
+
+void WriteHatchPresets(const char* name, const char* colour) {
+    WritePresets(std::string("[SchraffurLayer]\r\nLayername=") + name + "\r\nLayerfarbe=" + colour +
+                 "\r\n[BemassungsLayer]\r\nLayername=Bem\r\nLayerfarbe=3\r\n"
+                 "[TextLayer]\r\nLayername=Text\r\nLayerfarbe=2\r\n");
+}
+
+HostCommandOutcome Run(const char* command, const std::vector<std::string>& answers) {
+    for (const std::string& line : answers) {
+        hostPushInput(line.c_str());
+    }
+    const HostCommandOutcome outcome = hostRunCommand(command);
+    hostClearInput();
+    return outcome;
+}
+
+std::string CurrentLayer() {
+    const char* name = hostCurrentLayerName();
+    return name ? name : "";
+}
+
+std::string LastEntityLayer() {
+    HostEntityInfo info = {};
+    const int count = hostEntityCount();
+    if (count == 0 || !hostGetEntityInfo(count - 1, &info)) {
+        return std::string();
+    }
+    return info.layer;
+}
+
+bool HasLayer(const char* name) {
+    HostLayerInfo info = {};
+    return hostGetLayerInfo(name, &info);
+}
+
+std::vector<std::string> WindowsShown() {
+    std::vector<std::string> shown;
+    for (int i = 0; i < hostUiWindowCount(); ++i) {
+        HostUiRecord record = {};
+        hostUiWindowRecord(i, &record);
+        shown.push_back(record.kind == kHostUiMessageBox ? std::string("box:") + record.text
+                                                         : std::string("dialog:") + record.caption);
+    }
+    return shown;
+}
+
+size_t PrivateBytes() {
+    // Walked rather than asked for: Wine reports no private usage in the process
+    // memory counters.
+    size_t committed = 0;
+    MEMORY_BASIC_INFORMATION region = {};
+    for (const char* at = nullptr; VirtualQuery(at, &region, sizeof region) == sizeof region;
+         at = static_cast<const char*>(region.BaseAddress) + region.RegionSize) {
+        if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE) {
+            committed += region.RegionSize;
+        }
+        if (static_cast<const char*>(region.BaseAddress) + region.RegionSize < at) {
+            break;
+        }
+    }
+    return committed;
+}
+
+bool ModuleCommandRegistered() {
+    HostCommandInfo info = {};
+    return hostFindCommand("Layervorgabe", &info) || hostCommandCountInGroup("Dorqmorvane") != 0;
+}
+
+bool ModuleClassRegistered() {
+    return hostClassRegistered("DorqCommandReactor");
+}
+
+std::string LeftOver() {
+    std::string faults;
+    if (hostOpenObjectCount() != 0) {
+        faults += " objects open: " + std::to_string(hostOpenObjectCount()) + ";";
+    }
+    if (hostResultBufferLiveCount() != 0) {
+        faults += " result buffers: " + std::to_string(hostResultBufferLiveCount()) + ";";
+    }
+    if (hostCommandDepth() != 0) {
+        faults += " a command still runs;";
+    }
+    if (!HasLayer(CurrentLayer().c_str())) {
+        faults += " the current layer \"" + CurrentLayer() + "\" is not in the drawing;";
+    }
+    return faults;
+}
+
+} // namespace proof
+
+void ModuleProof::SetUp() {
+    proof::RemovePresets();
+    hostSetAbortEndsProcess(false);
+    hostNewDrawing();
+    hostClearInput();
+    hostClearTranscript();
+    hostUiInstall();
+    hostUiSetMode(kHostUiScript);
+    hostUiClearRecords();
+    m_heapLive = hostHeapLiveCount();
+    m_resultBuffers = hostResultBufferLiveCount();
+    ASSERT_TRUE(hostLoadApp(ModulePath().c_str())) << hostLastLoadError();
+    m_loaded = true;
+    hostClearTranscript();
+}
+
+void ModuleProof::TearDown() {
+    if (m_loaded) {
+        EXPECT_TRUE(hostUnloadApp(ModulePath().c_str()));
+    }
+    EXPECT_EQ("", proof::LeftOver());
+    EXPECT_EQ(m_resultBuffers, hostResultBufferLiveCount());
+    EXPECT_EQ(0, hostEditorReactorCount()) << "the editor still holds a reactor";
+    EXPECT_FALSE(proof::ModuleCommandRegistered());
+    EXPECT_FALSE(proof::ModuleClassRegistered());
+    hostNewDrawing();
+    EXPECT_EQ(m_heapLive, hostHeapLiveCount()) << "host heap blocks leaked";
+    hostClearInput();
+    hostClearTranscript();
+    proof::RemovePresets();
+}

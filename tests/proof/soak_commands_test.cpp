@@ -1,0 +1,63 @@
+// Many preset command cycles in one process: afterwards nothing may be left open
+// or held, and the process may not have grown.
+#include "tests/proof/soak_support.h"
+
+#include "emulator/inspect_drawing.h"
+#include "emulator/ui_driver.h"
+
+#include <stdio.h>
+
+namespace {
+
+using namespace proof;
+
+const int kPresetCycles = 100000;
+const int kCyclesPerBlock = 1000;
+// Under Wine every preset command start costs a file search and two profile
+// reads, well over 100 us each on a slow machine; the run stops at this budget so
+// the test stays well under a minute, and says how far it came.
+const double kPresetBudgetSeconds = 30.0;
+const int kLeastPresetCycles = 10000;
+
+TEST_F(ModuleProof, ManyPresetCommandCyclesLeaveNothingBehind) {
+    WriteHatchPresets("Schraffur", "3");
+    for (int i = 0; i < kCyclesPerBlock; ++i) {
+        ASSERT_TRUE(PresetCycle(i)) << "warm-up cycle " << i;
+    }
+    hostClearTranscript();
+    const long heapLive = hostHeapLiveCount();
+    const int buffers = hostResultBufferLiveCount();
+    const size_t memory = PrivateBytes();
+    ASSERT_GT(memory, size_t(0)) << "the process's private memory cannot be read";
+
+    std::vector<double> blockSeconds;
+    const double start = Seconds();
+    int done = 0;
+    while (done < kPresetCycles && Seconds() - start < kPresetBudgetSeconds) {
+        const double blockStart = Seconds();
+        for (int i = 0; i < kCyclesPerBlock; ++i, ++done) {
+            ASSERT_TRUE(PresetCycle(done)) << "cycle " << done;
+        }
+        blockSeconds.push_back(Seconds() - blockStart);
+        // The host keeps its whole command line; a long session must trim it.
+        hostClearTranscript();
+        ASSERT_EQ("", LeftOver()) << "after cycle " << done;
+    }
+    printf("[ soak    ] %d preset command cycles in %.1f s, private memory %u -> %u bytes\n", done,
+           Seconds() - start, unsigned(memory), unsigned(PrivateBytes()));
+    RecordProperty("preset_cycles", done);
+
+    EXPECT_GE(done, kLeastPresetCycles) << "the machine is too slow for a meaningful soak";
+    EXPECT_EQ(0, hostUiWindowCount()) << "a window opened during the soak";
+    EXPECT_EQ(heapLive, hostHeapLiveCount()) << "host heap blocks grew";
+    EXPECT_EQ(buffers, hostResultBufferLiveCount());
+    const size_t grown = PrivateBytes() > memory ? PrivateBytes() - memory : 0;
+    EXPECT_LE(grown, kMemoryBound) << "private memory grew by " << grown << " bytes";
+    // A cycle that gets slower as the session goes on scans something that grows.
+    ASSERT_GE(blockSeconds.size(), size_t(10));
+    const std::vector<double> first(blockSeconds.begin(), blockSeconds.begin() + 5);
+    const std::vector<double> last(blockSeconds.end() - 5, blockSeconds.end());
+    EXPECT_LE(Median(last), 2.5 * Median(first)) << "the cycle slowed down over the run";
+}
+
+} // namespace
