@@ -45,7 +45,7 @@ void WriteHatchPresets(const char* name, const char* colour) {
                  "[TextLayer]\r\nLayername=Text\r\nLayerfarbe=2\r\n");
 }
 
-HostCommandOutcome Run(const char* command, const std::vector<std::string>& answers) {
+HostCommandOutcome RunCommand(const char* command, const std::vector<std::string>& answers) {
     for (const std::string& line : answers) {
         hostPushInput(line.c_str());
     }

@@ -17,7 +17,7 @@ void RemovePresets(); // file or folder
 void WriteHatchPresets(const char* name, const char* colour);
 
 // Queues the answer lines, then runs the command as if typed.
-HostCommandOutcome Run(const char* command, const std::vector<std::string>& answers);
+HostCommandOutcome RunCommand(const char* command, const std::vector<std::string>& answers);
 std::string CurrentLayer();
 std::string LastEntityLayer(); // empty when there is no entity
 bool HasLayer(const char* name);

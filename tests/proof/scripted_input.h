@@ -1,0 +1,32 @@
+// Answer lines for the host's input that may do something first: make the preset
+// file unwritable while a dialog is open, run a transparent command at a prompt.
+#pragma once
+#include <deque>
+#include <functional>
+#include <string>
+
+namespace proof {
+
+// The host's line reader for as long as it lives; at the end of its lines the
+// input ends, so every window still open is closed and nothing hangs.
+class ScriptedInput {
+public:
+    ScriptedInput();
+    ~ScriptedInput();
+    ScriptedInput(const ScriptedInput&) = delete;
+    ScriptedInput& operator=(const ScriptedInput&) = delete;
+
+    ScriptedInput& then(const std::string& line, std::function<void()> before = nullptr);
+    bool used() const { return m_lines.empty(); }
+
+private:
+    static bool Read(char* buffer, int size, void* context);
+
+    struct Line {
+        std::string text;
+        std::function<void()> before;
+    };
+    std::deque<Line> m_lines;
+};
+
+} // namespace proof
