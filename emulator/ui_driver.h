@@ -11,8 +11,12 @@
 //                  <id>=<text>   sets the control's window text
 //                  <id>#<n>      selects list position n of a combo box and tells
 //                                the dialog (CBN_SELCHANGE), as a user's choice would
+//                  <id>#<entry>  the same for the list entry of that name (any case)
 //                  <caption>     a button's caption without '&', or <id>: clicks it
 //                  ESC / ENTER   the dialog manager's IDCANCEL / default (IDOK)
+//   either       ? prints this grammar (with the entries of the window's lists)
+//                and the window again.
+// In kHostUiTerminal mode windows are printed for a person instead (see there).
 // Lines are read until the window closes; an unknown line prints a short hint. At
 // the end of input every open window is cancelled (a box: OK), so nothing hangs.
 #pragma once
@@ -21,6 +25,10 @@
 enum HostUiMode {
     kHostUiScript,     // answers from the input stream
     kHostUiRecordOnly, // a person answers the real windows; only recorded
+    kHostUiTerminal,   // answers from the input stream, each window shown for a
+                       // person: a box as "[caption] text  [OK]", a dialog as a
+                       // form of its rows (labels, fields with id and text, a
+                       // list's choice by name) and its buttons
 };
 
 enum HostUiWindowKind { kHostUiMessageBox, kHostUiDialog };

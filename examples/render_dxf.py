@@ -5,6 +5,7 @@
 
 Layers that are off or frozen are not drawn, as in a CAD program.
 """
+import logging
 import sys
 
 import matplotlib
@@ -14,6 +15,10 @@ import matplotlib.pyplot as plt  # noqa: E402
 import ezdxf  # noqa: E402
 from ezdxf.addons.drawing import Frontend, RenderContext  # noqa: E402
 from ezdxf.addons.drawing.matplotlib import MatplotlibBackend  # noqa: E402
+
+
+# A font the drawing names but this machine lacks is replaced quietly.
+logging.getLogger("matplotlib.font_manager").setLevel(logging.ERROR)
 
 
 def render(dxf_path, png_path):

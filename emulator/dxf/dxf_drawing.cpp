@@ -190,8 +190,9 @@ void primitive(DxfStream& dxf, const DxfPrimitive& part, const std::string& laye
     }
 }
 
-// Parts of a block lie on layer "0", so each is drawn with the layer of the
-// entity that shows the block.
+// The parts of a block lie on the layer of the entity that shows the block, with
+// that layer's colour, so that every reader draws them as that entity (not every
+// one hands layer "0" down into a dimension's block).
 void blocks(DxfStream& dxf, const std::vector<PlacedEntity>& placed) {
     dxf.text(0, "SECTION");
     dxf.text(2, "BLOCKS");
@@ -206,7 +207,7 @@ void blocks(DxfStream& dxf, const std::vector<PlacedEntity>& placed) {
         dxf.point(10, 0, 0);
         dxf.text(3, entity.block);
         for (const DxfPrimitive& part : entity.shape.parts) {
-            primitive(dxf, part, "0");
+            primitive(dxf, part, entity.layer);
         }
         dxf.text(0, "ENDBLK");
         dxf.text(8, "0");

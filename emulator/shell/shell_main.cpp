@@ -100,12 +100,12 @@ int main(int argc, char** argv) {
     FILE* input = stdin;
     bool echo = !_isatty(_fileno(stdin));
     // Without a person at real windows, the answers to them come from the input.
-    HostUiMode windows = kHostUiScript;
+    HostUiMode windows = kHostUiTerminal;
     for (int i = 1; i < argc; ++i) {
         if (strcmp(argv[i], "--fenster") == 0) {
             windows = kHostUiRecordOnly;
         } else if (strcmp(argv[i], "--terminal") == 0) {
-            windows = kHostUiScript;
+            windows = kHostUiTerminal;
         } else if (strcmp(argv[i], "--session") == 0 && i + 1 < argc && input == stdin) {
             input = fopen(argv[++i], "rb");
             if (!input) {

@@ -12,6 +12,7 @@
 #include "emulator/core/transcript.h"
 #include "emulator/inspect_core.h"
 #include "emulator/ui/screenshot.h"
+#include "emulator/ui/terminal_form.h"
 #include "emulator/ui/window_answers.h"
 #include "emulator/ui/window_snapshot.h"
 
@@ -87,7 +88,13 @@ void StopPolling() {
     }
 }
 
-void PrintListing(const HostUiRecord& record) {
+void PrintListing(HWND hWnd, const HostUiRecord& record) {
+    if (TheDriver().mode == kHostUiTerminal) {
+        hostPrint((record.kind == kHostUiMessageBox ? TerminalBox(hWnd, record.caption, record.text)
+                                                    : TerminalForm(hWnd))
+                      .c_str());
+        return;
+    }
     std::string text = "\n[" + std::string(record.caption) + "]";
     if (record.kind == kHostUiMessageBox) {
         text += " " + std::string(record.text);
@@ -135,6 +142,13 @@ void Answer(HWND hWnd, int recordIndex, bool isMessageBox) {
             return;
         }
         std::string answer = Trimmed(line);
+        if (answer == "?") {
+            hostPrint(AnswerGrammar(hWnd, isMessageBox).c_str());
+            HostUiRecord now;
+            SnapshotWindow(hWnd, now);
+            PrintListing(hWnd, now);
+            continue;
+        }
         AnswerResult result =
             isMessageBox ? AnswerMessageBox(hWnd, answer) : AnswerDialog(hWnd, answer);
         if (result.outcome == kAnswerUnknown) {
@@ -162,8 +176,8 @@ void Take(HWND hWnd) {
     HWND outer = d.current;
     d.current = hWnd;
     TakeArmedScreenshot(hWnd);
-    if (d.mode == kHostUiScript) {
-        PrintListing(record);
+    if (d.mode == kHostUiScript || d.mode == kHostUiTerminal) {
+        PrintListing(hWnd, record);
         Answer(hWnd, index, isMessageBox);
     }
     d.current = outer;
@@ -269,7 +283,7 @@ HostUiMode hostUiGetMode() {
 
 bool hostUiAnswering() {
     Driver& d = TheDriver();
-    return d.current != nullptr && d.mode == kHostUiScript;
+    return d.current != nullptr && (d.mode == kHostUiScript || d.mode == kHostUiTerminal);
 }
 
 int hostUiWindowCount() {

@@ -176,7 +176,18 @@ AnswerResult SelectPosition(HWND hDialog, int id, const std::string& positionTex
     }
     int position = 0;
     int count = int(SendMessageA(control, CB_GETCOUNT, 0, 0));
-    if (!ParseNumber(positionText, position) || position < 0 || position >= count) {
+    bool given = ParseNumber(positionText, position);
+    if (!given && !positionText.empty()) {
+        // An entry by its name, as a person reads the list.
+        position = int(SendMessageA(control, CB_FINDSTRINGEXACT, WPARAM(-1),
+                                    reinterpret_cast<LPARAM>(positionText.c_str())));
+        if (position < 0) {
+            return Unknown("\nEinen Eintrag \"" + positionText + "\" gibt es in " +
+                           std::to_string(id) + " nicht.");
+        }
+        given = true;
+    }
+    if (!given || position < 0 || position >= count) {
         return Unknown("\nPosition " + positionText + " gibt es in " + std::to_string(id) +
                        " nicht (0 bis " + std::to_string(count - 1) + ").");
     }

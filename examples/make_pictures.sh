@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Renews the pictures of the README: docs/dialog.png (the UI driver's screenshot
+# of the preset dialog) and docs/demo-drawing.png (the drawing that the demo
+# session saves, drawn by ezdxf's renderer).
+# Usage: examples/make_pictures.sh [build folder]
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+build="$(cd "${1:-$here/build}" && pwd)"
+python=/usr/bin/python3
+
+cmake --build "$build" --target hostshell Dorqmorvane dorq_help dialog_screenshot >/dev/null
+
+tool="$build/bin/tools/dialog_screenshot"
+(cd "$tool" && xvfb-run -a -s "-screen 0 1280x1024x24" "$build/wine-run" dialog_screenshot.exe) >/dev/null 2>&1
+# The driver's PNG is stored uncompressed; the documentation's copy need not be.
+if command -v convert >/dev/null 2>&1; then
+  convert "$tool/dialog.png" -strip "$here/docs/dialog.png"
+else
+  cp "$tool/dialog.png" "$here/docs/dialog.png"
+fi
+
+folder="$build/pictures-session"
+DORQ_BUILD="$build" DORQ_SESSION_DIR="$folder" DORQ_UI=terminal \
+  "$here/scripts/run-shell.sh" "$here/examples/demo.txt" >/dev/null 2>&1
+"$python" "$here/examples/render_dxf.py" "$folder/demo.dxf" "$here/docs/demo-drawing.png"
+echo "docs/dialog.png and docs/demo-drawing.png renewed"

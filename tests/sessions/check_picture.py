@@ -1,0 +1,48 @@
+#!/usr/bin/python3
+"""Renders a DXF file with examples/render_dxf.py (ezdxf's drawing add-on and
+matplotlib) and checks that the picture shows each preset layer in its colour.
+
+    check_picture.py DRAWING.dxf PICTURE.png
+"""
+import os
+import sys
+
+import matplotlib
+
+matplotlib.use("Agg")
+import matplotlib.image  # noqa: E402
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                "examples"))
+import render_dxf  # noqa: E402
+
+# What the demo draws on each preset layer, and that layer's colour (index 1, 3, 5).
+EXPECTED_COLOURS = [
+    ("hatch on Schraffur, red", (1.0, 0.0, 0.0)),
+    ("dimension on Bemassung, green", (0.0, 1.0, 0.0)),
+    ("text on Beschriftung, blue", (0.0, 0.0, 1.0)),
+]
+ENOUGH_PIXELS = 20
+
+
+def main(argv):
+    if len(argv) != 3:
+        print(__doc__, file=sys.stderr)
+        return 2
+    render_dxf.render(argv[1], argv[2])
+    picture = matplotlib.image.imread(argv[2])
+    failed = False
+    for name, (r, g, b) in EXPECTED_COLOURS:
+        near = ((abs(picture[:, :, 0] - r) < 0.1) & (abs(picture[:, :, 1] - g) < 0.1) &
+                (abs(picture[:, :, 2] - b) < 0.1))
+        count = int(near.sum())
+        if count < ENOUGH_PIXELS:
+            print(f"{argv[2]}: {name}: only {count} pixels of that colour")
+            failed = True
+    if not failed:
+        print(f"{argv[2]}: every preset layer drawn in its colour")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

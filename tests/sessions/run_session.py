@@ -1,0 +1,57 @@
+#!/usr/bin/python3
+"""Runs a session file through scripts/run-shell.sh (the way `make run SESSION=...`
+does) in a fresh folder and compares the transcript with the expected one. Only
+line ends are normalised. On a difference it prints a diff naming the session.
+
+    run_session.py BUILD SESSION EXPECTED FOLDER [--write-expected]
+
+--write-expected stores the transcript as the new expected one instead.
+"""
+import difflib
+import os
+import subprocess
+import sys
+
+SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+
+def transcript(build, session, folder):
+    env = dict(os.environ, DORQ_BUILD=build, DORQ_SESSION_DIR=folder, DORQ_UI="terminal")
+    run = subprocess.run([os.path.join(SOURCE, "scripts", "run-shell.sh"), session],
+                         stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env, timeout=240)
+    return run.returncode, run.stdout.decode("utf-8", "replace"), run.stderr.decode(
+        "utf-8", "replace")
+
+
+def lines(text):
+    return text.replace("\r\n", "\n").split("\n")
+
+
+def main(argv):
+    if len(argv) not in (5, 6):
+        print(__doc__, file=sys.stderr)
+        return 2
+    build, session, expected_path, folder = argv[1:5]
+    status, out, err = transcript(build, session, folder)
+    if status != 0:
+        print(f"{session}: the shell ended with status {status}\n{err}")
+        return 1
+    if len(argv) == 6 and argv[5] == "--write-expected":
+        with open(expected_path, "w", encoding="utf-8", newline="\n") as f:
+            f.write("\n".join(lines(out)))
+        print(f"{expected_path} written")
+        return 0
+    with open(expected_path, encoding="utf-8", newline="") as f:
+        expected = f.read()
+    if lines(out) == lines(expected):
+        print(f"{session}: transcript as expected")
+        return 0
+    diff = difflib.unified_diff(lines(expected), lines(out), expected_path, "transcript",
+                                lineterm="")
+    print(f"{session}: transcript differs from {expected_path}")
+    print("\n".join(diff))
+    return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,108 @@
+#!/usr/bin/python3
+"""Short sessions through scripts/run-shell.sh, each in a fresh folder, with what
+the transcript must show and what the folder must hold afterwards.
+
+    session_cases.py BUILD WORK_FOLDER
+"""
+import os
+import sys
+
+import run_session
+
+CASES = [
+    {
+        "name": "answer on the command's own line",
+        "input": "SAVE plan\nQUIT\n",
+        "printed": ["\nBefehl: SAVE plan\nDateiname eingeben <Zeichnung.dxf>: plan\n",
+                    'Zeichnung gespeichert in "plan.dxf" (1 Layer, 0 Objekte).'],
+        "files": {"plan.dxf": ["AC1009", "EOF"]},
+    },
+    {
+        "name": "transparent command at a prompt, then the prompt again",
+        "input": "LINE\n'LAYLIST\n0,0\n5,5\n\nQUIT\n",
+        "printed": ["Ersten Punkt angeben: 'LAYLIST\n",
+                    "0                                    7  ein  nein      nein      *\n",
+                    "\nErsten Punkt angeben: 0,0\nNächsten Punkt angeben: 5,5\n"],
+        "files": {},
+    },
+    {
+        "name": "system variable asked at the command prompt and inside a command",
+        "input": 'LINE\n(getvar "CLAYER")\n( GETVAR "clayer" )\n(getvar "NIX")\n\nQUIT\n',
+        "printed": ['Ersten Punkt angeben: (getvar "CLAYER")\n\n"0"\nErsten Punkt angeben: ( GETVAR',
+                    '(getvar "NIX")\n\nnil\nErsten Punkt angeben: \n'],
+        "files": {},
+    },
+    {
+        "name": "dialog as a form, the grammar on ?, a colour chosen by name and saved",
+        "input": "LAYERVORGABE\n?\n203=Schraffur\n209#Grün\n210#rot\nSpeichern\nQUIT\n",
+        "printed": ["\n[Layervorgabe]\n",
+                    "  Schraffur  203 \"\"",
+                    "  Bemassung  204 \"\"",
+                    "  Knöpfe: [Speichern] [Abbrechen] [Hilfe]",
+                    "  <id>#<Eintrag>       wählt den Eintrag dieses Namens: 209#Rot",
+                    "  Einträge von 209, 210, 212: 0 VonLayer, 1 VonBlock, 2 Rot,",
+                    "zeilennummer ist 2 "],
+        "files": {"clayer.ini": ["[SchraffurLayer]", "Layername=Schraffur", "Layerfarbe=3",
+                                 "[BemassungsLayer]", "Layerfarbe=1"]},
+    },
+    {
+        "name": "unknown list entry gets a hint and the dialog stays open",
+        "input": "LAYERVORGABE\n209#Lila\nAbbrechen\nQUIT\n",
+        "printed": ['Einen Eintrag "Lila" gibt es in 209 nicht.', "\nAntwort: Abbrechen\n"],
+        "files": {},
+        "absent": ["clayer.ini"],
+    },
+    {
+        "name": "message box as one line with its button",
+        "input": "HATCH\nOK\nESC\nESC\nQUIT\n",
+        "printed": ["\n[Achtung !!!] Layervoreinstellung nicht gefunden  [OK]\nAntwort: OK\n"],
+        "files": {},
+    },
+]
+
+
+def main(argv):
+    if len(argv) != 3:
+        print(__doc__, file=sys.stderr)
+        return 2
+    build, work = argv[1], argv[2]
+    os.makedirs(work, exist_ok=True)
+    failures = 0
+    for number, case in enumerate(CASES):
+        session = os.path.join(work, f"case{number}.txt")
+        with open(session, "w", encoding="utf-8") as f:
+            f.write(case["input"])
+        folder = os.path.join(work, f"case{number}")
+        status, out, err = run_session.transcript(build, session, folder)
+        out = out.replace("\r\n", "\n")
+        problems = []
+        if status != 0:
+            problems.append(f"shell ended with status {status}: {err}")
+        for text in case["printed"]:
+            if text not in out:
+                problems.append(f"not printed: {text!r}")
+        for name, parts in case["files"].items():
+            path = os.path.join(folder, name)
+            if not os.path.exists(path):
+                problems.append(f"{name} missing")
+                continue
+            with open(path, encoding="cp1252") as f:
+                contents = f.read()
+            for part in parts:
+                if part not in contents:
+                    problems.append(f"{name} lacks {part!r}")
+        for name in case.get("absent", []):
+            if os.path.exists(os.path.join(folder, name)):
+                problems.append(f"{name} was written")
+        if problems:
+            failures += 1
+            print(f"case '{case['name']}':")
+            for problem in problems:
+                print(f"  {problem}")
+            print("  transcript:\n    " + out.replace("\n", "\n    "))
+    print("every case as expected" if not failures else "cases above failed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
