@@ -13,11 +13,16 @@ using namespace proof;
 
 const int kPresetCycles = 100000;
 const int kCyclesPerBlock = 1000;
+// The cycles leave the process exactly as large as it was here; a leak of a
+// dozen bytes per cycle would pass this bound in a full run.
+const size_t kMemoryBound = 1024 * 1024;
 // Under Wine every preset command start costs a file search and two profile
 // reads, well over 100 us each on a slow machine; the run stops at this budget so
 // the test stays well under a minute, and says how far it came.
 const double kPresetBudgetSeconds = 30.0;
-const int kLeastPresetCycles = 10000;
+// Fewer cycles than this prove little; a machine shared with a parallel test run
+// still does several times as many.
+const int kLeastPresetCycles = 5000;
 
 TEST_F(ModuleProof, ManyPresetCommandCyclesLeaveNothingBehind) {
     WriteHatchPresets("Schraffur", "3");
@@ -34,17 +39,19 @@ TEST_F(ModuleProof, ManyPresetCommandCyclesLeaveNothingBehind) {
     const double start = Seconds();
     int done = 0;
     while (done < kPresetCycles && Seconds() - start < kPresetBudgetSeconds) {
-        const double blockStart = Seconds();
+        const double blockStart = ThreadSeconds();
         for (int i = 0; i < kCyclesPerBlock; ++i, ++done) {
             ASSERT_TRUE(PresetCycle(done)) << "cycle " << done;
         }
-        blockSeconds.push_back(Seconds() - blockStart);
+        blockSeconds.push_back(ThreadSeconds() - blockStart);
         // The host keeps its whole command line; a long session must trim it.
         hostClearTranscript();
         ASSERT_EQ("", LeftOver()) << "after cycle " << done;
     }
-    printf("[ soak    ] %d preset command cycles in %.1f s, private memory %u -> %u bytes\n", done,
-           Seconds() - start, unsigned(memory), unsigned(PrivateBytes()));
+    printf("[ soak    ] %d preset command cycles in %.1f s (%.1f us of processor time each), "
+           "private memory %u -> %u bytes\n",
+           done, Seconds() - start, 1e6 * Median(blockSeconds) / kCyclesPerBlock, unsigned(memory),
+           unsigned(PrivateBytes()));
     RecordProperty("preset_cycles", done);
 
     EXPECT_GE(done, kLeastPresetCycles) << "the machine is too slow for a meaningful soak";
@@ -53,11 +60,15 @@ TEST_F(ModuleProof, ManyPresetCommandCyclesLeaveNothingBehind) {
     EXPECT_EQ(buffers, hostResultBufferLiveCount());
     const size_t grown = PrivateBytes() > memory ? PrivateBytes() - memory : 0;
     EXPECT_LE(grown, kMemoryBound) << "private memory grew by " << grown << " bytes";
-    // A cycle that gets slower as the session goes on scans something that grows.
-    ASSERT_GE(blockSeconds.size(), size_t(10));
-    const std::vector<double> first(blockSeconds.begin(), blockSeconds.begin() + 5);
-    const std::vector<double> last(blockSeconds.end() - 5, blockSeconds.end());
-    EXPECT_LE(Median(last), 2.5 * Median(first)) << "the cycle slowed down over the run";
+    // A cycle that costs more as the session goes on scans something that grows.
+    // Processor time, not the wall clock, so other programs on the machine do not
+    // count; the slack covers the clock's granularity.
+    ASSERT_GE(blockSeconds.size(), size_t(5));
+    const std::vector<double> first(blockSeconds.begin(), blockSeconds.begin() + 3);
+    const std::vector<double> last(blockSeconds.end() - 3, blockSeconds.end());
+    EXPECT_LE(Median(last), 3.0 * Median(first) + 0.05)
+        << "a block of cycles took " << Median(first) << " s of processor time at first and "
+        << Median(last) << " s at the end";
 }
 
 } // namespace

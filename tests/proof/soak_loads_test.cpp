@@ -13,6 +13,9 @@ namespace {
 using namespace proof;
 
 const int kLoadCycles = 1000;
+// Wine's loader keeps a few hundred bytes per load and unload of any DLL; the
+// module itself may add nothing that grows with the count.
+const size_t kMemoryBound = 2 * 1024 * 1024;
 
 TEST(ModuleSoak, ManyLoadsAndUnloadsLeaveNothingBehind) {
     hostSetAbortEndsProcess(false);

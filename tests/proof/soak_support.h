@@ -10,14 +10,24 @@
 
 namespace proof {
 
-// Growth that a leak of a few dozen bytes per cycle would already exceed.
-const size_t kMemoryBound = 4 * 1024 * 1024;
-
 inline double Seconds() {
     LARGE_INTEGER now, frequency;
     QueryPerformanceCounter(&now);
     QueryPerformanceFrequency(&frequency);
     return double(now.QuadPart) / double(frequency.QuadPart);
+}
+
+// Processor time of the calling thread: unlike the wall clock it does not grow
+// when other programs share the machine.
+inline double ThreadSeconds() {
+    FILETIME created, exited, kernel, user;
+    if (!GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user)) {
+        return 0.0;
+    }
+    auto seconds = [](const FILETIME& t) {
+        return double((ULONGLONG(t.dwHighDateTime) << 32) | t.dwLowDateTime) / 1e7;
+    };
+    return seconds(kernel) + seconds(user);
 }
 
 inline double Median(std::vector<double> values) {
