@@ -16,10 +16,15 @@ function(dorq_add_test name)
   target_compile_definitions(${name} PRIVATE ${T_DEFINES})
   set(dir ${DORQ_BIN}/tests/${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${dir})
-  add_dependencies(${name} Dorqmorvane hostshell dorq_help)
-  add_custom_command(TARGET ${name} POST_BUILD
+  # Copied at every build, not only when the test program links: a change to the
+  # module alone must reach the test's folder too.
+  add_custom_target(${name}_runtime ALL
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
     COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:hostcore> $<TARGET_FILE:mfclayer>
-            $<TARGET_FILE:Dorqmorvane> ${dir})
+            $<TARGET_FILE:Dorqmorvane> ${dir}
+    VERBATIM)
+  add_dependencies(${name}_runtime Dorqmorvane hostcore mfclayer)
+  add_dependencies(${name} ${name}_runtime hostshell dorq_help)
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${dir})
   set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT}
     ENVIRONMENT "DORQ_BIN=${DORQ_BIN};DORQ_SOURCE=${CMAKE_SOURCE_DIR}")
