@@ -50,6 +50,14 @@ bool LineSource::readRaw(char* buffer, int size) {
         acutPrintf("%s\n", buffer);
         return true;
     }
+    if (m_file == stdin) {
+        std::string typed;
+        bool eof = false;
+        if (readConsoleLine(typed, eof)) {
+            lstrcpynA(buffer, typed.c_str(), size);
+            return !eof;
+        }
+    }
     std::string line;
     bool any = false;
     int c;

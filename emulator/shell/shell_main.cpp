@@ -21,6 +21,9 @@ const char kStartupModule[] = "Dorqmorvane.arx";
 
 void writeOut(const char* text, void* lastOutput) {
     *static_cast<std::string*>(lastOutput) = text;
+    if (writeConsoleText(text)) {
+        return;
+    }
     std::string utf8 = ansiToUtf8(text);
     fwrite(utf8.data(), 1, utf8.size(), stdout);
     fflush(stdout);
