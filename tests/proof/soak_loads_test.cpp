@@ -13,6 +13,18 @@ namespace {
 using namespace proof;
 
 const int kLoadCycles = 1000;
+
+// How many thread-local storage slots the process could still take.
+int FreeTlsSlots() {
+    std::vector<DWORD> taken;
+    for (DWORD slot; (slot = TlsAlloc()) != TLS_OUT_OF_INDEXES;) {
+        taken.push_back(slot);
+    }
+    for (DWORD slot : taken) {
+        TlsFree(slot);
+    }
+    return int(taken.size());
+}
 // Wine's loader keeps a few hundred bytes per load and unload of any DLL; the
 // module itself may add nothing that grows with the count.
 const size_t kMemoryBound = 2 * 1024 * 1024;
@@ -27,10 +39,12 @@ TEST(ModuleSoak, ManyLoadsAndUnloadsLeaveNothingBehind) {
     hostUiClearRecords();
     const std::string module = ModulePath();
     const HostPicture before = HostPicture::Take();
-    const int loadMessages = TranscriptCount("\nBefehl: LAYERVORGABE geladen \n");
+    const char loadMessage[] = "\nBefehl: LAYERVORGABE geladen \n";
 
     auto cycle = [&](int i) {
+        const int messages = TranscriptCount(loadMessage);
         ASSERT_TRUE(hostLoadApp(module.c_str())) << "load " << i << ": " << hostLastLoadError();
+        ASSERT_EQ(messages + 1, TranscriptCount(loadMessage)) << "load " << i;
         ASSERT_EQ(1, hostEditorReactorCount()) << "load " << i;
         ASSERT_TRUE(PresetCycle(i)) << "load " << i << ": the loaded module did not switch";
         ASSERT_TRUE(hostUnloadApp(module.c_str())) << "unload " << i;
@@ -48,6 +62,7 @@ TEST(ModuleSoak, ManyLoadsAndUnloadsLeaveNothingBehind) {
     hostClearTranscript();
     const long heapLive = hostHeapLiveCount();
     const size_t memory = PrivateBytes();
+    const int tlsSlots = FreeTlsSlots();
     const double start = Seconds();
     for (int i = warmUp; i < kLoadCycles; ++i) {
         cycle(i);
@@ -58,14 +73,17 @@ TEST(ModuleSoak, ManyLoadsAndUnloadsLeaveNothingBehind) {
             hostClearTranscript();
         }
     }
-    printf("[ soak    ] %d loads and unloads in %.1f s, private memory %u -> %u bytes\n",
-           kLoadCycles - warmUp, Seconds() - start, unsigned(memory), unsigned(PrivateBytes()));
+    // Recorded, not checked: the thread runtime linked into the module keeps one
+    // slot per load (see docs/PERFORMANCE.md), which the module cannot give back.
+    printf("[ soak    ] %d loads and unloads in %.1f s, private memory %u -> %u bytes, "
+           "free thread-local storage slots %d -> %d\n",
+           kLoadCycles - warmUp, Seconds() - start, unsigned(memory), unsigned(PrivateBytes()),
+           tlsSlots, FreeTlsSlots());
     EXPECT_EQ("", LeftOver());
     EXPECT_EQ(heapLive, hostHeapLiveCount()) << "host heap blocks grew";
     EXPECT_EQ(before.reactors, hostEditorReactorCount());
     EXPECT_EQ(0, hostLoadedAppCount());
     EXPECT_EQ(0, hostUiWindowCount());
-    EXPECT_EQ(0, loadMessages);
     const size_t grown = PrivateBytes() > memory ? PrivateBytes() - memory : 0;
     EXPECT_LE(grown, kMemoryBound) << "private memory grew by " << grown << " bytes";
     hostNewDrawing();
