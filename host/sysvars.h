@@ -35,3 +35,21 @@ HOST_API int acutRelRb(resbuf* rb);
 // variable's type. Returns RTNORM, or RTERROR for an unknown variable.
 HOST_API int acedGetVar(const char* name, resbuf* result);
 HOST_API int acedSetVar(const char* name, const resbuf* value);
+
+// A result buffer from the host, given back with acutRelRb when it goes out of scope.
+class AcResultBuffer {
+public:
+    explicit AcResultBuffer(int type) : m_rb(acutNewRb(type)) {}
+    ~AcResultBuffer() {
+        if (m_rb) {
+            acutRelRb(m_rb);
+        }
+    }
+    AcResultBuffer(const AcResultBuffer&) = delete;
+    AcResultBuffer& operator=(const AcResultBuffer&) = delete;
+
+    resbuf* get() const { return m_rb; }
+
+private:
+    resbuf* m_rb;
+};

@@ -1,9 +1,9 @@
 #include "layers/layer_operations.h"
 #include "layers/opened_object.h"
-#include "layers/result_buffer.h"
 
 #include "host/cmdline.h"
 #include "host/database.h"
+#include "host/sysvars.h"
 
 #include <memory>
 
@@ -68,7 +68,7 @@ bool MakeLayerCurrent(const char* layerName) {
 }
 
 std::string GetCurrentLayerName() {
-    ResultBuffer buffer(RTSHORT);
+    AcResultBuffer buffer(RTSHORT);
     resbuf* rb = buffer.get();
     if (!rb) {
         return std::string();

@@ -13,6 +13,20 @@ const char* LoadResourceName(HINSTANCE moduleInstance, Adesk::UInt32 id,
     return buffer;
 }
 
+// Calls f(record, name, code) for each record in table order; a record's code is
+// its number among the records, and a null name comes from the string resources.
+template <class F>
+void ForEachLispName(const RecordTable<LispFunctionRecord>& table, HINSTANCE moduleInstance, F f) {
+    int code = 0;
+    table.ForEach([&](LispFunctionRecord& record) {
+        char buffer[kResourceNameBufferSize];
+        const char* name =
+            record.name ? record.name : LoadResourceName(moduleInstance, record.nameId, buffer);
+        f(record, name, code);
+        ++code;
+    });
+}
+
 void UnregisterClassRecord(const RecordTable<ClassRecord>& table, ClassRecord& record) {
     AcRxClass* cls = record.classAccessor();
     if (cls) {
@@ -79,27 +93,18 @@ void RemoveCommandRecords(const RecordTable<CommandRecord>& table) {
 }
 
 void DefineLispFunctions(const RecordTable<LispFunctionRecord>& table, HINSTANCE moduleInstance) {
-    int code = 0;
-    table.ForEach([&](LispFunctionRecord& record) {
-        char buffer[kResourceNameBufferSize];
-        const char* name =
-            record.name ? record.name : LoadResourceName(moduleInstance, record.nameId, buffer);
-        acedDefun(name, static_cast<short>(code));
-        if (record.registerFunction) {
-            acedRegFunc(record.function, code);
-        }
-        ++code;
-    });
+    ForEachLispName(table, moduleInstance,
+                    [](LispFunctionRecord& record, const char* name, int code) {
+                        acedDefun(name, static_cast<short>(code));
+                        if (record.registerFunction) {
+                            acedRegFunc(record.function, code);
+                        }
+                    });
 }
 
 void UndefineLispFunctions(const RecordTable<LispFunctionRecord>& table, HINSTANCE moduleInstance) {
-    int code = 0;
-    table.ForEach([&](LispFunctionRecord& record) {
-        char buffer[kResourceNameBufferSize];
-        const char* name =
-            record.name ? record.name : LoadResourceName(moduleInstance, record.nameId, buffer);
+    ForEachLispName(table, moduleInstance, [](LispFunctionRecord&, const char* name, int code) {
         acedUndef(name, static_cast<short>(code));
-        ++code;
     });
 }
 

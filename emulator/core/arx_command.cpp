@@ -17,15 +17,6 @@ bool isCancel(const char* text) {
     return lstrcmpiA(text, "ESC") == 0 || lstrcmpA(text, "\x1b") == 0;
 }
 
-std::string trimmed(const char* text) {
-    std::string line = text;
-    size_t first = line.find_first_not_of(" \t");
-    if (first == std::string::npos) {
-        return std::string();
-    }
-    return line.substr(first, line.find_last_not_of(" \t") - first + 1);
-}
-
 // An empty answer, Esc or the end of input cancels.
 AskResult ask(const char* prompt, std::string& answer) {
     char buffer[kAnswerSize] = {};

@@ -1,6 +1,7 @@
 // The host shell: a command line around the stand-in host. It loads the module
 // from its own folder, reads commands until QUIT or the end of input, and unloads
 // every application before it ends.
+#include "emulator/core/text_format.h"
 #include "emulator/dxf/dxf_api.h"
 #include "emulator/inspect_core.h"
 #include "emulator/inspect_drawing.h"
@@ -57,15 +58,6 @@ void loadStartupModule() {
         return;
     }
     hostLoadApp(path.c_str());
-}
-
-std::string trimmed(const char* text) {
-    std::string line = text;
-    size_t first = line.find_first_not_of(" \t");
-    if (first == std::string::npos) {
-        return std::string();
-    }
-    return line.substr(first, line.find_last_not_of(" \t") - first + 1);
 }
 
 // A blank ends the command name, as on the host's own command line: what follows

@@ -8,22 +8,6 @@
 #include <windows.h>
 
 namespace {
-class ResultBuffer {
-public:
-    ResultBuffer() : m_rb(acutNewRb(RTSHORT)) {}
-    ~ResultBuffer() {
-        if (m_rb) {
-            acutRelRb(m_rb);
-        }
-    }
-    ResultBuffer(const ResultBuffer&) = delete;
-    ResultBuffer& operator=(const ResultBuffer&) = delete;
-    resbuf* get() const { return m_rb; }
-
-private:
-    resbuf* m_rb;
-};
-
 void skipBlanks(const char*& p) {
     while (*p == ' ' || *p == '\t') {
         ++p;
@@ -66,7 +50,7 @@ bool answerVariableQuery(const char* line) {
     if (!parseQuery(line, name)) {
         return false;
     }
-    ResultBuffer value;
+    AcResultBuffer value(RTSHORT);
     if (!value.get() || acedGetVar(name.c_str(), value.get()) != RTNORM) {
         acutPrintf("\nnil");
         return true;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "emulator/ui/color_list.h"
+#include "emulator/ui/window_answers.h"
 #include "emulator/ui/window_snapshot.h"
 
 namespace {
@@ -16,21 +17,6 @@ struct Item {
     RECT rect; // in the dialog's client coordinates
     std::string shown;
 };
-
-std::string Plain(const std::string& caption) {
-    std::string plain;
-    for (size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&') {
-            if (i + 1 < caption.size() && caption[i + 1] == '&') {
-                plain += '&';
-                ++i;
-            }
-            continue;
-        }
-        plain += caption[i];
-    }
-    return plain;
-}
 
 bool IsClass(HWND hWnd, const char* name) {
     return lstrcmpiA(ClassName(hWnd).c_str(), name) == 0;
@@ -93,7 +79,7 @@ std::string FieldText(HWND hControl) {
     }
     if (IsClass(hControl, "Button")) {
         bool checked = SendMessageA(hControl, BM_GETCHECK, 0, 0) == BST_CHECKED;
-        return shown + (checked ? "[x] " : "[ ] ") + Plain(text);
+        return shown + (checked ? "[x] " : "[ ] ") + WithoutMnemonics(text);
     }
     return shown + "\"" + text + "\"";
 }
@@ -113,11 +99,11 @@ std::vector<Item> Items(HWND hDialog) {
             if (type == SS_ICON || type == SS_BITMAP || item.shown.empty()) {
                 continue;
             }
-            item.shown = Plain(item.shown);
+            item.shown = WithoutMnemonics(item.shown);
         } else if (item.kind == kField) {
             item.shown = FieldText(child);
         } else {
-            item.shown = Plain(WindowText(child));
+            item.shown = WithoutMnemonics(WindowText(child));
         }
         items.push_back(item);
     }
@@ -151,7 +137,7 @@ std::string TerminalBox(HWND hBox, const std::string& caption, const std::string
     std::string line = "\n[" + caption + "] " + text + " ";
     for (HWND child = GetWindow(hBox, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         if (IsShown(child) && IsClass(child, "Button")) {
-            line += " [" + Plain(WindowText(child)) + "]";
+            line += " [" + WithoutMnemonics(WindowText(child)) + "]";
         }
     }
     return line;

@@ -20,22 +20,6 @@ std::string Upper(const std::string& text) {
     return upper;
 }
 
-// A caption as a user reads it: without the mnemonic ampersands ("&&" is one '&').
-std::string WithoutMnemonics(const std::string& caption) {
-    std::string plain;
-    for (size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&') {
-            if (i + 1 < caption.size() && caption[i + 1] == '&') {
-                plain += '&';
-                ++i;
-            }
-            continue;
-        }
-        plain += caption[i];
-    }
-    return plain;
-}
-
 bool SameText(const std::string& a, const std::string& b) {
     return lstrcmpiA(a.c_str(), b.c_str()) == 0;
 }
@@ -197,6 +181,21 @@ AnswerResult SelectPosition(HWND hDialog, int id, const std::string& positionTex
 }
 
 } // namespace
+
+std::string WithoutMnemonics(const std::string& caption) {
+    std::string plain;
+    for (size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&') {
+            if (i + 1 < caption.size() && caption[i + 1] == '&') {
+                plain += '&';
+                ++i;
+            }
+            continue;
+        }
+        plain += caption[i];
+    }
+    return plain;
+}
 
 bool WindowStillOpen(HWND hWnd) {
     return IsWindow(hWnd) && IsWindowVisible(hWnd);

@@ -15,6 +15,9 @@ struct AnswerResult {
     std::string hint; // for kAnswerUnknown
 };
 
+// A caption as a user reads it: without the mnemonic ampersands ("&&" is one '&').
+std::string WithoutMnemonics(const std::string& caption);
+
 AnswerResult AnswerMessageBox(HWND hBox, const std::string& line);
 AnswerResult AnswerDialog(HWND hDialog, const std::string& line);
 
