@@ -51,10 +51,6 @@ bool ModuleCycle() {
     return switched && strcmp(hostCurrentLayerName(), "0") == 0;
 }
 
-bool BareCycle() {
-    return FloorCycle();
-}
-
 void PrintFigure(const char* what, const std::string& detail, double ratio) {
     printf("%-44s %s  ratio %.3f\n", what, detail.c_str(), ratio);
     fflush(stdout);
@@ -76,7 +72,7 @@ std::string Milli(const char* label, double seconds) {
 double ModuleAgainstFloor(bool& ok) {
     ok = PrepareDrawing(10) && ok;
     TimeBatch(kCyclesPerBatch / 4, ModuleCycle, ok);
-    TimeBatch(kCyclesPerBatch / 4, BareCycle, ok);
+    TimeBatch(kCyclesPerBatch / 4, FloorCycle, ok);
     std::vector<double> module, floor, ratios;
     for (int round = 0; round < kRounds; ++round) {
         // Which side goes first alternates, so a drift in the machine's speed
@@ -84,9 +80,9 @@ double ModuleAgainstFloor(bool& ok) {
         double m, f;
         if (round % 2 == 0) {
             m = TimeBatch(kCyclesPerBatch, ModuleCycle, ok);
-            f = TimeBatch(kCyclesPerBatch, BareCycle, ok);
+            f = TimeBatch(kCyclesPerBatch, FloorCycle, ok);
         } else {
-            f = TimeBatch(kCyclesPerBatch, BareCycle, ok);
+            f = TimeBatch(kCyclesPerBatch, FloorCycle, ok);
             m = TimeBatch(kCyclesPerBatch, ModuleCycle, ok);
         }
         module.push_back(m);
