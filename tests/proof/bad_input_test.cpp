@@ -3,7 +3,7 @@
 // refuses or that cannot be used, a preset file that cannot be written while the
 // dialog is open, a transparent Layervorgabe inside a hatch, and an unload
 // between two commands.
-#include "tests/proof/proof_fixture.h"
+#include "tests/support/module_fixture.h"
 #include "tests/proof/scripted_input.h"
 
 #include "emulator/inspect_drawing.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-using namespace proof;
+using namespace scene;
 using Lines = std::vector<std::string>;
 
 const char kNameWarning[] = "box:Vorgabelayer nicht gefunden!\n\nLayer \"0\" wird verwendet";
@@ -40,7 +40,7 @@ std::string Value(const char* section, const char* key) {
     return value;
 }
 
-TEST_F(ModuleProof, OddCommandNamesAreNoPresetCommands) {
+TEST_F(ModuleFixture, OddCommandNamesAreNoPresetCommands) {
     // Without a preset file any lookup would show a box: no window, no lookup.
     const std::string names[] = {
         "",
@@ -69,7 +69,7 @@ TEST_F(ModuleProof, OddCommandNamesAreNoPresetCommands) {
     }
 }
 
-TEST_F(ModuleProof, OddCommandNamesTypedAtTheHost) {
+TEST_F(ModuleFixture, OddCommandNamesTypedAtTheHost) {
     WriteHatchPresets("Schraffur", "3");
     struct Case {
         std::string typed;
@@ -104,7 +104,7 @@ TEST_F(ModuleProof, OddCommandNamesTypedAtTheHost) {
     }
 }
 
-TEST_F(ModuleProof, OddPresetValues) {
+TEST_F(ModuleFixture, OddPresetValues) {
     const std::string longName(64 * 1024, 'N');
     struct Case {
         const char* what;
@@ -190,7 +190,7 @@ TEST_F(ModuleProof, OddPresetValues) {
     }
 }
 
-TEST_F(ModuleProof, LayerNamesTheHostRefuses) {
+TEST_F(ModuleFixture, LayerNamesTheHostRefuses) {
     const std::string names[] = {"a<b", "a>b", "a/b", "a\\b", "a\"b", "a:b", "a;b",
                                  "a?b", "a*b", "a|b", "a,b",  "a=b",  "a`b", std::string(256, 'n')};
     for (const std::string& name : names) {
@@ -206,7 +206,7 @@ TEST_F(ModuleProof, LayerNamesTheHostRefuses) {
     }
 }
 
-TEST_F(ModuleProof, APresetLayerThatIsFrozenOffOrLockedKeepsItsState) {
+TEST_F(ModuleFixture, APresetLayerThatIsFrozenOffOrLockedKeepsItsState) {
     struct Case {
         const char* what;
         bool frozen, off, locked;
@@ -280,7 +280,7 @@ private:
     std::string m_savedContent;
 };
 
-TEST_F(ModuleProof, APresetFileThatCannotBeWrittenWhileTheDialogIsOpenLosesNothing) {
+TEST_F(ModuleFixture, APresetFileThatCannotBeWrittenWhileTheDialogIsOpenLosesNothing) {
     const std::string handWritten = "; von Hand\r\n[Eigenes]\r\nNotiz=bleibt\r\n";
     struct Case {
         const char* what;
@@ -323,7 +323,7 @@ TEST_F(ModuleProof, APresetFileThatCannotBeWrittenWhileTheDialogIsOpenLosesNothi
     }
 }
 
-TEST_F(ModuleProof, TransparentLayervorgabeInsideARunningHatch) {
+TEST_F(ModuleFixture, TransparentLayervorgabeInsideARunningHatch) {
     struct Case {
         const char* what;
         const char* button;
@@ -362,7 +362,7 @@ TEST_F(ModuleProof, TransparentLayervorgabeInsideARunningHatch) {
     }
 }
 
-TEST_F(ModuleProof, UnloadBetweenTwoCommands) {
+TEST_F(ModuleFixture, UnloadBetweenTwoCommands) {
     WriteHatchPresets("Schraffur", "3");
     EXPECT_EQ(kHostCommandEnded, Hatch());
     EXPECT_EQ("Schraffur", LastEntityLayer());

@@ -1,6 +1,6 @@
 #include "tests/proof/random_presets.h"
 
-#include "tests/proof/proof_fixture.h"
+#include "tests/support/module_fixture.h"
 
 #include "emulator/inspect_drawing.h"
 
@@ -8,7 +8,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-namespace proof {
+namespace scene {
 
 namespace {
 
@@ -106,4 +106,4 @@ bool StartIsSilent(const char* section) {
            !Read(section, "Layerfarbe").empty();
 }
 
-} // namespace proof
+} // namespace scene

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace proof {
+namespace scene {
 
 struct PresetFileText {
     std::string content;
@@ -29,4 +29,4 @@ std::string ExpectedDrawingLayer(const char* section);
 // True when a preset command start of that section shows no window at all.
 bool StartIsSilent(const char* section);
 
-} // namespace proof
+} // namespace scene

@@ -4,7 +4,7 @@
 // current layer where the step should have left it, and every line written into
 // the preset file by hand still there. A failure names the seed and the step;
 // DORQ_PROOF_SEED=<n> runs that seed alone, DORQ_PROOF_VERBOSE=1 prints the steps.
-#include "tests/proof/proof_fixture.h"
+#include "tests/support/module_fixture.h"
 #include "tests/proof/random_presets.h"
 
 #include "emulator/inspect_drawing.h"
@@ -23,7 +23,7 @@
 
 namespace {
 
-using namespace proof;
+using namespace scene;
 
 const unsigned kSeeds[] = {1, 2, 3, 4};
 const int kStepsPerSeed = 120;
@@ -323,7 +323,7 @@ std::vector<unsigned> Seeds() {
     return std::vector<unsigned>(std::begin(kSeeds), std::end(kSeeds));
 }
 
-TEST_F(ModuleProof, RandomSessionsKeepEveryInvariant) {
+TEST_F(ModuleFixture, RandomSessionsKeepEveryInvariant) {
     for (unsigned seed : Seeds()) {
         hostNewDrawing();
         RemovePresets();

@@ -4,7 +4,7 @@
 
 #include <string.h>
 
-namespace proof {
+namespace scene {
 
 ScriptedInput::ScriptedInput() {
     hostClearInput();
@@ -36,4 +36,4 @@ bool ScriptedInput::Read(char* buffer, int size, void* context) {
     return true;
 }
 
-} // namespace proof
+} // namespace scene

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-namespace proof {
+namespace scene {
 
 // The host's line reader for as long as it lives; at the end of its lines the
 // input ends, so every window still open is closed and nothing hangs.
@@ -29,4 +29,4 @@ private:
     std::deque<Line> m_lines;
 };
 
-} // namespace proof
+} // namespace scene

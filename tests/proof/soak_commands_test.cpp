@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace proof;
+using namespace scene;
 
 const int kPresetCycles = 100000;
 const int kCyclesPerBlock = 1000;
@@ -24,7 +24,7 @@ const double kPresetBudgetSeconds = 30.0;
 // still does several times as many.
 const int kLeastPresetCycles = 5000;
 
-TEST_F(ModuleProof, ManyPresetCommandCyclesLeaveNothingBehind) {
+TEST_F(ModuleFixture, ManyPresetCommandCyclesLeaveNothingBehind) {
     WriteHatchPresets("Schraffur", "3");
     for (int i = 0; i < kCyclesPerBlock; ++i) {
         ASSERT_TRUE(PresetCycle(i)) << "warm-up cycle " << i;

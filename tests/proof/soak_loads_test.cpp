@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace proof;
+using namespace scene;
 
 const int kLoadCycles = 1000;
 

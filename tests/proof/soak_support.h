@@ -1,14 +1,14 @@
 // What the soak tests share: a clock, a median, one preset command cycle and the
 // bound on the process's growth.
 #pragma once
-#include "tests/proof/proof_fixture.h"
+#include "tests/support/module_fixture.h"
 
 #include <windows.h>
 
 #include <algorithm>
 #include <vector>
 
-namespace proof {
+namespace scene {
 
 inline double Seconds() {
     LARGE_INTEGER now, frequency;
@@ -46,4 +46,4 @@ inline bool PresetCycle(int i) {
     return switched && CurrentLayer() == "0";
 }
 
-} // namespace proof
+} // namespace scene

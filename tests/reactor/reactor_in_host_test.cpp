@@ -1,7 +1,7 @@
 // The whole job: the real module switches to the preset layer when a hatch,
 // dimension or text command starts and puts the previous layer back when that
 // command is over, however it ends.
-#include "tests/reactor/reactor_fixture.h"
+#include "tests/support/module_fixture.h"
 
 #include "emulator/inspect_drawing.h"
 #include "emulator/ui_driver.h"
@@ -9,6 +9,12 @@
 #include "tests/module/module_in_host.h"
 
 namespace {
+
+using namespace scene;
+
+// The real module loaded, the preset file beside the test program, the UI driver
+// answering from the same input as the commands.
+class ReactorInHost : public ModuleFixture {};
 
 const char kMissingFile[] = "box:Layervoreinstellung nicht gefunden";
 const char kNameWarning[] = "box:Vorgabelayer nicht gefunden!\n\nLayer \"0\" wird verwendet";
@@ -22,7 +28,7 @@ using Lines = std::vector<std::string>;
 TEST_F(ReactorInHost, FirstHatchCreatesThePresetLayerAndRestoresTheCurrentOne) {
     WriteHatchPresets("Schraffur", "3");
     ASSERT_FALSE(HasLayer("Schraffur"));
-    EXPECT_EQ(kHostCommandEnded, Run("HATCH", {"1,1"}));
+    EXPECT_EQ(kHostCommandEnded, RunCommand("HATCH", {"1,1"}));
     EXPECT_EQ("Schraffur", LastEntityLayer()) << "the hatch belongs on the preset layer";
     HostLayerInfo layer = {};
     ASSERT_TRUE(hostGetLayerInfo("Schraffur", &layer));
@@ -37,9 +43,9 @@ TEST_F(ReactorInHost, FirstHatchCreatesThePresetLayerAndRestoresTheCurrentOne) {
 
 TEST_F(ReactorInHost, SecondHatchFindsTheLayerAndSaysSo) {
     WriteHatchPresets("Schraffur", "3");
-    Run("HATCH", {"1,1"});
+    RunCommand("HATCH", {"1,1"});
     hostSetLayerColor("Schraffur", 5);
-    EXPECT_EQ(kHostCommandEnded, Run("HATCH", {"2,2"}));
+    EXPECT_EQ(kHostCommandEnded, RunCommand("HATCH", {"2,2"}));
     EXPECT_EQ(1, TranscriptCount(kAlreadyThere));
     EXPECT_EQ("Schraffur", LastEntityLayer());
     HostLayerInfo layer = {};
@@ -65,7 +71,7 @@ TEST_F(ReactorInHost, EveryCategorySwitchesToItsOwnLayer) {
     };
     for (const Case& c : cases) {
         const int before = hostEntityCount();
-        const HostCommandOutcome outcome = Run(c.command, c.answers);
+        const HostCommandOutcome outcome = RunCommand(c.command, c.answers);
         hostClearInput();
         EXPECT_EQ(kHostCommandEnded, outcome) << c.command;
         EXPECT_EQ(before + 1, hostEntityCount()) << c.command;
@@ -91,7 +97,7 @@ TEST_F(ReactorInHost, NamesThatAreNoPresetCommandsSwitchNothing) {
 
 TEST_F(ReactorInHost, AColourThatIsNoNumberGivesIndexZeroWhichTheHostRefuses) {
     WritePresets("[BemassungsLayer]\nLayername=Bem\nLayerfarbe=rot\n");
-    EXPECT_EQ(kHostCommandEnded, Run("DIMLINEAR", {"0,0", "10,0", "5,5"}));
+    EXPECT_EQ(kHostCommandEnded, RunCommand("DIMLINEAR", {"0,0", "10,0", "5,5"}));
     EXPECT_EQ(0, hostLastColorIndexGiven());
     HostLayerInfo layer = {};
     ASSERT_TRUE(hostGetLayerInfo("Bem", &layer));
@@ -101,7 +107,8 @@ TEST_F(ReactorInHost, AColourThatIsNoNumberGivesIndexZeroWhichTheHostRefuses) {
 }
 
 TEST_F(ReactorInHost, MissingFileCancelledShowsBoxAndDialogTwiceAndSwitchesNothing) {
-    EXPECT_EQ(kHostCommandEnded, Run("HATCH", {"OK", "Abbrechen", "OK", "Abbrechen", "1,1"}));
+    EXPECT_EQ(kHostCommandEnded,
+              RunCommand("HATCH", {"OK", "Abbrechen", "OK", "Abbrechen", "1,1"}));
     const Lines expected = {kMissingFile, kDialog, kMissingFile, kDialog};
     EXPECT_EQ(expected, WindowsShown());
     EXPECT_EQ("0", LastEntityLayer());
@@ -112,15 +119,15 @@ TEST_F(ReactorInHost, MissingFileCancelledShowsBoxAndDialogTwiceAndSwitchesNothi
 
 TEST_F(ReactorInHost, MissingFileSavedInTheDialogCountsFromTheNextStart) {
     // Position 5 of the colour box is "Cyan", index 4.
-    EXPECT_EQ(kHostCommandEnded, Run("HATCH", {"OK", "203=Schraffur", "204=Bem", "205=Text",
-                                               "209#5", "Speichern", "1,1"}));
+    EXPECT_EQ(kHostCommandEnded, RunCommand("HATCH", {"OK", "203=Schraffur", "204=Bem", "205=Text",
+                                                      "209#5", "Speichern", "1,1"}));
     const Lines expected = {kMissingFile, kDialog};
     EXPECT_EQ(expected, WindowsShown()) << "the colour lookup finds the saved file silently";
     EXPECT_EQ("0", LastEntityLayer()) << "no switch at the start that opened the dialog";
     EXPECT_FALSE(HasLayer("Schraffur"));
 
     hostUiClearRecords();
-    EXPECT_EQ(kHostCommandEnded, Run("HATCH", {"2,2"}));
+    EXPECT_EQ(kHostCommandEnded, RunCommand("HATCH", {"2,2"}));
     EXPECT_TRUE(WindowsShown().empty());
     EXPECT_EQ("Schraffur", LastEntityLayer());
     HostLayerInfo layer = {};
@@ -130,7 +137,8 @@ TEST_F(ReactorInHost, MissingFileSavedInTheDialogCountsFromTheNextStart) {
 }
 
 TEST_F(ReactorInHost, MissingFileSavedWithoutAColourWarnsForTheColour) {
-    EXPECT_EQ(kHostCommandEnded, Run("HATCH", {"OK", "203=Schraffur", "Speichern", "OK", "1,1"}));
+    EXPECT_EQ(kHostCommandEnded,
+              RunCommand("HATCH", {"OK", "203=Schraffur", "Speichern", "OK", "1,1"}));
     const Lines expected = {kMissingFile, kDialog, kColourWarning};
     EXPECT_EQ(expected, WindowsShown());
     EXPECT_EQ("0", LastEntityLayer());
@@ -177,7 +185,7 @@ TEST_F(ReactorInHost, MissingValuesWarnAndFallBack) {
             answers.push_back("OK");
         }
         answers.push_back("1,1");
-        EXPECT_EQ(kHostCommandEnded, Run("HATCH", answers)) << c.what;
+        EXPECT_EQ(kHostCommandEnded, RunCommand("HATCH", answers)) << c.what;
         EXPECT_EQ(c.expectedWindows, WindowsShown()) << c.what;
         EXPECT_EQ(c.layer, LastEntityLayer()) << c.what;
         if (c.newLayerColour) {
@@ -194,7 +202,7 @@ TEST_F(ReactorInHost, MissingValuesWarnAndFallBack) {
 
 TEST_F(ReactorInHost, AFolderInPlaceOfTheFileReadsAsEmptyValues) {
     ASSERT_TRUE(CreateDirectoryA(PresetPath().c_str(), nullptr));
-    EXPECT_EQ(kHostCommandEnded, Run("HATCH", {"OK", "OK", "1,1"}));
+    EXPECT_EQ(kHostCommandEnded, RunCommand("HATCH", {"OK", "OK", "1,1"}));
     RemoveDirectoryA(PresetPath().c_str());
     const Lines expected = {kNameWarning, kColourWarning};
     EXPECT_EQ(expected, WindowsShown());
@@ -220,7 +228,7 @@ TEST_F(ReactorInHost, APresetLayerThatCannotBecomeCurrentFailsSilently) {
             ASSERT_TRUE(hostCreateLayer(c.presetName, 3));
             ASSERT_TRUE(hostSetLayerFrozen(c.presetName, true));
         }
-        EXPECT_EQ(kHostCommandEnded, Run("HATCH", {"1,1"})) << c.what;
+        EXPECT_EQ(kHostCommandEnded, RunCommand("HATCH", {"1,1"})) << c.what;
         EXPECT_EQ("0", LastEntityLayer()) << c.what;
         EXPECT_EQ("0", CurrentLayer()) << c.what;
         EXPECT_TRUE(WindowsShown().empty()) << c.what;
@@ -242,10 +250,10 @@ TEST_F(ReactorInHost, ACancelledOrFailedPresetCommandPutsThePreviousLayerBack) {
         {"an answer that is no point", {"abc"}, kHostCommandFailed},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(c.outcome, Run("DIMLINEAR", c.answers)) << c.what;
+        EXPECT_EQ(c.outcome, RunCommand("DIMLINEAR", c.answers)) << c.what;
         hostClearInput();
         EXPECT_EQ("0", CurrentLayer()) << c.what;
-        EXPECT_EQ(kHostCommandEnded, Run("LINE", {"0,0", "1,1", ""})) << c.what;
+        EXPECT_EQ(kHostCommandEnded, RunCommand("LINE", {"0,0", "1,1", ""})) << c.what;
         EXPECT_EQ("0", LastEntityLayer()) << c.what << ": the next line lands on the user's layer";
     }
 }
@@ -253,15 +261,15 @@ TEST_F(ReactorInHost, ACancelledOrFailedPresetCommandPutsThePreviousLayerBack) {
 TEST_F(ReactorInHost, TheUsersLayerStaysCurrentAfterOtherCommands) {
     WriteHatchPresets("Schraffur", "3");
     ASSERT_TRUE(hostCreateLayer("Mein", 4));
-    Run("HATCH", {"1,1"});
-    EXPECT_EQ(kHostCommandEnded, Run("CLAYER", {"Mein"}));
+    RunCommand("HATCH", {"1,1"});
+    EXPECT_EQ(kHostCommandEnded, RunCommand("CLAYER", {"Mein"}));
     EXPECT_EQ("Mein", CurrentLayer());
-    EXPECT_EQ(kHostCommandEnded, Run("LINE", {"0,0", "1,1", ""}));
+    EXPECT_EQ(kHostCommandEnded, RunCommand("LINE", {"0,0", "1,1", ""}));
     EXPECT_EQ("Mein", CurrentLayer()) << "the end of LINE must not bring back layer 0";
     EXPECT_EQ("Mein", LastEntityLayer());
 
     // A preset command started on the user's layer returns to it.
-    EXPECT_EQ(kHostCommandEnded, Run("HATCH", {"2,2"}));
+    EXPECT_EQ(kHostCommandEnded, RunCommand("HATCH", {"2,2"}));
     EXPECT_EQ("Mein", CurrentLayer());
 }
 
@@ -269,7 +277,7 @@ TEST_F(ReactorInHost, ATransparentCommandInsideAHatchDoesNotRestore) {
     WriteHatchPresets("Schraffur", "3");
     hostNotifyEditor(kHostEventCommandWillStart, "HATCH");
     EXPECT_EQ("Schraffur", CurrentLayer());
-    EXPECT_EQ(kHostCommandEnded, Run("'LAYERVORGABE", {"Abbrechen"}));
+    EXPECT_EQ(kHostCommandEnded, RunCommand("'LAYERVORGABE", {"Abbrechen"}));
     EXPECT_EQ("Schraffur", CurrentLayer()) << "the hatch is still running";
     hostNotifyEditor(kHostEventCommandEnded, "HATCH");
     EXPECT_EQ("0", CurrentLayer());

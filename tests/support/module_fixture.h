@@ -8,7 +8,7 @@
 
 #include "emulator/inspect_core.h"
 
-namespace proof {
+namespace scene {
 
 std::string PresetPath();
 void WritePresets(const std::string& content);
@@ -35,9 +35,9 @@ bool ModuleClassRegistered();
 // when all is well.
 std::string LeftOver();
 
-} // namespace proof
+} // namespace scene
 
-class ModuleProof : public ::testing::Test {
+class ModuleFixture : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;

@@ -1,4 +1,4 @@
-#include "tests/proof/proof_fixture.h"
+#include "tests/support/module_fixture.h"
 
 #include "emulator/inspect_drawing.h"
 #include "emulator/ui_driver.h"
@@ -9,7 +9,7 @@
 
 #include <windows.h>
 
-namespace proof {
+namespace scene {
 
 std::string PresetPath() {
     char path[MAX_PATH] = {};
@@ -127,10 +127,10 @@ std::string LeftOver() {
     return faults;
 }
 
-} // namespace proof
+} // namespace scene
 
-void ModuleProof::SetUp() {
-    proof::RemovePresets();
+void ModuleFixture::SetUp() {
+    scene::RemovePresets();
     hostSetAbortEndsProcess(false);
     hostNewDrawing();
     hostClearInput();
@@ -145,18 +145,18 @@ void ModuleProof::SetUp() {
     hostClearTranscript();
 }
 
-void ModuleProof::TearDown() {
+void ModuleFixture::TearDown() {
     if (m_loaded) {
         EXPECT_TRUE(hostUnloadApp(ModulePath().c_str()));
     }
-    EXPECT_EQ("", proof::LeftOver());
+    EXPECT_EQ("", scene::LeftOver());
     EXPECT_EQ(m_resultBuffers, hostResultBufferLiveCount());
     EXPECT_EQ(0, hostEditorReactorCount()) << "the editor still holds a reactor";
-    EXPECT_FALSE(proof::ModuleCommandRegistered());
-    EXPECT_FALSE(proof::ModuleClassRegistered());
+    EXPECT_FALSE(scene::ModuleCommandRegistered());
+    EXPECT_FALSE(scene::ModuleClassRegistered());
     hostNewDrawing();
     EXPECT_EQ(m_heapLive, hostHeapLiveCount()) << "host heap blocks leaked";
     hostClearInput();
     hostClearTranscript();
-    proof::RemovePresets();
+    scene::RemovePresets();
 }
