@@ -12,9 +12,7 @@ using dorq_test::WriteRawFile;
 
 namespace {
 
-const char kComplete[] = "[SchraffurLayer]\r\nLayername=Schraffur\r\nLayerfarbe=1\r\n"
-                         "[BemassungsLayer]\r\nLayername=Bem\r\nLayerfarbe=3\r\n"
-                         "[TextLayer]\r\nLayername=Text\r\nLayerfarbe=2\r\n";
+using dorq_test::kComplete;
 
 std::string ExpectedWarning() {
     return "Die Layervorgaben konnten nicht gespeichert werden:\n" + PresetPath() +

@@ -11,9 +11,7 @@ using dorq_test::WriteRawFile;
 
 namespace {
 
-const char kComplete[] = "[SchraffurLayer]\r\nLayername=Schraffur\r\nLayerfarbe=1\r\n"
-                         "[BemassungsLayer]\r\nLayername=Bem\r\nLayerfarbe=3\r\n"
-                         "[TextLayer]\r\nLayername=Text\r\nLayerfarbe=2\r\n";
+using dorq_test::kComplete;
 
 // The colour box lists "by layer", "by block", then the indexed colours 1 to 7.
 // Position 4 is index 3.

@@ -13,6 +13,11 @@ inline std::string CurrentFolder() {
     return buffer;
 }
 
+// A complete preset file: every section with both keys.
+const char kComplete[] = "[SchraffurLayer]\r\nLayername=Schraffur\r\nLayerfarbe=1\r\n"
+                         "[BemassungsLayer]\r\nLayername=Bem\r\nLayerfarbe=3\r\n"
+                         "[TextLayer]\r\nLayername=Text\r\nLayerfarbe=2\r\n";
+
 // A fresh, empty folder under the current one (removed first when a run left one).
 std::string FreshFolder(const std::string& name);
 
