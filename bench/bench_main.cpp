@@ -5,8 +5,8 @@
 #include "bench/floor_cycle.h"
 #include "bench/stopwatch.h"
 
-#include "emulator/inspect_core.h"
-#include "emulator/inspect_drawing.h"
+#include "emulator/host_view_core.h"
+#include "emulator/host_view_drawing.h"
 #include "emulator/ui_driver.h"
 
 #include <windows.h>

@@ -1,7 +1,7 @@
 #include "emulator/core/counters.h"
 #include "emulator/core/text_format.h"
 #include "emulator/core/transcript.h"
-#include "emulator/inspect_core.h"
+#include "emulator/host_view_core.h"
 #include "host/rxclass.h"
 
 #include <stdio.h>

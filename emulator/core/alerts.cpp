@@ -1,5 +1,5 @@
 #include "emulator/core/counters.h"
-#include "emulator/inspect_core.h"
+#include "emulator/host_view_core.h"
 #include "host/acui.h"
 #include "host/cmdline.h"
 #include "host/lisp.h"

@@ -5,7 +5,7 @@
 #include "emulator/core/names.h"
 #include "emulator/core/text_format.h"
 #include "emulator/core/transcript.h"
-#include "emulator/inspect_core.h"
+#include "emulator/host_view_core.h"
 #include "host/database.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 #include "emulator/core/counters.h"
 #include "emulator/core/host_dictionary.h"
 #include "emulator/core/text_format.h"
-#include "emulator/inspect_core.h"
+#include "emulator/host_view_core.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 #include "emulator/core/host_editor.h"
 #include "emulator/core/names.h"
 #include "emulator/core/transcript.h"
-#include "emulator/inspect_core.h"
+#include "emulator/host_view_core.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // The host's command stack: the module's commands and the host's own (group "ACAD").
 #pragma once
-#include "emulator/inspect_core.h"
+#include "emulator/host_view_core.h"
 #include "host/commands.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "emulator/core/dynamic_linker.h"
 #include "emulator/core/classes.h"
 #include "emulator/core/names.h"
-#include "emulator/inspect_core.h"
+#include "emulator/host_view_core.h"
 
 #include <algorithm>
 

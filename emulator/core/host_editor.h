@@ -1,6 +1,6 @@
 // The host editor: its reactors and the notifications it sends them.
 #pragma once
-#include "emulator/inspect_core.h"
+#include "emulator/host_view_core.h"
 #include "host/editor.h"
 
 #include <vector>

@@ -1,5 +1,5 @@
 #include "emulator/core/transcript.h"
-#include "emulator/inspect_core.h"
+#include "emulator/host_view_core.h"
 
 #include <deque>
 #include <string>

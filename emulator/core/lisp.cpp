@@ -1,6 +1,6 @@
 #include "emulator/core/counters.h"
 #include "emulator/core/names.h"
-#include "emulator/inspect_core.h"
+#include "emulator/host_view_core.h"
 #include "host/lisp.h"
 
 #include <map>

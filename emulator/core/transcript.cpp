@@ -1,6 +1,6 @@
 #include "emulator/core/transcript.h"
 #include "emulator/core/text_format.h"
-#include "emulator/inspect_core.h"
+#include "emulator/host_view_core.h"
 #include "host/cmdline.h"
 
 #include <string>

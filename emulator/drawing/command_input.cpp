@@ -1,6 +1,6 @@
 #include "emulator/drawing/command_input.h"
 
-#include "emulator/inspect_core.h"
+#include "emulator/host_view_core.h"
 #include "host/cmdline.h"
 
 #include <math.h>

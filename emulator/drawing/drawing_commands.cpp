@@ -1,4 +1,4 @@
-#include "emulator/inspect_drawing.h"
+#include "emulator/host_view_drawing.h"
 #include "emulator/drawing/entity_commands.h"
 #include "emulator/drawing/layer_commands.h"
 

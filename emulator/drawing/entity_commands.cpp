@@ -6,7 +6,7 @@
 #include "emulator/drawing/current_layer.h"
 #include "emulator/drawing/working_drawing.h"
 
-#include "emulator/inspect_core.h"
+#include "emulator/host_view_core.h"
 #include "host/cmdline.h"
 
 #include <math.h>

@@ -3,8 +3,8 @@
 #include "emulator/drawing/layer_names.h"
 #include "emulator/drawing/working_drawing.h"
 
-#include "emulator/inspect_core.h"
-#include "emulator/inspect_drawing.h"
+#include "emulator/host_view_core.h"
+#include "emulator/host_view_drawing.h"
 #include "host/cmdline.h"
 #include "host/commands.h"
 

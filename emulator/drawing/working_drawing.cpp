@@ -1,6 +1,6 @@
 #include "emulator/drawing/working_drawing.h"
 #include "emulator/drawing/drawing_classes.h"
-#include "emulator/inspect_drawing.h"
+#include "emulator/host_view_drawing.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 #include "emulator/dxf/dxf_stream.h"
 #include "emulator/dxf/entity_shapes.h"
 
-#include "emulator/inspect_drawing.h"
+#include "emulator/host_view_drawing.h"
 
 #include <stdio.h>
 #include <vector>

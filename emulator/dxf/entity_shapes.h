@@ -1,7 +1,7 @@
 // What each of the host's entities looks like on paper: the simple geometry that
 // a DXF file carries for it, made from the points and the text it was given.
 #pragma once
-#include "emulator/inspect_drawing.h"
+#include "emulator/host_view_drawing.h"
 
 #include <string>
 #include <vector>

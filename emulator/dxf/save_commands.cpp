@@ -1,8 +1,8 @@
 // SAVE, SAVEAS and DXFOUT: the drawing goes to a DXF file named at the prompt.
 #include "emulator/dxf/dxf_api.h"
 
-#include "emulator/inspect_core.h"
-#include "emulator/inspect_drawing.h"
+#include "emulator/host_view_core.h"
+#include "emulator/host_view_drawing.h"
 #include "host/cmdline.h"
 
 #include <string>

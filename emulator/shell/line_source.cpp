@@ -1,5 +1,5 @@
 #include "emulator/shell/line_source.h"
-#include "emulator/inspect_core.h"
+#include "emulator/host_view_core.h"
 #include "emulator/shell/console_text.h"
 #include "emulator/shell/variable_query.h"
 #include "emulator/ui_driver.h"

@@ -3,8 +3,8 @@
 // every application before it ends.
 #include "emulator/core/text_format.h"
 #include "emulator/dxf/dxf_api.h"
-#include "emulator/inspect_core.h"
-#include "emulator/inspect_drawing.h"
+#include "emulator/host_view_core.h"
+#include "emulator/host_view_drawing.h"
 #include "emulator/shell/console_text.h"
 #include "emulator/shell/line_source.h"
 #include "emulator/ui_driver.h"

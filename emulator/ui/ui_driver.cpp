@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "emulator/core/transcript.h"
-#include "emulator/inspect_core.h"
+#include "emulator/host_view_core.h"
 #include "emulator/ui/screenshot.h"
 #include "emulator/ui/terminal_form.h"
 #include "emulator/ui/window_answers.h"

@@ -1,5 +1,5 @@
 // acedAlert shows a real message box with the host's caption and waits for it.
-#include "emulator/inspect_core.h"
+#include "emulator/host_view_core.h"
 #include "host/cmdline.h"
 #include "host/lisp.h"
 

@@ -1,6 +1,6 @@
 // Loading and unloading applications: the handshake, the messages and their
 // packets, the linker's peer check, locks and refusals.
-#include "emulator/inspect_core.h"
+#include "emulator/host_view_core.h"
 #include "host/commands.h"
 #include "host/editor.h"
 #include "tests/core/test_paths.h"

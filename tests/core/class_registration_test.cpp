@@ -1,6 +1,6 @@
 // Classes that applications register: newAcRxClass, acrxBuildClassHierarchy,
 // deleteAcRxClass and acrx_abort.
-#include "emulator/inspect_core.h"
+#include "emulator/host_view_core.h"
 #include "host/editor.h"
 #include "host/rxclass.h"
 

@@ -1,6 +1,6 @@
 // The command line: acutPrintf into the transcript and the sink, and the input
 // stream behind every prompt.
-#include "emulator/inspect_core.h"
+#include "emulator/host_view_core.h"
 #include "host/cmdline.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Running commands: notifications in order, outcomes, transparent nesting,
 // refusals and unknown names.
-#include "emulator/inspect_core.h"
+#include "emulator/host_view_core.h"
 #include "host/commands.h"
 #include "tests/core/recording_reactor.h"
 

@@ -1,5 +1,5 @@
 // The command stack: what addCommand stores, duplicates, lookup and removal.
-#include "emulator/inspect_core.h"
+#include "emulator/host_view_core.h"
 #include "host/commands.h"
 
 #include <gtest/gtest.h>

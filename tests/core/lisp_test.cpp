@@ -1,5 +1,5 @@
 // LISP functions: recorded and counted; the function code is what the host set.
-#include "emulator/inspect_core.h"
+#include "emulator/host_view_core.h"
 #include "host/acui.h"
 #include "host/lisp.h"
 

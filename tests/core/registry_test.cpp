@@ -1,5 +1,5 @@
 // The system registry and the host's own classes exist before any module loads.
-#include "emulator/inspect_core.h"
+#include "emulator/host_view_core.h"
 #include "host/commands.h"
 #include "host/editor.h"
 #include "host/rxclass.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "emulator/inspect_core.h"
+#include "emulator/host_view_core.h"
 #include "emulator/ui_driver.h"
 
 std::string ProgramFolder();

@@ -4,7 +4,7 @@
 #include <stdio.h>
 #include <string>
 
-#include "emulator/inspect_core.h"
+#include "emulator/host_view_core.h"
 #include "emulator/ui_driver.h"
 
 int main() {

@@ -1,7 +1,7 @@
 // Every test starts on a fresh drawing with an empty transcript.
 #pragma once
-#include "emulator/inspect_core.h"
-#include "emulator/inspect_drawing.h"
+#include "emulator/host_view_core.h"
+#include "emulator/host_view_drawing.h"
 #include "host/database.h"
 
 #include <gtest/gtest.h>

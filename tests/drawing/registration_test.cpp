@@ -1,7 +1,7 @@
 // What the drawing side of the host has in place as soon as hostcore is loaded,
 // before any test or shell asks for it.
-#include "emulator/inspect_core.h"
-#include "emulator/inspect_drawing.h"
+#include "emulator/host_view_core.h"
+#include "emulator/host_view_drawing.h"
 #include "host/database.h"
 
 #include <gtest/gtest.h>

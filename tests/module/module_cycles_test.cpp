@@ -1,7 +1,7 @@
 // Loading and unloading the module many times in one process leaves nothing behind.
 #include <gtest/gtest.h>
 
-#include "emulator/inspect_core.h"
+#include "emulator/host_view_core.h"
 #include "tests/module/module_in_host.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "emulator/inspect_core.h"
+#include "emulator/host_view_core.h"
 
 std::string ModulePath() {
     char path[MAX_PATH] = {};

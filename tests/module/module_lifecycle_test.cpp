@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "emulator/inspect_core.h"
+#include "emulator/host_view_core.h"
 #include "host/commands.h"
 #include "mfc/afxdllx.h"
 #include "module/api_version.h"

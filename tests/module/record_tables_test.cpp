@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "emulator/inspect_core.h"
+#include "emulator/host_view_core.h"
 #include "host/lisp.h"
 #include "module/record_tables.h"
 #include "tests/module/unit_strings.h"

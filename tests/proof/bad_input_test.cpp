@@ -6,7 +6,7 @@
 #include "tests/support/module_fixture.h"
 #include "tests/proof/scripted_input.h"
 
-#include "emulator/inspect_drawing.h"
+#include "emulator/host_view_drawing.h"
 #include "emulator/ui_driver.h"
 #include "tests/module/module_in_host.h"
 #include "tests/presets/test_files.h"

@@ -1,6 +1,6 @@
 #include "tests/proof/scripted_input.h"
 
-#include "emulator/inspect_core.h"
+#include "emulator/host_view_core.h"
 
 #include <string.h>
 

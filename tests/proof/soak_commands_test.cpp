@@ -2,7 +2,7 @@
 // or held, and the process may not have grown.
 #include "tests/proof/soak_support.h"
 
-#include "emulator/inspect_drawing.h"
+#include "emulator/host_view_drawing.h"
 #include "emulator/ui_driver.h"
 
 #include <stdio.h>

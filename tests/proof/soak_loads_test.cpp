@@ -2,7 +2,7 @@
 // held, nothing of the module is registered, and the process has not grown.
 #include "tests/proof/soak_support.h"
 
-#include "emulator/inspect_drawing.h"
+#include "emulator/host_view_drawing.h"
 #include "emulator/ui_driver.h"
 #include "tests/module/module_in_host.h"
 

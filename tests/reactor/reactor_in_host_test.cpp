@@ -3,7 +3,7 @@
 // command is over, however it ends.
 #include "tests/support/module_fixture.h"
 
-#include "emulator/inspect_drawing.h"
+#include "emulator/host_view_drawing.h"
 #include "emulator/ui_driver.h"
 #include "host/rxclass.h"
 #include "tests/module/module_in_host.h"

@@ -2,8 +2,8 @@
 // becomes of an existing file, and a drawing with every layer state and every
 // entity kind, written for the DXF reader check (check_dxf.py) to read.
 #include "emulator/dxf/dxf_api.h"
-#include "emulator/inspect_core.h"
-#include "emulator/inspect_drawing.h"
+#include "emulator/host_view_core.h"
+#include "emulator/host_view_drawing.h"
 
 #include <gtest/gtest.h>
 #include <stdio.h>

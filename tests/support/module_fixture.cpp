@@ -1,6 +1,6 @@
 #include "tests/support/module_fixture.h"
 
-#include "emulator/inspect_drawing.h"
+#include "emulator/host_view_drawing.h"
 #include "emulator/ui_driver.h"
 #include "tests/module/module_in_host.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "emulator/inspect_core.h"
+#include "emulator/host_view_core.h"
 
 namespace scene {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "emulator/inspect_core.h"
+#include "emulator/host_view_core.h"
 #include "emulator/ui_driver.h"
 
 class DriverTest : public ::testing::Test {

@@ -1,5 +1,5 @@
 // The drawing part of the inspection API.
-#include "emulator/inspect_drawing.h"
+#include "emulator/host_view_drawing.h"
 #include "emulator/drawing/database_impl.h"
 #include "emulator/drawing/drawing_records.h"
 #include "emulator/drawing/layer_names.h"
