@@ -1,6 +1,9 @@
 # The two commands of this project: `make run` and `make test`.
 BUILD := build
 WINE_RUN := $(BUILD)/wine-run
+# Made (and its Wine server gone) before the hidden X server starts, so that no
+# Wine process of this prefix is still tied to no display or to another one.
+WINE_PREFIX := ./scripts/wine-prefix.sh $(CURDIR)/$(BUILD)/wineprefix
 
 .PHONY: all setup configure build test run bench clean
 
@@ -18,12 +21,12 @@ build: configure
 	cmake --build --preset default
 
 test: build
-	@$(WINE_RUN) cmd /c exit >/dev/null 2>&1 || true
+	@$(WINE_PREFIX)
 	xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset default
 
 # The benchmark against the floor; its figures are in docs/PERFORMANCE.md.
 bench: build
-	@$(WINE_RUN) cmd /c exit >/dev/null 2>&1 || true
+	@$(WINE_PREFIX)
 	xvfb-run -a -s "-screen 0 1280x1024x24" $(WINE_RUN) $(BUILD)/bin/bench/dorq_bench.exe
 
 run: build

@@ -12,6 +12,7 @@ if [ ! -f "$prefix/.dorq-configured" ]; then
   # Windows not handed to a window manager: a hidden X server has none, and Wine
   # would wait two seconds at every closed window for the manager's answer.
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || true
-  wineserver -w || true
   touch "$prefix/.dorq-configured"
 fi
+# Whoever comes next starts a Wine server of its own, with its own display.
+wineserver -w 2>/dev/null || true
