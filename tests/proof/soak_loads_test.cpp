@@ -73,12 +73,12 @@ TEST(ModuleSoak, ManyLoadsAndUnloadsLeaveNothingBehind) {
             hostClearTranscript();
         }
     }
-    // Recorded, not checked: the thread runtime linked into the module keeps one
-    // slot per load (see docs/PERFORMANCE.md), which the module cannot give back.
+    const int tlsSlotsAfter = FreeTlsSlots();
     printf("[ soak    ] %d loads and unloads in %.1f s, private memory %u -> %u bytes, "
            "free thread-local storage slots %d -> %d\n",
            kLoadCycles - warmUp, Seconds() - start, unsigned(memory), unsigned(PrivateBytes()),
-           tlsSlots, FreeTlsSlots());
+           tlsSlots, tlsSlotsAfter);
+    EXPECT_EQ(tlsSlots, tlsSlotsAfter) << "the module keeps thread-local storage slots";
     EXPECT_EQ("", LeftOver());
     EXPECT_EQ(heapLive, hostHeapLiveCount()) << "host heap blocks grew";
     EXPECT_EQ(before.reactors, hostEditorReactorCount());
