@@ -20,6 +20,9 @@ HOST_API bool hostReadLine(const char* prompt, char* buffer, int size);
 
 // ---- Command line ---------------------------------------------------------
 // Everything printed with acutPrintf and the host's own prompts and messages.
+// The host keeps the newest part of the transcript: past HOST_TRANSCRIPT_LIMIT
+// bytes the oldest are dropped, down to half the limit.
+#define HOST_TRANSCRIPT_LIMIT (4u * 1024u * 1024u)
 HOST_API const char* hostTranscript();
 HOST_API void hostClearTranscript();
 // Called with each piece of text as it is printed (the shell writes it out).

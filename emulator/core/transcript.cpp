@@ -6,6 +6,9 @@
 #include <string>
 
 namespace {
+// A long session prints without end; the host keeps the newest part of it.
+const size_t kTranscriptLimit = HOST_TRANSCRIPT_LIMIT;
+
 struct CommandLine {
     std::string transcript;
     HostOutputSink sink = nullptr;
@@ -24,6 +27,9 @@ void hostPrint(const char* text) {
     }
     CommandLine& line = commandLine();
     line.transcript += text;
+    if (line.transcript.size() > kTranscriptLimit) {
+        line.transcript.erase(0, line.transcript.size() - kTranscriptLimit / 2);
+    }
     if (line.sink) {
         line.sink(text, line.sinkContext);
     }

@@ -4,6 +4,7 @@
 #include "host/cmdline.h"
 
 #include <gtest/gtest.h>
+#include <string.h>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,18 @@ TEST_F(CommandLine, LongTextIsNotCut) {
     name += "Ende";
     EXPECT_EQ(static_cast<int>(name.size() + 2), acutPrintf("<%s>", name.c_str()));
     EXPECT_EQ("<" + name + ">", std::string(hostTranscript()));
+}
+
+TEST_F(CommandLine, ALongSessionKeepsTheNewestTextWithinTheLimit) {
+    const std::string line(1000, 'x');
+    for (size_t printed = 0; printed <= 2 * HOST_TRANSCRIPT_LIMIT; printed += line.size() + 1) {
+        acutPrintf("\n%s", line.c_str());
+        ASSERT_LE(strlen(hostTranscript()), size_t(HOST_TRANSCRIPT_LIMIT));
+    }
+    acutPrintf("\nLetzte Zeile");
+    const std::string transcript = hostTranscript();
+    EXPECT_GE(transcript.size(), size_t(HOST_TRANSCRIPT_LIMIT / 2));
+    EXPECT_EQ("\nLetzte Zeile", transcript.substr(transcript.size() - 13));
 }
 
 TEST_F(CommandLine, TextKeepsItsAnsiCharacters) {
