@@ -36,9 +36,13 @@ bool hostReadLine(const char* prompt, char* buffer, int size) {
         return false;
     }
     buffer[0] = '\0';
-    if (prompt) {
+    if (prompt && *prompt) {
+        if (*prompt != '\n') {
+            hostStartPromptLine();
+        }
         hostPrint(prompt);
     }
+    hostLineEndedByAnswer();
     InputStream& stream = input();
     if (!stream.queued.empty()) {
         lstrcpynA(buffer, stream.queued.front().c_str(), size);

@@ -11,6 +11,7 @@ const size_t kTranscriptLimit = HOST_TRANSCRIPT_LIMIT;
 
 struct CommandLine {
     std::string transcript;
+    bool lineOpen = false; // printed text since the last answer left its line open
     HostOutputSink sink = nullptr;
     void* sinkContext = nullptr;
 };
@@ -27,6 +28,7 @@ void hostPrint(const char* text) {
     }
     CommandLine& line = commandLine();
     line.transcript += text;
+    line.lineOpen = line.transcript.back() != '\n';
     if (line.transcript.size() > kTranscriptLimit) {
         line.transcript.erase(0, line.transcript.size() - kTranscriptLimit / 2);
     }
@@ -44,12 +46,23 @@ int acutPrintf(const char* format, ...) {
     return static_cast<int>(text.size());
 }
 
+void hostStartPromptLine() {
+    if (commandLine().lineOpen) {
+        hostPrint("\n");
+    }
+}
+
+void hostLineEndedByAnswer() {
+    commandLine().lineOpen = false;
+}
+
 const char* hostTranscript() {
     return commandLine().transcript.c_str();
 }
 
 void hostClearTranscript() {
     commandLine().transcript.clear();
+    commandLine().lineOpen = false;
 }
 
 void hostSetOutputSink(HostOutputSink sink, void* context) {

@@ -85,6 +85,36 @@ bool readFrom(char* buffer, int size, void* context) {
     return true;
 }
 
+TEST_F(CommandLine, APromptStartsOnALineOfItsOwn) {
+    struct Case {
+        const char* name;
+        const char* printedBefore; // null: a prompt answered just before
+        const char* prompt;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"after a message without line end", "\nLayer schon vorhanden !",
+         "Punkt: ", "\nLayer schon vorhanden !\nPunkt: "},
+        {"after a message with line end", "\nfertig\n", "Punkt: ", "\nfertig\nPunkt: "},
+        {"after an answered prompt", nullptr, "Punkt: ", "Erster: Punkt: "},
+        {"a prompt with its own line break", "\nMeldung", "\nBefehl: ", "\nMeldung\nBefehl: "},
+        {"on an empty command line", "", "Punkt: ", "Punkt: "},
+    };
+    char buffer[64];
+    for (const Case& c : cases) {
+        hostClearTranscript();
+        if (c.printedBefore) {
+            acutPrintf("%s", c.printedBefore);
+        } else {
+            hostPushInput("1,1");
+            ASSERT_TRUE(hostReadLine("Erster: ", buffer, sizeof buffer)) << c.name;
+        }
+        hostPushInput("2,2");
+        ASSERT_TRUE(hostReadLine(c.prompt, buffer, sizeof buffer)) << c.name;
+        EXPECT_STREQ(c.expected, hostTranscript()) << c.name;
+    }
+}
+
 TEST_F(CommandLine, QueuedLinesComeBeforeTheReader) {
     Lines source;
     source.lines = {"vom Leser 1", "vom Leser 2"};
