@@ -13,14 +13,10 @@ const int kAnswerSize = 1024;
 
 enum AskResult { kAsked, kAskCancelled };
 
-bool isCancel(const char* text) {
-    return lstrcmpiA(text, "ESC") == 0 || lstrcmpA(text, "\x1b") == 0;
-}
-
 // An empty answer, Esc or the end of input cancels.
 AskResult ask(const char* prompt, std::string& answer) {
     char buffer[kAnswerSize] = {};
-    if (!hostReadLine(prompt, buffer, sizeof buffer) || isCancel(buffer)) {
+    if (!hostReadLine(prompt, buffer, sizeof buffer) || isCancelAnswer(buffer)) {
         return kAskCancelled;
     }
     answer = trimmed(buffer);

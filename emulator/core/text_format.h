@@ -3,6 +3,8 @@
 #pragma once
 #include <stdarg.h>
 #include <string>
+#include <string.h>
+#include <windows.h>
 
 std::string formatTextV(const char* format, va_list args);
 std::string formatText(const char* format, ...);
@@ -16,4 +18,9 @@ inline std::string trimmed(const char* text) {
         return std::string();
     }
     return line.substr(first, line.find_last_not_of(" \t") - first + 1);
+}
+
+// Esc at a host prompt: the word ESC in any case, or the escape character itself.
+inline bool isCancelAnswer(const char* text) {
+    return lstrcmpiA(text, "ESC") == 0 || strcmp(text, "\x1b") == 0;
 }

@@ -1,4 +1,5 @@
 #include "emulator/drawing/command_input.h"
+#include "emulator/core/text_format.h"
 
 #include "emulator/host_view_core.h"
 #include "host/cmdline.h"
@@ -57,10 +58,6 @@ bool parsePoint(const char* text, HostEntityPoint& point) {
     point.x = x;
     point.y = y;
     return true;
-}
-
-bool isCancelAnswer(const char* text) {
-    return lstrcmpiA(text, "ESC") == 0 || strcmp(text, "\x1b") == 0;
 }
 
 AnswerKind askLine(const char* prompt, std::string& answer) {

@@ -1,4 +1,5 @@
 // SAVE, SAVEAS and DXFOUT: the drawing goes to a DXF file named at the prompt.
+#include "emulator/core/text_format.h"
 #include "emulator/dxf/dxf_api.h"
 
 #include "emulator/host_view_core.h"
@@ -10,10 +11,6 @@
 
 namespace {
 const char kDefaultName[] = "Zeichnung.dxf";
-
-bool isCancel(const char* answer) {
-    return lstrcmpiA(answer, "ESC") == 0 || lstrcmpA(answer, "\x1b") == 0;
-}
 
 // The extension of the last path element, with its dot; empty when it has none.
 std::string extensionOf(const std::string& name) {
@@ -38,7 +35,7 @@ bool askReplace(const std::string& name) {
 HostCommandOutcome runSave(void*) {
     std::string prompt = std::string("Dateiname eingeben <") + kDefaultName + ">: ";
     char answer[MAX_PATH] = {};
-    if (!hostReadLine(prompt.c_str(), answer, sizeof answer) || isCancel(answer)) {
+    if (!hostReadLine(prompt.c_str(), answer, sizeof answer) || isCancelAnswer(answer)) {
         acutPrintf("\n*Abbruch*");
         return kHostCommandCancelled;
     }

@@ -3,7 +3,7 @@
 #include "emulator/host_view_core.h"
 #include "host/commands.h"
 #include "host/editor.h"
-#include "tests/core/test_paths.h"
+#include "tests/support/test_paths.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,6 +1,6 @@
 // The host shell as the user meets it: run as a child process with a session on
 // its standard input (or from a session file), its transcript compared whole.
-#include "tests/core/test_paths.h"
+#include "tests/support/test_paths.h"
 
 #include <gtest/gtest.h>
 #include <string>

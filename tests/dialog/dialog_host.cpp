@@ -1,4 +1,5 @@
 #include "tests/dialog/dialog_host.h"
+#include "tests/support/test_paths.h"
 
 #include <windows.h>
 #include <string.h>
@@ -6,10 +7,8 @@
 const char kMissing[] = "<fehlt>";
 
 std::string ProgramFolder() {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder = path;
-    return folder.substr(0, folder.rfind('\\'));
+    const std::string folder = testFolder();
+    return folder.substr(0, folder.size() - 1);
 }
 
 std::string PresetPath() {

@@ -3,13 +3,10 @@
 #include <cstring>
 
 #include "emulator/host_view_core.h"
+#include "tests/support/test_paths.h"
 
 std::string ModulePath() {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path);
-    folder.erase(folder.find_last_of("\\/") + 1);
-    return folder + "Dorqmorvane.arx";
+    return besideTest("Dorqmorvane.arx");
 }
 
 int TranscriptCount(const std::string& text) {

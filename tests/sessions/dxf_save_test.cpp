@@ -4,6 +4,7 @@
 #include "emulator/dxf/dxf_api.h"
 #include "emulator/host_view_core.h"
 #include "emulator/host_view_drawing.h"
+#include "tests/support/test_paths.h"
 
 #include <gtest/gtest.h>
 #include <stdio.h>
@@ -12,13 +13,6 @@
 #include <windows.h>
 
 namespace {
-std::string folder() {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string program = path;
-    return program.substr(0, program.find_last_of("\\/") + 1);
-}
-
 std::string readFile(const std::string& path) {
     std::string contents;
     FILE* file = fopen(path.c_str(), "rb");
@@ -53,7 +47,7 @@ protected:
         hostNewDrawing();
         hostClearTranscript();
         hostClearInput();
-        SetCurrentDirectoryA(folder().c_str());
+        SetCurrentDirectoryA(testFolder().c_str());
     }
     void TearDown() override { EXPECT_EQ(0, hostOpenObjectCount()); }
 
@@ -171,7 +165,7 @@ TEST_F(DxfSave, CommandAsksForANameAndNeverLosesAFile) {
     };
     for (const SaveCase& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string target = folder() + c.target;
+        std::string target = testFolder() + c.target;
         DeleteFileA(target.c_str());
         if (c.before) {
             writeFile(target, c.before);
@@ -199,7 +193,7 @@ TEST_F(DxfSave, CommandAsksForANameAndNeverLosesAFile) {
 }
 
 TEST_F(DxfSave, FolderInPlaceOfTheFileIsNotReplaced) {
-    std::string target = folder() + "ordner.dxf";
+    std::string target = testFolder() + "ordner.dxf";
     CreateDirectoryA(target.c_str(), nullptr);
     EXPECT_EQ(kHostCommandFailed, run("SAVE", {"ordner.dxf"}));
     EXPECT_NE(std::string::npos,
@@ -215,8 +209,8 @@ TEST_F(DxfSave, NamesAndTextsWithLineEndsStayOnOneLine) {
     // A text answer cannot hold a line end, but the writer must never split a
     // value whatever it is given: every value line must be followed by a code.
     ASSERT_EQ(kHostCommandEnded, run("TEXT", {"1,1", "Zeile"}));
-    ASSERT_TRUE(hostSaveDrawingDxf((folder() + "zeilen.dxf").c_str()));
-    std::string contents = readFile(folder() + "zeilen.dxf");
+    ASSERT_TRUE(hostSaveDrawingDxf((testFolder() + "zeilen.dxf").c_str()));
+    std::string contents = readFile(testFolder() + "zeilen.dxf");
     size_t lines = 0;
     for (char c : contents) {
         lines += c == '\n';
@@ -289,7 +283,7 @@ TEST_F(DxfSave, DrawingWithEveryLayerStateAndEntityKind) {
         ASSERT_TRUE(hostSetLayerLocked(layer.name, layer.locked)) << layer.name;
     }
     ASSERT_EQ(static_cast<int>(entitySetups().size()), hostEntityCount());
-    std::string path = folder() + "alle_arten.dxf";
+    std::string path = testFolder() + "alle_arten.dxf";
     ASSERT_TRUE(hostSaveDrawingDxf(path.c_str())) << hostLastSaveError();
     std::string contents = readFile(path);
     EXPECT_NE(std::string::npos, contents.find("  9\r\n$CLAYER\r\n  8\r\nAktuell aus\r\n"));

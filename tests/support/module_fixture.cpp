@@ -3,6 +3,7 @@
 #include "emulator/host_view_drawing.h"
 #include "emulator/ui_driver.h"
 #include "tests/module/module_in_host.h"
+#include "tests/support/test_paths.h"
 
 #include <fstream>
 #include <sstream>
@@ -12,11 +13,7 @@
 namespace scene {
 
 std::string PresetPath() {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path);
-    folder.erase(folder.find_last_of('\\') + 1);
-    return folder + "clayer.ini";
+    return besideTest("clayer.ini");
 }
 
 void WritePresets(const std::string& content) {

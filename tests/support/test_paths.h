@@ -1,4 +1,4 @@
-// Files beside the running test program.
+// The folder of the running test program (with its separator), and files in it.
 #pragma once
 #include <string>
 #include <windows.h>
