@@ -1,6 +1,6 @@
 #include "bench/bench_drawing.h"
 
-#include "emulator/host_view_drawing.h"
+#include "inspect/host_view_drawing.h"
 
 #include <windows.h>
 #include <stdio.h>

@@ -5,9 +5,9 @@
 #include "bench/floor_cycle.h"
 #include "bench/stopwatch.h"
 
-#include "emulator/host_view_core.h"
-#include "emulator/host_view_drawing.h"
-#include "emulator/ui_driver.h"
+#include "inspect/host_view_core.h"
+#include "inspect/host_view_drawing.h"
+#include "inspect/ui_driver.h"
 
 #include <windows.h>
 #include <stdio.h>

@@ -1,7 +1,7 @@
 #include "bench/floor_cycle.h"
 
-#include "host/database.h"
-#include "host/sysvars.h"
+#include "hostapi/database.h"
+#include "hostapi/sysvars.h"
 
 #include <windows.h>
 #include <mbstring.h>

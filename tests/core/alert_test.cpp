@@ -1,7 +1,7 @@
 // acedAlert shows a real message box with the host's caption and waits for it.
-#include "emulator/host_view_core.h"
-#include "host/cmdline.h"
-#include "host/lisp.h"
+#include "inspect/host_view_core.h"
+#include "hostapi/cmdline.h"
+#include "hostapi/lisp.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,8 +1,8 @@
 // Loading and unloading applications: the handshake, the messages and their
 // packets, the linker's peer check, locks and refusals.
-#include "emulator/host_view_core.h"
-#include "host/commands.h"
-#include "host/editor.h"
+#include "inspect/host_view_core.h"
+#include "hostapi/commands.h"
+#include "hostapi/editor.h"
 #include "tests/support/test_paths.h"
 
 #include <gtest/gtest.h>

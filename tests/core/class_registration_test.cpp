@@ -1,8 +1,8 @@
 // Classes that applications register: newAcRxClass, acrxBuildClassHierarchy,
 // deleteAcRxClass and acrx_abort.
-#include "emulator/host_view_core.h"
-#include "host/editor.h"
-#include "host/rxclass.h"
+#include "inspect/host_view_core.h"
+#include "hostapi/editor.h"
+#include "hostapi/rxclass.h"
 
 #include <gtest/gtest.h>
 #include <string>

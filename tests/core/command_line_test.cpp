@@ -1,7 +1,7 @@
 // The command line: acutPrintf into the transcript and the sink, and the input
 // stream behind every prompt.
-#include "emulator/host_view_core.h"
-#include "host/cmdline.h"
+#include "inspect/host_view_core.h"
+#include "hostapi/cmdline.h"
 
 #include <gtest/gtest.h>
 #include <string.h>

@@ -1,7 +1,7 @@
 // Running commands: notifications in order, outcomes, transparent nesting,
 // refusals and unknown names.
-#include "emulator/host_view_core.h"
-#include "host/commands.h"
+#include "inspect/host_view_core.h"
+#include "hostapi/commands.h"
 #include "tests/core/recording_reactor.h"
 
 #include <gtest/gtest.h>

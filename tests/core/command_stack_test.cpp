@@ -1,6 +1,6 @@
 // The command stack: what addCommand stores, duplicates, lookup and removal.
-#include "emulator/host_view_core.h"
-#include "host/commands.h"
+#include "inspect/host_view_core.h"
+#include "hostapi/commands.h"
 
 #include <gtest/gtest.h>
 

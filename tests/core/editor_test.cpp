@@ -1,5 +1,5 @@
 // The editor keeps each reactor once, counts every call and notifies safely.
-#include "emulator/host_view_core.h"
+#include "inspect/host_view_core.h"
 #include "tests/core/recording_reactor.h"
 
 #include <gtest/gtest.h>

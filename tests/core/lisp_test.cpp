@@ -1,7 +1,7 @@
 // LISP functions: recorded and counted; the function code is what the host set.
-#include "emulator/host_view_core.h"
-#include "host/acui.h"
-#include "host/lisp.h"
+#include "inspect/host_view_core.h"
+#include "hostapi/acui.h"
+#include "hostapi/lisp.h"
 
 #include <gtest/gtest.h>
 

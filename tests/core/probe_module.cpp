@@ -7,11 +7,11 @@
 //   PROBE_ABORTS        1: kInitAppMsg ends in acrx_abort
 // Like a real module, it adds a reactor to the editor from its static
 // initialisation, and prints every message it gets on the command line.
-#include "host/commands.h"
-#include "host/cmdline.h"
-#include "host/database.h"
-#include "host/editor.h"
-#include "host/rxclass.h"
+#include "hostapi/commands.h"
+#include "hostapi/cmdline.h"
+#include "hostapi/database.h"
+#include "hostapi/editor.h"
+#include "hostapi/rxclass.h"
 
 #ifndef PROBE_API_VERSION
 #define PROBE_API_VERSION ACRX_API_VERSION_R16

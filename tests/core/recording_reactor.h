@@ -1,6 +1,6 @@
 // An editor reactor that writes down every notification it gets, in order.
 #pragma once
-#include "host/editor.h"
+#include "hostapi/editor.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 // The system registry and the host's own classes exist before any module loads.
-#include "emulator/host_view_core.h"
-#include "host/commands.h"
-#include "host/editor.h"
-#include "host/rxclass.h"
+#include "inspect/host_view_core.h"
+#include "hostapi/commands.h"
+#include "hostapi/editor.h"
+#include "hostapi/rxclass.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -5,7 +5,7 @@
 #include <windows.h>
 
 #include "tests/dialog/help_association.h"
-#include "tests/presets/test_files.h"
+#include "tests/support/test_files.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "emulator/host_view_core.h"
-#include "emulator/ui_driver.h"
+#include "inspect/host_view_core.h"
+#include "inspect/ui_driver.h"
 
 std::string ProgramFolder();
 std::string PresetPath();

@@ -5,7 +5,7 @@
 #include <windows.h>
 #include <memory>
 
-#include "tests/presets/test_files.h"
+#include "tests/support/test_files.h"
 
 using dorq_test::ReadRawFile;
 using dorq_test::WriteRawFile;

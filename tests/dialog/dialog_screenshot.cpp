@@ -4,8 +4,8 @@
 #include <stdio.h>
 #include <string>
 
-#include "emulator/host_view_core.h"
-#include "emulator/ui_driver.h"
+#include "inspect/host_view_core.h"
+#include "inspect/ui_driver.h"
 
 int main() {
     char program[MAX_PATH] = {};

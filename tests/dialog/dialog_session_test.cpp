@@ -2,9 +2,9 @@
 // writes to the preset file, and that every other way out writes nothing.
 #include "tests/dialog/dialog_host.h"
 
-#include "host/commands.h"
-#include "tests/presets/test_files.h"
-#include "tests/uidriver/png_reader.h"
+#include "hostapi/commands.h"
+#include "tests/support/test_files.h"
+#include "tests/support/png_reader.h"
 
 using dorq_test::ReadRawFile;
 using dorq_test::WriteRawFile;

@@ -1,8 +1,8 @@
 // Every test starts on a fresh drawing with an empty transcript.
 #pragma once
-#include "emulator/host_view_core.h"
-#include "emulator/host_view_drawing.h"
-#include "host/database.h"
+#include "inspect/host_view_core.h"
+#include "inspect/host_view_drawing.h"
+#include "hostapi/database.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // What the drawing side of the host has in place as soon as hostcore is loaded,
 // before any test or shell asks for it.
-#include "emulator/host_view_core.h"
-#include "emulator/host_view_drawing.h"
-#include "host/database.h"
+#include "inspect/host_view_core.h"
+#include "inspect/host_view_drawing.h"
+#include "hostapi/database.h"
 
 #include <gtest/gtest.h>
 

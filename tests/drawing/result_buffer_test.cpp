@@ -1,6 +1,6 @@
 // Result buffers and the system variable CLAYER.
 #include "tests/drawing/drawing_fixture.h"
-#include "host/sysvars.h"
+#include "hostapi/sysvars.h"
 
 TEST_F(DrawingTest, ClayerGivesAHostCopyOfTheCurrentLayersName) {
     ASSERT_TRUE(hostCreateLayer("Bema\xdf"

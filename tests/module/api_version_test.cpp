@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "module/api_version.h"
+#include "lifecycle/api_version.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Attaching the module's extension-module state to the framework.
 #include <gtest/gtest.h>
 
-#include "module/extension_module.h"
+#include "lifecycle/extension_module.h"
 
 namespace {
 

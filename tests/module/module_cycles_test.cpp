@@ -1,8 +1,8 @@
 // Loading and unloading the module many times in one process leaves nothing behind.
 #include <gtest/gtest.h>
 
-#include "emulator/host_view_core.h"
-#include "tests/module/module_in_host.h"
+#include "inspect/host_view_core.h"
+#include "tests/support/module_in_host.h"
 
 namespace {
 

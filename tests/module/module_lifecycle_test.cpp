@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "emulator/host_view_core.h"
-#include "host/commands.h"
+#include "inspect/host_view_core.h"
+#include "hostapi/commands.h"
 #include "mfc/afxdllx.h"
-#include "module/api_version.h"
-#include "tests/module/module_in_host.h"
+#include "lifecycle/api_version.h"
+#include "tests/support/module_in_host.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "emulator/host_view_core.h"
-#include "host/lisp.h"
-#include "module/record_tables.h"
+#include "inspect/host_view_core.h"
+#include "hostapi/lisp.h"
+#include "lifecycle/record_tables.h"
 #include "tests/module/unit_strings.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "presets/preset_file.h"
-#include "tests/presets/test_files.h"
+#include "tests/support/test_files.h"
 
 using dorq_test::FileOrFolderExists;
 using dorq_test::FreshFolder;

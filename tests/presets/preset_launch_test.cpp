@@ -3,7 +3,7 @@
 // unquoted and argument-laden command lines.
 #include <gtest/gtest.h>
 
-#include "tests/presets/test_files.h"
+#include "tests/support/test_files.h"
 
 using dorq_test::CurrentFolder;
 using dorq_test::FreshFolder;

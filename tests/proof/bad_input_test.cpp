@@ -4,12 +4,12 @@
 // dialog is open, a transparent Layervorgabe inside a hatch, and an unload
 // between two commands.
 #include "tests/support/module_fixture.h"
-#include "tests/proof/scripted_input.h"
+#include "tests/support/scripted_input.h"
 
-#include "emulator/host_view_drawing.h"
-#include "emulator/ui_driver.h"
-#include "tests/module/module_in_host.h"
-#include "tests/presets/test_files.h"
+#include "inspect/host_view_drawing.h"
+#include "inspect/ui_driver.h"
+#include "tests/support/module_in_host.h"
+#include "tests/support/test_files.h"
 
 #include <windows.h>
 

@@ -2,7 +2,7 @@
 
 #include "tests/support/module_fixture.h"
 
-#include "emulator/host_view_drawing.h"
+#include "inspect/host_view_drawing.h"
 
 #include <windows.h>
 #include <stdlib.h>

@@ -7,9 +7,9 @@
 #include "tests/support/module_fixture.h"
 #include "tests/proof/random_presets.h"
 
-#include "emulator/host_view_drawing.h"
-#include "emulator/ui_driver.h"
-#include "tests/module/module_in_host.h"
+#include "inspect/host_view_drawing.h"
+#include "inspect/ui_driver.h"
+#include "tests/support/module_in_host.h"
 
 #include <windows.h>
 #include <stdlib.h>

@@ -2,8 +2,8 @@
 // or held, and the process may not have grown.
 #include "tests/proof/soak_support.h"
 
-#include "emulator/host_view_drawing.h"
-#include "emulator/ui_driver.h"
+#include "inspect/host_view_drawing.h"
+#include "inspect/ui_driver.h"
 
 #include <stdio.h>
 

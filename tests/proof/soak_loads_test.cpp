@@ -2,9 +2,9 @@
 // held, nothing of the module is registered, and the process has not grown.
 #include "tests/proof/soak_support.h"
 
-#include "emulator/host_view_drawing.h"
-#include "emulator/ui_driver.h"
-#include "tests/module/module_in_host.h"
+#include "inspect/host_view_drawing.h"
+#include "inspect/ui_driver.h"
+#include "tests/support/module_in_host.h"
 
 #include <stdio.h>
 

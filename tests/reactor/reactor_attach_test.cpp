@@ -2,7 +2,7 @@
 // without an editor.
 #include "reactor/dorq_command_reactor.h"
 
-#include "emulator/host_view_core.h"
+#include "inspect/host_view_core.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 // command is over, however it ends.
 #include "tests/support/module_fixture.h"
 
-#include "emulator/host_view_drawing.h"
-#include "emulator/ui_driver.h"
-#include "host/rxclass.h"
-#include "tests/module/module_in_host.h"
+#include "inspect/host_view_drawing.h"
+#include "inspect/ui_driver.h"
+#include "hostapi/rxclass.h"
+#include "tests/support/module_in_host.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The drawing saved as a DXF file: the SAVE command's prompts and answers, what
 // becomes of an existing file, and a drawing with every layer state and every
 // entity kind, written for the DXF reader check (check_dxf.py) to read.
-#include "emulator/dxf/dxf_api.h"
-#include "emulator/host_view_core.h"
-#include "emulator/host_view_drawing.h"
+#include "inspect/dxf_api.h"
+#include "inspect/host_view_core.h"
+#include "inspect/host_view_drawing.h"
 #include "tests/support/test_paths.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "tests/support/module_fixture.h"
 
-#include "emulator/host_view_drawing.h"
-#include "emulator/ui_driver.h"
-#include "tests/module/module_in_host.h"
+#include "inspect/host_view_drawing.h"
+#include "inspect/ui_driver.h"
+#include "tests/support/module_in_host.h"
 #include "tests/support/test_paths.h"
 
 #include <fstream>

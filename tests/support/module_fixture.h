@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "emulator/host_view_core.h"
+#include "inspect/host_view_core.h"
 
 namespace scene {
 

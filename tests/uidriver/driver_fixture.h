@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "emulator/host_view_core.h"
-#include "emulator/ui_driver.h"
+#include "inspect/host_view_core.h"
+#include "inspect/ui_driver.h"
 
 class DriverTest : public ::testing::Test {
 protected:

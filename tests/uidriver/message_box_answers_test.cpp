@@ -2,7 +2,7 @@
 // the input lines and records what each showed.
 #include "tests/uidriver/driver_fixture.h"
 
-#include "host/cmdline.h"
+#include "hostapi/cmdline.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <string.h>
 
-#include "emulator/ui/png_writer.h"
-#include "tests/uidriver/png_reader.h"
+#include "uidriver/png_writer.h"
+#include "tests/support/png_reader.h"
 
 namespace {
 

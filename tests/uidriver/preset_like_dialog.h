@@ -5,7 +5,7 @@
 #include <string>
 
 #include "mfc/afxwin.h"
-#include "host/dialogs.h"
+#include "hostapi/dialogs.h"
 #include "tests/uidriver/driver_ids.h"
 
 class PresetLikeDialog : public CAcUiDialog {

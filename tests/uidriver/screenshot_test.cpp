@@ -3,7 +3,7 @@
 #include <string.h>
 
 #include "tests/uidriver/driver_fixture.h"
-#include "tests/uidriver/png_reader.h"
+#include "tests/support/png_reader.h"
 #include "tests/uidriver/preset_like_dialog.h"
 
 namespace {

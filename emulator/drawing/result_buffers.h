@@ -1,6 +1,0 @@
-#pragma once
-#include "host/sysvars.h"
-
-// Puts a host-allocated copy of text into the buffer as its value (type RTSTR),
-// releasing a text value it held before.
-bool setResultText(resbuf* rb, const char* text);

@@ -1,6 +1,0 @@
-// The host's user-interface library.
-#pragma once
-#include "host/host_api.h"
-
-// Initialises the host's UI library for the calling module; call at process attach.
-HOST_API BOOL InitAcUiDLL();

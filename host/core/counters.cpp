@@ -1,0 +1,11 @@
+#include "core/counters.h"
+#include "inspect/host_view_core.h"
+
+void hostResetCounters() {
+    resetClassCounters();
+    resetAbortRecords();
+    resetEditorCounters();
+    resetLispCounters();
+    resetAlertCounters();
+    resetLoaderRecords();
+}

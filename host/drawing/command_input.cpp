@@ -1,0 +1,85 @@
+#include "drawing/command_input.h"
+#include "core/text_format.h"
+
+#include "inspect/host_view_core.h"
+#include "hostapi/cmdline.h"
+
+#include <math.h>
+#include <stdlib.h>
+#include <string.h>
+#include <windows.h>
+
+namespace {
+const int kAnswerSize = 1024;
+
+const char* skipBlanks(const char* text) {
+    while (*text == ' ' || *text == '\t') {
+        ++text;
+    }
+    return text;
+}
+
+// One number of a point, then the separator expected after it ("," or the end).
+bool readCoordinate(const char*& text, double& value, bool last) {
+    text = skipBlanks(text);
+    char* end = nullptr;
+    value = strtod(text, &end);
+    if (end == text || !isfinite(value)) {
+        return false;
+    }
+    text = skipBlanks(end);
+    if (last) {
+        return *text == '\0';
+    }
+    return *text == ',' || *text == '\0';
+}
+} // namespace
+
+bool parsePoint(const char* text, HostEntityPoint& point) {
+    if (!text) {
+        return false;
+    }
+    double x = 0;
+    double y = 0;
+    double z = 0;
+    if (!readCoordinate(text, x, false) || *text != ',') {
+        return false;
+    }
+    ++text;
+    if (!readCoordinate(text, y, false)) {
+        return false;
+    }
+    if (*text == ',') {
+        ++text;
+        if (!readCoordinate(text, z, true)) {
+            return false;
+        }
+    }
+    point.x = x;
+    point.y = y;
+    return true;
+}
+
+AnswerKind askLine(const char* prompt, std::string& answer) {
+    char buffer[kAnswerSize] = {};
+    if (!hostReadLine(prompt, buffer, sizeof buffer) || isCancelAnswer(buffer)) {
+        return kAnswerCancelled;
+    }
+    answer = buffer;
+    return answer.empty() ? kAnswerEmpty : kAnswerGiven;
+}
+
+AnswerKind askPoint(const char* prompt, HostEntityPoint& point, bool& usable) {
+    std::string answer;
+    AnswerKind kind = askLine(prompt, answer);
+    usable = true;
+    if (kind == kAnswerGiven && !parsePoint(answer.c_str(), point)) {
+        acutPrintf("\nUng\xfcltige Punktangabe: \"%s\" (erwartet: x,y)", answer.c_str());
+        usable = false;
+    }
+    return kind;
+}
+
+void printCancelled() {
+    acutPrintf("\n*Abbruch*");
+}

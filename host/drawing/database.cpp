@@ -1,0 +1,118 @@
+// The drawing database: its layer table, the current layer and the object ids.
+#include "hostapi/database.h"
+#include "drawing/database_impl.h"
+#include "drawing/drawing_classes.h"
+#include "drawing/layer_names.h"
+
+namespace {
+const Adesk::UInt16 kLayerZeroColor = 7;
+} // namespace
+
+AcDbObjectId AcDbDatabase::Impl::newId(AcDbDatabase* database, AcDbObject* object) {
+    stubs.emplace_back(new AcDbStub{object, database});
+    knownStubs.insert(stubs.back().get());
+    return AcDbObjectId(stubs.back().get());
+}
+
+AcDbLayerTableRecord* AcDbDatabase::Impl::layerById(AcDbObjectId id) const {
+    if (id.isNull() || !knownStubs.count(id.stub())) {
+        return nullptr;
+    }
+    return dynamic_cast<AcDbLayerTableRecord*>(id.stub()->object);
+}
+
+AcDbLayerTableRecord* AcDbDatabase::Impl::layerByName(const char* name) const {
+    if (!name) {
+        return nullptr;
+    }
+    const AcDbLayerTable::Index* index = table->hostIndex();
+    auto found = index->byKey.find(layerNameKey(name));
+    return found == index->byKey.end() ? nullptr : layerById(found->second);
+}
+
+AcDbDatabase::AcDbDatabase() : m_impl(new Impl) {
+    m_impl->table = new AcDbLayerTable;
+    m_impl->table->hostSetResident(this, m_impl->newId(this, m_impl->table));
+
+    AcDbLayerTableRecord* zero = new AcDbLayerTableRecord;
+    zero->setName("0");
+    AcCmColor white;
+    white.setColorIndex(kLayerZeroColor);
+    zero->setColor(white);
+    m_impl->table->hostOpen(AcDb::kForWrite);
+    AcDbObjectId zeroId;
+    m_impl->table->add(zeroId, zero);
+    zero->close();
+    m_impl->table->close();
+    m_impl->clayer = zeroId;
+}
+
+AcDbDatabase::~AcDbDatabase() {
+    for (AcDbLayerTableRecord* record : m_impl->table->hostIndex()->inOrder) {
+        delete record;
+    }
+    delete m_impl->table;
+    delete m_impl;
+}
+
+AcRxClass* AcDbDatabase::desc() {
+    return drawingClass(kDrawingDatabase);
+}
+AcRxClass* AcDbDatabase::isA() const {
+    return desc();
+}
+
+Acad::ErrorStatus AcDbDatabase::getSymbolTable(AcDbLayerTable*& table, AcDb::OpenMode mode) {
+    table = nullptr;
+    Acad::ErrorStatus status = m_impl->table->hostOpen(mode);
+    if (status == Acad::eOk) {
+        table = m_impl->table;
+    }
+    return status;
+}
+
+Acad::ErrorStatus AcDbDatabase::getLayerTable(AcDbLayerTable*& table, AcDb::OpenMode mode) {
+    return getSymbolTable(table, mode);
+}
+
+Acad::ErrorStatus AcDbDatabase::setClayer(AcDbObjectId layerId) {
+    if (layerId.isNull()) {
+        return Acad::eNullObjectId;
+    }
+    AcDbLayerTableRecord* layer = m_impl->layerById(layerId);
+    if (!layer || layer->database() != this) {
+        return Acad::eInvalidLayer;
+    }
+    if (layer->isFrozen()) {
+        return Acad::eLayerFrozen;
+    }
+    m_impl->clayer = layerId;
+    return Acad::eOk;
+}
+
+AcDbObjectId AcDbDatabase::clayer() const {
+    return m_impl->clayer;
+}
+
+AcDbDatabase* AcDbHostApplicationServices::workingDatabase() const {
+    return m_working;
+}
+
+Acad::ErrorStatus acdbOpenObject(AcDbObject*& object, AcDbObjectId id, AcDb::OpenMode mode) {
+    object = nullptr;
+    if (id.isNull()) {
+        return Acad::eNullObjectId;
+    }
+    // Only ids of the working drawing are known; an id of a drawing that is gone
+    // must not be followed.
+    AcDbDatabase* drawing = s_pServices ? s_pServices->workingDatabase() : nullptr;
+    if (!drawing || !drawing->hostImpl()->knownStubs.count(id.stub())) {
+        return Acad::eNotInDatabase;
+    }
+    AcDbObject* found = id.stub()->object;
+    Acad::ErrorStatus status = found->hostOpen(mode);
+    if (status == Acad::eOk) {
+        object = found;
+    }
+    return status;
+}

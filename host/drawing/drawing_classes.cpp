@@ -1,0 +1,30 @@
+#include "drawing/drawing_classes.h"
+#include "core/classes.h"
+
+namespace {
+struct ClassEntry {
+    const char* name;
+    int parent; // index into the table, or -1 for AcRxObject
+};
+
+const ClassEntry kClasses[kDrawingClassCount] = {
+    {"AcDbObject", -1},
+    {"AcDbSymbolTable", kDrawingObject},
+    {"AcDbLayerTable", kDrawingSymbolTable},
+    {"AcDbSymbolTableRecord", kDrawingObject},
+    {"AcDbLayerTableRecord", kDrawingSymbolTableRecord},
+    {"AcDbDatabase", -1},
+};
+} // namespace
+
+AcRxClass* drawingClass(DrawingClass which) {
+    static AcRxClass* made[kDrawingClassCount] = {};
+    if (!made[which]) {
+        const ClassEntry& entry = kClasses[which];
+        AcRxClass* parent = entry.parent < 0
+                                ? AcRxObject::desc()
+                                : drawingClass(static_cast<DrawingClass>(entry.parent));
+        made[which] = hostRegisterBuiltinClass(entry.name, parent);
+    }
+    return made[which];
+}

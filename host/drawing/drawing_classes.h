@@ -1,0 +1,16 @@
+// The runtime classes of the drawing's host objects.
+#pragma once
+#include "hostapi/rxclass.h"
+
+enum DrawingClass {
+    kDrawingObject,
+    kDrawingSymbolTable,
+    kDrawingLayerTable,
+    kDrawingSymbolTableRecord,
+    kDrawingLayerTableRecord,
+    kDrawingDatabase,
+    kDrawingClassCount
+};
+
+// The descriptor of one of the drawing's classes; made on first use, parent set.
+AcRxClass* drawingClass(DrawingClass which);

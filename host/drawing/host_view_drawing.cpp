@@ -1,0 +1,193 @@
+// The drawing part of the inspection API.
+#include "inspect/host_view_drawing.h"
+#include "drawing/database_impl.h"
+#include "drawing/drawing_records.h"
+#include "drawing/layer_names.h"
+#include "drawing/working_drawing.h"
+
+#include <stdio.h>
+#include <string.h>
+
+namespace {
+AcDbDatabase::Impl& drawingImpl() {
+    return *workingDrawing()->hostImpl();
+}
+
+void copyText(char* target, size_t size, const std::string& text) {
+    snprintf(target, size, "%s", text.c_str());
+}
+
+void fillLayerInfo(const AcDbLayerTableRecord& layer, HostLayerInfo* info) {
+    const char* name = nullptr;
+    layer.getName(name);
+    snprintf(info->name, sizeof info->name, "%s", name);
+    info->colorIndex = layer.color().colorIndex();
+    info->frozen = layer.isFrozen();
+    info->off = layer.isOff();
+    info->locked = layer.isLocked();
+    info->vpdflt = layer.VPDFLT();
+    info->current = layer.objectId() == workingDrawing()->clayer();
+}
+
+bool validColorIndex(int index) {
+    return index >= 1 && index <= 255;
+}
+
+// Runs change on the named layer while it is open for write; false when there is
+// no such layer, it cannot be opened, or change refuses.
+template <class Change> bool changeLayer(const char* name, Change change) {
+    AcDbLayerTableRecord* layer = drawingImpl().layerByName(name);
+    if (!layer || layer->hostOpen(AcDb::kForWrite) != Acad::eOk) {
+        return false;
+    }
+    bool changed = change(*layer);
+    layer->close();
+    return changed;
+}
+} // namespace
+
+void hostNewDrawing() {
+    replaceWorkingDrawing();
+    drawingRecords().lastColorIndexGiven = -1;
+}
+
+int hostOpenObjectCount() {
+    return drawingRecords().openObjects;
+}
+
+long hostHeapAllocCount() {
+    return drawingRecords().heapAllocs;
+}
+long hostHeapFreeCount() {
+    return drawingRecords().heapFrees;
+}
+long hostHeapLiveCount() {
+    return drawingRecords().heapAllocs - drawingRecords().heapFrees;
+}
+long hostHeapLiveBytes() {
+    return drawingRecords().heapLiveBytes;
+}
+int hostResultBufferLiveCount() {
+    return static_cast<int>(drawingRecords().liveResultBuffers.size());
+}
+int hostLastColorIndexGiven() {
+    return drawingRecords().lastColorIndexGiven;
+}
+
+int hostLayerCount() {
+    return static_cast<int>(drawingImpl().table->hostIndex()->inOrder.size());
+}
+
+bool hostGetLayerInfo(const char* name, HostLayerInfo* info) {
+    const AcDbLayerTableRecord* layer = drawingImpl().layerByName(name);
+    if (!layer || !info) {
+        return false;
+    }
+    fillLayerInfo(*layer, info);
+    return true;
+}
+
+bool hostGetLayerInfoAt(int index, HostLayerInfo* info) {
+    const auto& layers = drawingImpl().table->hostIndex()->inOrder;
+    if (index < 0 || index >= static_cast<int>(layers.size()) || !info) {
+        return false;
+    }
+    fillLayerInfo(*layers[index], info);
+    return true;
+}
+
+const char* hostCurrentLayerName() {
+    const AcDbLayerTableRecord* current = drawingImpl().layerById(workingDrawing()->clayer());
+    const char* name = "";
+    if (current) {
+        current->getName(name);
+    }
+    return name;
+}
+
+bool hostCreateLayer(const char* name, int colorIndex) {
+    if (!validColorIndex(colorIndex)) {
+        return false;
+    }
+    AcDbLayerTable* table = nullptr;
+    if (workingDrawing()->getLayerTable(table, AcDb::kForWrite) != Acad::eOk) {
+        return false;
+    }
+    AcDbLayerTableRecord* layer = new AcDbLayerTableRecord;
+    layer->setName(name ? name : "");
+    AcCmColor color;
+    color.setColorIndex(static_cast<Adesk::UInt16>(colorIndex));
+    layer->setColor(color);
+    bool added = table->add(layer) == Acad::eOk;
+    if (added) {
+        layer->close();
+    } else {
+        delete layer;
+    }
+    table->close();
+    return added;
+}
+
+bool hostSetCurrentLayer(const char* name) {
+    const AcDbLayerTableRecord* layer = drawingImpl().layerByName(name);
+    return layer && workingDrawing()->setClayer(layer->objectId()) == Acad::eOk;
+}
+
+bool hostSetLayerFrozen(const char* name, bool frozen) {
+    return changeLayer(name, [frozen](AcDbLayerTableRecord& layer) {
+        return layer.setIsFrozen(frozen) == Acad::eOk;
+    });
+}
+
+bool hostSetLayerOff(const char* name, bool off) {
+    return changeLayer(name, [off](AcDbLayerTableRecord& layer) {
+        layer.setIsOff(off);
+        return true;
+    });
+}
+
+bool hostSetLayerLocked(const char* name, bool locked) {
+    return changeLayer(name, [locked](AcDbLayerTableRecord& layer) {
+        layer.setIsLocked(locked);
+        return true;
+    });
+}
+
+bool hostSetLayerColor(const char* name, int colorIndex) {
+    if (!validColorIndex(colorIndex)) {
+        return false;
+    }
+    return changeLayer(name, [colorIndex](AcDbLayerTableRecord& layer) {
+        AcCmColor color;
+        color.setColorIndex(static_cast<Adesk::UInt16>(colorIndex));
+        layer.setColor(color);
+        return true;
+    });
+}
+
+int hostEntityCount() {
+    return static_cast<int>(drawingImpl().entities.size());
+}
+
+bool hostGetEntityInfo(int index, HostEntityInfo* info) {
+    const auto& entities = drawingImpl().entities;
+    if (index < 0 || index >= static_cast<int>(entities.size()) || !info) {
+        return false;
+    }
+    const HostEntity& entity = entities[index];
+    memset(info, 0, sizeof *info);
+    copyText(info->kind, sizeof info->kind, entity.kind);
+    copyText(info->layer, sizeof info->layer, entity.layer);
+    int count = 0;
+    for (const HostEntityPoint& point : entity.points) {
+        if (count == HOST_ENTITY_MAX_POINTS) {
+            break;
+        }
+        info->x[count] = point.x;
+        info->y[count] = point.y;
+        ++count;
+    }
+    info->pointCount = count;
+    copyText(info->text, sizeof info->text, entity.text);
+    return true;
+}

@@ -1,0 +1,84 @@
+// Symbol tables and the layer table.
+#include "hostapi/database.h"
+#include "drawing/database_impl.h"
+#include "drawing/drawing_classes.h"
+#include "drawing/layer_names.h"
+
+AcDbSymbolTable::AcDbSymbolTable() {}
+
+AcRxClass* AcDbSymbolTable::desc() {
+    return drawingClass(kDrawingSymbolTable);
+}
+AcRxClass* AcDbSymbolTable::isA() const {
+    return desc();
+}
+
+AcDbLayerTable::AcDbLayerTable() : m_index(new Index) {}
+
+AcDbLayerTable::~AcDbLayerTable() {
+    delete m_index;
+}
+
+AcRxClass* AcDbLayerTable::desc() {
+    return drawingClass(kDrawingLayerTable);
+}
+AcRxClass* AcDbLayerTable::isA() const {
+    return desc();
+}
+
+bool AcDbLayerTable::has(const char* name) const {
+    if (!name || !isReadEnabled()) {
+        return false;
+    }
+    return m_index->byKey.count(layerNameKey(name)) != 0;
+}
+
+Acad::ErrorStatus AcDbLayerTable::getAt(const char* name, AcDbObjectId& id,
+                                        bool getErasedRecord) const {
+    if (!isReadEnabled()) {
+        return Acad::eWasNotOpen;
+    }
+    if (!name) {
+        return Acad::eKeyNotFound;
+    }
+    auto found = m_index->byKey.find(layerNameKey(name));
+    if (found == m_index->byKey.end()) {
+        return Acad::eKeyNotFound;
+    }
+    id = found->second;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbLayerTable::add(AcDbLayerTableRecord* record) {
+    AcDbObjectId id;
+    return add(id, record);
+}
+
+Acad::ErrorStatus AcDbLayerTable::add(AcDbObjectId& id, AcDbLayerTableRecord* record) {
+    if (!isResident() || openMode() != AcDb::kForWrite) {
+        return Acad::eNotOpenForWrite;
+    }
+    if (!record) {
+        return Acad::eNullObjectId;
+    }
+    if (record->isResident()) {
+        return Acad::eAlreadyInDb;
+    }
+    const char* name = nullptr;
+    record->getName(name);
+    if (!isAcceptableLayerName(name)) {
+        return Acad::eInvalidSymbolTableName;
+    }
+    std::string key = layerNameKey(name);
+    if (m_index->byKey.count(key)) {
+        return Acad::eDuplicateRecordName;
+    }
+    AcDbDatabase* db = database();
+    AcDbObjectId newId = db->hostImpl()->newId(db, record);
+    record->hostSetResident(db, newId);
+    m_index->byKey.emplace(std::move(key), newId);
+    m_index->inOrder.push_back(record);
+    record->hostOpen(AcDb::kForWrite);
+    id = newId;
+    return Acad::eOk;
+}

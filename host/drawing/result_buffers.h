@@ -1,0 +1,6 @@
+#pragma once
+#include "hostapi/sysvars.h"
+
+// Puts a host-allocated copy of text into the buffer as its value (type RTSTR),
+// releasing a text value it held before.
+bool setResultText(resbuf* rb, const char* text);

@@ -1,0 +1,38 @@
+// System variables. The drawing knows one: CLAYER, the current layer's name.
+#include "hostapi/sysvars.h"
+#include "drawing/database_impl.h"
+#include "drawing/result_buffers.h"
+#include "drawing/working_drawing.h"
+
+#include <string.h>
+
+namespace {
+bool isClayer(const char* name) {
+    return name && lstrcmpiA(name, "CLAYER") == 0;
+}
+} // namespace
+
+int acedGetVar(const char* name, resbuf* result) {
+    if (!result || !isClayer(name)) {
+        return RTERROR;
+    }
+    AcDbDatabase* drawing = workingDrawing();
+    AcDbLayerTableRecord* current = drawing->hostImpl()->layerById(drawing->clayer());
+    const char* layerName = nullptr;
+    if (!current || current->getName(layerName) != Acad::eOk) {
+        return RTERROR;
+    }
+    return setResultText(result, layerName) ? RTNORM : RTERROR;
+}
+
+int acedSetVar(const char* name, const resbuf* value) {
+    if (!value || !isClayer(name) || value->restype != RTSTR || !value->resval.rstring) {
+        return RTERROR;
+    }
+    AcDbDatabase* drawing = workingDrawing();
+    AcDbLayerTableRecord* layer = drawing->hostImpl()->layerByName(value->resval.rstring);
+    if (!layer) {
+        return RTERROR;
+    }
+    return drawing->setClayer(layer->objectId()) == Acad::eOk ? RTNORM : RTERROR;
+}

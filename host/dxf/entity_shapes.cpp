@@ -1,0 +1,309 @@
+#include "dxf/entity_shapes.h"
+
+#include <math.h>
+#include <stdio.h>
+#include <string.h>
+
+namespace {
+const double kPi = 3.14159265358979323846;
+const double kArrow = kDxfTextHeight;
+const double kHatchSize = 10.0;
+const double kHatchSpacing = 2.0;
+
+DxfPoint at(const HostEntityInfo& e, int i) {
+    return DxfPoint{e.x[i], e.y[i]};
+}
+
+DxfPoint plus(DxfPoint a, double dx, double dy) {
+    return DxfPoint{a.x + dx, a.y + dy};
+}
+
+double length(DxfPoint a, DxfPoint b) {
+    return hypot(b.x - a.x, b.y - a.y);
+}
+
+DxfPrimitive line(DxfPoint a, DxfPoint b) {
+    DxfPrimitive part{DxfPrimitive::kLine, {a, b, {0, 0}, {0, 0}}, 0, 0, 0, std::string()};
+    return part;
+}
+
+DxfPrimitive text(DxfPoint at, const std::string& value) {
+    DxfPrimitive part{DxfPrimitive::kText, {at, {0, 0}, {0, 0}, {0, 0}}, 0, 0, 0, value};
+    return part;
+}
+
+DxfPrimitive arc(DxfPoint centre, double radius, double from, double to) {
+    DxfPrimitive part{DxfPrimitive::kArc, {centre, {0, 0}, {0, 0}, {0, 0}}, radius, from, to,
+                      std::string()};
+    return part;
+}
+
+// A filled arrowhead with its tip at tip, pointing away from tail.
+DxfPrimitive arrow(DxfPoint tip, DxfPoint tail) {
+    double d = length(tip, tail);
+    double ux = d > 0 ? (tail.x - tip.x) / d : 1.0;
+    double uy = d > 0 ? (tail.y - tip.y) / d : 0.0;
+    DxfPoint base{tip.x + ux * kArrow, tip.y + uy * kArrow};
+    DxfPoint left{base.x - uy * kArrow / 6, base.y + ux * kArrow / 6};
+    DxfPoint right{base.x + uy * kArrow / 6, base.y - ux * kArrow / 6};
+    // A triangle is a solid whose last two corners coincide.
+    DxfPrimitive part{DxfPrimitive::kSolid, {tip, left, right, right}, 0, 0, 0, std::string()};
+    return part;
+}
+
+// The label of a dimension: centred on at, a little above it.
+DxfPrimitive label(DxfPoint at, const std::string& value) {
+    double width = value.size() * kDxfTextHeight * 0.8;
+    return text(DxfPoint{at.x - width / 2, at.y + kDxfTextHeight / 2}, value);
+}
+
+void dimensionLine(EntityShape& shape, DxfPoint a, DxfPoint b) {
+    shape.parts.push_back(line(a, b));
+    shape.parts.push_back(arrow(a, b));
+    shape.parts.push_back(arrow(b, a));
+}
+
+DxfPoint middle(DxfPoint a, DxfPoint b) {
+    return DxfPoint{(a.x + b.x) / 2, (a.y + b.y) / 2};
+}
+
+// A square hatched with diagonal strokes around the picked point.
+void hatch(EntityShape& shape, DxfPoint inside) {
+    double s = kHatchSize;
+    DxfPoint o{inside.x - s / 2, inside.y - s / 2};
+    DxfPoint corners[4] = {o, plus(o, s, 0), plus(o, s, s), plus(o, 0, s)};
+    for (int i = 0; i < 4; ++i) {
+        shape.parts.push_back(line(corners[i], corners[(i + 1) % 4]));
+    }
+    // Strokes u - v = c across the square, clipped to its sides.
+    for (double c = -s + kHatchSpacing; c < s - 1e-9; c += kHatchSpacing) {
+        DxfPoint from = c >= 0 ? plus(o, c, 0) : plus(o, 0, -c);
+        DxfPoint to = c >= 0 ? plus(o, s, s - c) : plus(o, s + c, s);
+        shape.parts.push_back(line(from, to));
+    }
+}
+
+void linearDimension(EntityShape& shape, const HostEntityInfo& e) {
+    DxfPoint p0 = at(e, 0), p1 = at(e, 1), place = at(e, 2);
+    bool horizontal = fabs(p1.x - p0.x) >= fabs(p1.y - p0.y);
+    DxfPoint a = horizontal ? DxfPoint{p0.x, place.y} : DxfPoint{place.x, p0.y};
+    DxfPoint b = horizontal ? DxfPoint{p1.x, place.y} : DxfPoint{place.x, p1.y};
+    shape.parts.push_back(line(p0, a));
+    shape.parts.push_back(line(p1, b));
+    dimensionLine(shape, a, b);
+    shape.textMiddle = middle(a, b);
+    shape.parts.push_back(label(shape.textMiddle, e.text));
+    shape.dimensionType = 0;
+    shape.rotation = horizontal ? 0.0 : 90.0;
+    shape.definition = b;
+    shape.first = p0;
+    shape.second = p1;
+}
+
+void alignedDimension(EntityShape& shape, const HostEntityInfo& e) {
+    DxfPoint p0 = at(e, 0), p1 = at(e, 1), place = at(e, 2);
+    double d = length(p0, p1);
+    double nx = d > 0 ? -(p1.y - p0.y) / d : 0.0;
+    double ny = d > 0 ? (p1.x - p0.x) / d : 1.0;
+    double offset = (place.x - p0.x) * nx + (place.y - p0.y) * ny;
+    DxfPoint a = plus(p0, nx * offset, ny * offset);
+    DxfPoint b = plus(p1, nx * offset, ny * offset);
+    shape.parts.push_back(line(p0, a));
+    shape.parts.push_back(line(p1, b));
+    dimensionLine(shape, a, b);
+    shape.textMiddle = middle(a, b);
+    shape.parts.push_back(label(shape.textMiddle, e.text));
+    shape.dimensionType = 1;
+    shape.definition = b;
+    shape.first = p0;
+    shape.second = p1;
+}
+
+void radialDimension(EntityShape& shape, const HostEntityInfo& e, bool diameter) {
+    DxfPoint centre = at(e, 0), onCircle = at(e, 1), place = at(e, 2);
+    DxfPoint opposite =
+        diameter ? DxfPoint{2 * centre.x - onCircle.x, 2 * centre.y - onCircle.y} : centre;
+    shape.parts.push_back(line(opposite, onCircle));
+    shape.parts.push_back(arrow(onCircle, opposite));
+    if (diameter) {
+        shape.parts.push_back(arrow(opposite, onCircle));
+    }
+    shape.parts.push_back(line(onCircle, place));
+    std::string value = (diameter ? "%%c" : "R") + std::string(e.text);
+    shape.parts.push_back(text(place, value));
+    shape.dimensionType = diameter ? 3 : 4;
+    shape.definition = opposite;
+    shape.textMiddle = place;
+    shape.third = onCircle;
+}
+
+double degrees(DxfPoint from, DxfPoint to) {
+    double a = atan2(to.y - from.y, to.x - from.x) * 180.0 / kPi;
+    return a < 0 ? a + 360.0 : a;
+}
+
+void angularDimension(EntityShape& shape, const HostEntityInfo& e) {
+    DxfPoint vertex = at(e, 0), p1 = at(e, 1), p2 = at(e, 2), place = at(e, 3);
+    shape.parts.push_back(line(vertex, p1));
+    shape.parts.push_back(line(vertex, p2));
+    double a1 = degrees(vertex, p1);
+    double a2 = degrees(vertex, p2);
+    // The arc spans the smaller angle between the two legs, as the value does.
+    double sweep = fmod(a2 - a1 + 360.0, 360.0);
+    double from = sweep <= 180.0 ? a1 : a2;
+    double to = sweep <= 180.0 ? a2 : a1;
+    double radius = length(vertex, place);
+    shape.parts.push_back(arc(vertex, radius, from, to));
+    std::string value = std::string(e.text) + "%%d";
+    shape.parts.push_back(text(place, value));
+    shape.dimensionType = 5;
+    shape.definition = place;
+    shape.textMiddle = place;
+    shape.first = p1;
+    shape.second = p2;
+    shape.third = vertex;
+}
+
+// An ordinate dimension shows the x of the feature when its leader runs up or
+// down, else its y.
+void ordinateDimension(EntityShape& shape, const HostEntityInfo& e) {
+    DxfPoint feature = at(e, 0), end = at(e, 1);
+    bool showsX = fabs(end.y - feature.y) >= fabs(end.x - feature.x);
+    shape.parts.push_back(line(feature, end));
+    char value[64];
+    snprintf(value, sizeof value, "%.4g", showsX ? feature.x : feature.y);
+    shape.parts.push_back(text(end, e.text[0] ? std::string(e.text) : std::string(value)));
+    shape.dimensionType = 6 | (showsX ? 64 : 0);
+    shape.definition = DxfPoint{0, 0};
+    shape.textMiddle = end;
+    shape.first = feature;
+    shape.second = end;
+}
+
+void centreMark(EntityShape& shape, DxfPoint centre) {
+    double h = kHatchSize / 4;
+    shape.parts.push_back(line(plus(centre, -h, 0), plus(centre, h, 0)));
+    shape.parts.push_back(line(plus(centre, 0, -h), plus(centre, 0, h)));
+}
+
+void leader(EntityShape& shape, const HostEntityInfo& e) {
+    for (int i = 0; i + 1 < e.pointCount; ++i) {
+        shape.parts.push_back(line(at(e, i), at(e, i + 1)));
+    }
+    if (e.pointCount >= 2) {
+        shape.parts.push_back(arrow(at(e, 0), at(e, 1)));
+    }
+    if (e.text[0] && e.pointCount > 0) {
+        DxfPoint last = at(e, e.pointCount - 1);
+        shape.parts.push_back(text(plus(last, kDxfTextHeight / 2, 0), e.text));
+    }
+}
+
+// Whatever the host drew that this file does not know: its points joined, its text.
+void fallback(EntityShape& shape, const HostEntityInfo& e) {
+    for (int i = 0; i + 1 < e.pointCount; ++i) {
+        shape.parts.push_back(line(at(e, i), at(e, i + 1)));
+    }
+    if (e.text[0]) {
+        shape.parts.push_back(text(e.pointCount > 0 ? at(e, 0) : DxfPoint{0, 0}, e.text));
+    }
+}
+
+enum Form {
+    kFormLine,
+    kFormText,
+    kFormHatch,
+    kFormLinear,
+    kFormAligned,
+    kFormRadius,
+    kFormDiameter,
+    kFormAngular,
+    kFormOrdinate,
+    kFormCentre,
+    kFormLeader
+};
+
+struct KindForm {
+    const char* kind;
+    Form form;
+    int points; // needed for that form; fewer gives the fallback
+};
+
+const KindForm kForms[] = {
+    {"LINE", kFormLine, 2},          {"TEXT", kFormText, 1},
+    {"MTEXT", kFormText, 2},         {"BHATCH", kFormHatch, 1},
+    {"HATCH", kFormHatch, 1},        {"DIMLINEAR", kFormLinear, 3},
+    {"QDIM", kFormLinear, 3},        {"DIMBASLINE", kFormLinear, 3},
+    {"DIMCONTINUE", kFormLinear, 3}, {"DIMALIGNED", kFormAligned, 3},
+    {"DIMRADIUS", kFormRadius, 3},   {"DIMDIAMETER", kFormDiameter, 3},
+    {"DIMANGULAR", kFormAngular, 4}, {"DIMORDINATE", kFormOrdinate, 2},
+    {"DIMCENTER", kFormCentre, 1},   {"QLEADER", kFormLeader, 2},
+};
+
+// A multiline text's box is given by two corners; its first line starts at the
+// upper left one.
+DxfPoint textStart(const HostEntityInfo& e) {
+    if (e.pointCount < 2) {
+        return at(e, 0);
+    }
+    double left = e.x[0] < e.x[1] ? e.x[0] : e.x[1];
+    double top = e.y[0] > e.y[1] ? e.y[0] : e.y[1];
+    return DxfPoint{left, top - kDxfTextHeight};
+}
+} // namespace
+
+EntityShape shapeOfEntity(const HostEntityInfo& e) {
+    EntityShape shape;
+    shape.kind = EntityShape::kInsert;
+    const KindForm* known = nullptr;
+    for (const KindForm& entry : kForms) {
+        if (strcmp(entry.kind, e.kind) == 0) {
+            known = &entry;
+        }
+    }
+    if (!known || e.pointCount < known->points) {
+        fallback(shape, e);
+        return shape;
+    }
+    switch (known->form) {
+    case kFormLine:
+        shape.kind = EntityShape::kLine;
+        shape.parts.push_back(line(at(e, 0), at(e, 1)));
+        break;
+    case kFormText:
+        shape.kind = EntityShape::kText;
+        shape.parts.push_back(text(textStart(e), e.text));
+        break;
+    case kFormHatch:
+        hatch(shape, at(e, 0));
+        break;
+    case kFormLinear:
+        shape.kind = EntityShape::kDimension;
+        linearDimension(shape, e);
+        break;
+    case kFormAligned:
+        shape.kind = EntityShape::kDimension;
+        alignedDimension(shape, e);
+        break;
+    case kFormRadius:
+    case kFormDiameter:
+        shape.kind = EntityShape::kDimension;
+        radialDimension(shape, e, known->form == kFormDiameter);
+        break;
+    case kFormAngular:
+        shape.kind = EntityShape::kDimension;
+        angularDimension(shape, e);
+        break;
+    case kFormOrdinate:
+        shape.kind = EntityShape::kDimension;
+        ordinateDimension(shape, e);
+        break;
+    case kFormCentre:
+        centreMark(shape, at(e, 0));
+        break;
+    case kFormLeader:
+        leader(shape, e);
+        break;
+    }
+    return shape;
+}

@@ -1,0 +1,43 @@
+// What each of the host's entities looks like on paper: the simple geometry that
+// a DXF file carries for it, made from the points and the text it was given.
+#pragma once
+#include "inspect/host_view_drawing.h"
+
+#include <string>
+#include <vector>
+
+struct DxfPoint {
+    double x;
+    double y;
+};
+
+struct DxfPrimitive {
+    enum Kind { kLine, kArc, kText, kSolid };
+    Kind kind;
+    DxfPoint p[4];     // line: 0-1; text: insertion 0; solid: 0-3; arc: centre 0
+    double radius;     // arc
+    double startAngle; // arc, degrees, counter-clockwise
+    double endAngle;
+    std::string text;
+};
+
+struct EntityShape {
+    // kLine and kText stand alone; kInsert and kDimension draw a block of parts.
+    enum Kind { kLine, kText, kInsert, kDimension };
+    Kind kind;
+    std::vector<DxfPrimitive> parts;
+    // Dimensions: the DXF dimension type and its defining points (codes 10, 11,
+    // 13, 14, 15), kept so that a CAD program can edit the dimension.
+    int dimensionType = 0;
+    double rotation = 0.0;
+    DxfPoint definition = {0, 0};
+    DxfPoint textMiddle = {0, 0};
+    DxfPoint first = {0, 0};
+    DxfPoint second = {0, 0};
+    DxfPoint third = {0, 0};
+};
+
+// Text height and arrow size of everything the host draws.
+const double kDxfTextHeight = 2.5;
+
+EntityShape shapeOfEntity(const HostEntityInfo& entity);

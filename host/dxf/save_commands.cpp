@@ -1,0 +1,93 @@
+// SAVE, SAVEAS and DXFOUT: the drawing goes to a DXF file named at the prompt.
+#include "core/text_format.h"
+#include "inspect/dxf_api.h"
+
+#include "inspect/host_view_core.h"
+#include "inspect/host_view_drawing.h"
+#include "hostapi/cmdline.h"
+
+#include <string>
+#include <windows.h>
+
+namespace {
+const char kDefaultName[] = "Zeichnung.dxf";
+
+// The extension of the last path element, with its dot; empty when it has none.
+std::string extensionOf(const std::string& name) {
+    size_t slash = name.find_last_of("\\/");
+    size_t dot = name.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
+        return std::string();
+    }
+    return name.substr(dot);
+}
+
+bool askReplace(const std::string& name) {
+    std::string prompt =
+        "\nDatei \"" + name + "\" ist bereits vorhanden. Ersetzen? [Ja/Nein] <Nein>: ";
+    char answer[64] = {};
+    if (!hostReadLine(prompt.c_str(), answer, sizeof answer)) {
+        return false;
+    }
+    return lstrcmpiA(answer, "J") == 0 || lstrcmpiA(answer, "Ja") == 0;
+}
+
+HostCommandOutcome runSave(void*) {
+    std::string prompt = std::string("Dateiname eingeben <") + kDefaultName + ">: ";
+    char answer[MAX_PATH] = {};
+    if (!hostReadLine(prompt.c_str(), answer, sizeof answer) || isCancelAnswer(answer)) {
+        acutPrintf("\n*Abbruch*");
+        return kHostCommandCancelled;
+    }
+    std::string name = answer;
+    size_t first = name.find_first_not_of(" \t");
+    name = first == std::string::npos
+               ? std::string()
+               : name.substr(first, name.find_last_not_of(" \t") - first + 1);
+    // A name in quotation marks may hold blanks; the marks are not part of it.
+    if (name.size() >= 2 && name.front() == '"' && name.back() == '"') {
+        name = name.substr(1, name.size() - 2);
+    }
+    if (name.empty()) {
+        name = kDefaultName;
+    }
+    std::string extension = extensionOf(name);
+    if (extension.empty()) {
+        name += ".dxf";
+    } else if (lstrcmpiA(extension.c_str(), ".dxf") != 0) {
+        acutPrintf("\nNur DXF-Dateien (.dxf) k\xf6nnen gespeichert werden: \"%s\"", name.c_str());
+        return kHostCommandFailed;
+    }
+    DWORD attributes = GetFileAttributesA(name.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES) {
+        if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+            acutPrintf("\n\"%s\" ist ein Ordner.", name.c_str());
+            return kHostCommandFailed;
+        }
+        if (!askReplace(name)) {
+            acutPrintf("\nNicht gespeichert.");
+            return kHostCommandEnded;
+        }
+    }
+    if (!hostSaveDrawingDxf(name.c_str())) {
+        acutPrintf("\nDatei \"%s\" kann nicht geschrieben werden: %s.", name.c_str(),
+                   hostLastSaveError());
+        return kHostCommandFailed;
+    }
+    acutPrintf("\nZeichnung gespeichert in \"%s\" (%d Layer, %d Objekte).", name.c_str(),
+               hostLayerCount(), hostEntityCount());
+    return kHostCommandEnded;
+}
+} // namespace
+
+void hostRegisterFileCommands() {
+    static bool registered = false;
+    if (registered) {
+        return;
+    }
+    registered = true;
+    const char* names[] = {"SAVE", "SAVEAS", "DXFOUT"};
+    for (const char* name : names) {
+        hostAddBuiltinCommand(name, runSave, nullptr, 0);
+    }
+}

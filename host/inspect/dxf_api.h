@@ -1,0 +1,17 @@
+// The stand-in host's drawing files: the working drawing written as an ASCII DXF
+// file (release 12 form, which every CAD program reads), and the commands that
+// save it. Only plain types cross this interface.
+#pragma once
+#include "hostapi/host_api.h"
+
+// Writes the working drawing to path: its layers with colour, frozen, off and
+// locked, and every entity on its layer with the geometry of its points and text.
+// An existing file is replaced only once the new one is complete. False when the
+// file cannot be written; hostLastSaveError tells why.
+HOST_API bool hostSaveDrawingDxf(const char* path);
+HOST_API const char* hostLastSaveError();
+
+// Adds SAVE, SAVEAS and DXFOUT to the host's commands (a second call does
+// nothing). Each asks for a file name (".dxf" is added when it has no extension)
+// and, when that file exists, whether to replace it.
+HOST_API void hostRegisterFileCommands();

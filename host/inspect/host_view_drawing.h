@@ -1,0 +1,66 @@
+// The stand-in host's own API, drawing part: what the host shell and the tests use
+// to set up the drawing and to see what became of it. Only plain types cross it.
+#pragma once
+#include "hostapi/host_api.h"
+
+// ---- The drawing ----------------------------------------------------------------
+// Replaces the working drawing with a fresh one that has only the layer "0"
+// (colour 7, current). Pointers into the old drawing are void afterwards.
+HOST_API void hostNewDrawing();
+// Objects of the drawing that are open now (tables and records; a read counts
+// once per open). Anything above zero after a command is a leak of an open.
+HOST_API int hostOpenObjectCount();
+
+// ---- Host heap and result buffers -------------------------------------------------
+HOST_API long hostHeapAllocCount();
+HOST_API long hostHeapFreeCount();
+HOST_API long hostHeapLiveCount();
+HOST_API long hostHeapLiveBytes();
+HOST_API int hostResultBufferLiveCount();
+// The index last handed to AcCmColor::setColorIndex, accepted or not; -1 when none
+// since the drawing was made.
+HOST_API int hostLastColorIndexGiven();
+
+// ---- Layers ---------------------------------------------------------------------
+struct HostLayerInfo {
+    char name[256];
+    int colorIndex;
+    bool frozen;
+    bool off;
+    bool locked;
+    bool vpdflt;
+    bool current;
+};
+HOST_API int hostLayerCount();
+// By name (without regard to case) or by position in the order of creation;
+// false when there is no such layer.
+HOST_API bool hostGetLayerInfo(const char* name, HostLayerInfo* info);
+HOST_API bool hostGetLayerInfoAt(int index, HostLayerInfo* info);
+HOST_API const char* hostCurrentLayerName();
+// These follow the drawing's own rules (a refused name, colour or freeze gives
+// false) and fail while the module holds the layer or its table open.
+HOST_API bool hostCreateLayer(const char* name, int colorIndex);
+HOST_API bool hostSetCurrentLayer(const char* name);
+HOST_API bool hostSetLayerFrozen(const char* name, bool frozen);
+HOST_API bool hostSetLayerOff(const char* name, bool off);
+HOST_API bool hostSetLayerLocked(const char* name, bool locked);
+HOST_API bool hostSetLayerColor(const char* name, int colorIndex);
+
+// ---- Entities -------------------------------------------------------------------
+#define HOST_ENTITY_MAX_POINTS 8
+struct HostEntityInfo {
+    char kind[32]; // the command that made it: "LINE", "TEXT", "DIMLINEAR" ...
+    char layer[256];
+    int pointCount;
+    double x[HOST_ENTITY_MAX_POINTS];
+    double y[HOST_ENTITY_MAX_POINTS];
+    char text[512];
+};
+HOST_API int hostEntityCount();
+HOST_API bool hostGetEntityInfo(int index, HostEntityInfo* info);
+
+// ---- The host's drawing commands ---------------------------------------------------
+// Adds BHATCH, HATCH, the dimension commands, QLEADER, MTEXT, TEXT, LINE, -LAYER,
+// LAYLIST, CLAYER, ENTLIST and LIST to the host's commands; a second call does
+// nothing.
+HOST_API void hostRegisterDrawingCommands();

@@ -1,0 +1,42 @@
+// The preset dialog: one layer name and one colour for each of the three categories,
+// read from the preset file when it opens and written back on save.
+#pragma once
+#include <string>
+
+#include "mfc/afxwin.h"
+#include "hostapi/dialogs.h"
+#include "dialog/resource.h"
+
+class CDorq_Dialog : public CAcUiDialog {
+    DECLARE_DYNAMIC(CDorq_Dialog)
+
+public:
+    enum { IDD = IDD_LAYERVORGABE };
+
+    explicit CDorq_Dialog(CWnd* pParent = nullptr);
+    ~CDorq_Dialog() override;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+
+    afx_msg void OnBnClickedSave();
+    afx_msg void OnBnClickedHelp();
+    afx_msg void OnBnClickedCancel();
+    afx_msg void OnCbnSelchangeHatchColor();
+    afx_msg void OnCbnEditchangeDimensionColor();
+    afx_msg void OnEnChangeDimensionName();
+    afx_msg void OnEnChangeTextName();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    std::string ControlText(int id) const;
+    void SetControlText(int id, const std::string& text);
+    bool SaveColor(CAcUiTrueColorComboBox& box, const char* section, bool reportPosition);
+
+    std::string m_presetFilePath;
+    CAcUiTrueColorComboBox m_hatchColorBox;
+    CAcUiTrueColorComboBox m_dimensionColorBox;
+    CAcUiTrueColorComboBox m_textColorBox;
+};

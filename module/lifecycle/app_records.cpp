@@ -1,0 +1,19 @@
+// The module's record tables: the markers that bound each section and the slots
+// of the module's own records.
+#include "lifecycle/link_tables.h"
+#include "reactor/dorq_command_reactor.h"
+#include "dialog/layervorgabe_command.h"
+
+DORQ_LINK_SLOT(DORQ_CLASS_SECTION, "a") ClassRecord* const theClassTableBegin = nullptr;
+DORQ_LINK_SLOT(DORQ_CLASS_SECTION, "z") ClassRecord* const theClassTableEnd = nullptr;
+DORQ_LINK_SLOT(DORQ_COMMAND_SECTION, "a") CommandRecord* const theCommandTableBegin = nullptr;
+DORQ_LINK_SLOT(DORQ_COMMAND_SECTION, "z") CommandRecord* const theCommandTableEnd = nullptr;
+DORQ_LINK_SLOT(DORQ_LISP_SECTION, "a") LispFunctionRecord* const theLispTableBegin = nullptr;
+DORQ_LINK_SLOT(DORQ_LISP_SECTION, "z") LispFunctionRecord* const theLispTableEnd = nullptr;
+
+DORQ_CLASS_ENTRY(theReactorClass, &DorqCommandReactor::desc, &DorqCommandReactor::InitRuntimeClass);
+
+DORQ_COMMAND_ENTRY(theLayervorgabe, "Dorqmorvane", "Layervorgabe", "Layervorgabe",
+                   ACRX_CMD_TRANSPARENT, &LayervorgabeCommand, nullptr, 0xffffffffu);
+
+// The module defines no LISP functions.

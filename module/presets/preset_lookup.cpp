@@ -1,0 +1,79 @@
+#include "presets/preset_lookup.h"
+
+#include "presets/preset_file.h"
+
+#include <windows.h>
+
+namespace {
+
+struct PresetKey {
+    const char* key;
+    const char* warning;
+    const char* fallback;
+};
+
+const PresetKey kLayerName = {"Layername",
+                              "Vorgabelayer nicht gefunden!\n\nLayer \"0\" wird verwendet", "0"};
+const PresetKey kLayerColor = {
+    "Layerfarbe", "Vorgabefarbe f\xFCr Layer nicht gefunden!\n\nFarbe \"rot\" wird verwendet", "1"};
+
+const char kCaption[] = "Achtung !!!";
+const UINT kWarningStyle = MB_OK | MB_ICONWARNING; // 0x30
+
+std::string ValueOrFallback(std::string value, const PresetKey& key) {
+    if (value.empty()) {
+        MessageBoxA(nullptr, key.warning, kCaption, kWarningStyle);
+        value = key.fallback;
+    }
+    return value;
+}
+
+// The empty text, after telling the user and letting them enter the presets.
+std::string PresetFileMissing(OpenPresetEditor openEditor) {
+    MessageBoxA(nullptr, "Layervoreinstellung nicht gefunden", kCaption, kWarningStyle);
+    // What the user saves here counts from the next command start on.
+    openEditor();
+    return std::string();
+}
+
+std::string LookupPresetValue(const char* section, const PresetKey& key,
+                              OpenPresetEditor openEditor) {
+    const std::string path = GetPresetFilePath();
+    if (!PresetFileExists(path)) {
+        return PresetFileMissing(openEditor);
+    }
+    return ValueOrFallback(ReadPresetValue(path, section, key.key), key);
+}
+
+} // namespace
+
+std::string LookupLayerName(const char* section, OpenPresetEditor openEditor) {
+    return LookupPresetValue(section, kLayerName, openEditor);
+}
+
+std::string LookupLayerColor(const char* section, OpenPresetEditor openEditor) {
+    return LookupPresetValue(section, kLayerColor, openEditor);
+}
+
+LayerPreset LookupLayerPreset(const char* section, OpenPresetEditor openEditor) {
+    LayerPreset preset;
+    const std::string path = GetPresetFilePath();
+    if (!PresetFileExists(path)) {
+        preset.name = PresetFileMissing(openEditor);
+    } else {
+        preset.name = ReadPresetValue(path, section, kLayerName.key);
+        if (!preset.name.empty()) {
+            // No window was shown and nothing ran since the search, so a second
+            // search could only find what the first found; it would double the
+            // file-system work of every preset command start.
+            preset.colour =
+                ValueOrFallback(ReadPresetValue(path, section, kLayerColor.key), kLayerColor);
+            return preset;
+        }
+        preset.name = ValueOrFallback(preset.name, kLayerName);
+    }
+    // A box or the dialog was shown: the user may have changed the file meanwhile,
+    // so the colour is looked up from scratch.
+    preset.colour = LookupLayerColor(section, openEditor);
+    return preset;
+}

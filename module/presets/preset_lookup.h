@@ -1,0 +1,25 @@
+// The two preset values of one category, with the warnings and fallbacks a user
+// sees when they are missing.
+#pragma once
+#include <string>
+
+// Opens the preset editor modally; the lookup runs it when the preset file is
+// missing, so that the user can enter the presets. Whoever asks for a preset says
+// which editor that is, so this folder needs nothing of the dialog's.
+using OpenPresetEditor = void (*)();
+
+// The Layername of the section; "0" after a warning when it is missing or empty;
+// the empty text when the preset file is missing (after the box and the dialog).
+std::string LookupLayerName(const char* section, OpenPresetEditor openEditor);
+// The Layerfarbe of the section as stored; "1" after a warning when it is missing
+// or empty; the empty text when the preset file is missing.
+std::string LookupLayerColor(const char* section, OpenPresetEditor openEditor);
+
+struct LayerPreset {
+    std::string name;
+    std::string colour;
+};
+// Both lookups, name first, with the same windows and results as LookupLayerName
+// followed by LookupLayerColor. When the name came from the file without a window,
+// the colour is read from that file at once instead of searching for it again.
+LayerPreset LookupLayerPreset(const char* section, OpenPresetEditor openEditor);

@@ -1,0 +1,150 @@
+#include "reactor/dorq_command_reactor.h"
+
+#include "dialog/layervorgabe_command.h"
+#include "layers/layer_operations.h"
+#include "presets/preset_lookup.h"
+#include "reactor/command_classification.h"
+
+#include <stdlib.h>
+
+namespace {
+
+const char kClassName[] = "DorqCommandReactor";
+const char kParentName[] = "AcEditorReactor";
+
+AcRxClass* FindRegisteredClass() {
+    AcRxDictionary* classes = acrxSysRegistryEntry<AcRxDictionary>(ACRX_CLASS_DICTIONARY);
+    AcRxObject* entry = classes ? classes->at(kClassName) : nullptr;
+    if (!entry || !entry->isA() || !entry->isA()->isDerivedFrom(AcRxClass::desc())) {
+        return nullptr;
+    }
+    return static_cast<AcRxClass*>(entry);
+}
+
+} // namespace
+
+AcRxClass* DorqCommandReactor::s_desc = nullptr;
+
+DorqCommandReactor::DorqCommandReactor(bool autoAttach) : m_attached(autoAttach) {
+    if (!autoAttach) {
+        return;
+    }
+    if (AcEditor* editor = GetEditor()) {
+        editor->addReactor(this);
+    } else {
+        m_attached = false;
+    }
+}
+
+DorqCommandReactor::~DorqCommandReactor() {
+    DorqCommandReactor::Detach();
+}
+
+AcRxClass* DorqCommandReactor::desc() {
+    if (!s_desc) {
+        s_desc = FindRegisteredClass();
+    }
+    return s_desc;
+}
+
+AcRxClass* DorqCommandReactor::isA() const {
+    return desc();
+}
+
+void DorqCommandReactor::InitRuntimeClass() {
+    // A class of this name that is not the one this module registered belongs to
+    // someone else; taking it over would hand the module's objects to foreign code.
+    AcRxClass* registered = FindRegisteredClass();
+    if (registered) {
+        if (registered == s_desc) {
+            return;
+        }
+        acrx_abort("Class mismatch");
+        return;
+    }
+    s_desc = newAcRxClass(kClassName, kParentName, 1, &DorqCommandReactor::CreateInstance, nullptr,
+                          nullptr);
+}
+
+AcRxObject* DorqCommandReactor::CreateInstance() {
+    return new DorqCommandReactor(true);
+}
+
+void DorqCommandReactor::Attach() {
+    Detach();
+    if (m_attached) {
+        return;
+    }
+    if (AcEditor* editor = GetEditor()) {
+        editor->addReactor(this);
+        m_attached = true;
+    }
+}
+
+void DorqCommandReactor::Detach() {
+    if (!m_attached) {
+        return;
+    }
+    if (AcEditor* editor = GetEditor()) {
+        editor->removeReactor(this);
+        m_attached = false;
+    }
+}
+
+AcEditor* DorqCommandReactor::GetEditor() const {
+    return acrxSysRegistryEntry<AcEditor>(ACRX_EDITOR_OBJ);
+}
+
+bool DorqCommandReactor::IsAttached() const {
+    return m_attached;
+}
+
+void DorqCommandReactor::commandWillStart(const char* cmdStr) {
+    AcEditorReactor::commandWillStart(cmdStr);
+    if (const char* section = PresetSectionOfCommand(cmdStr)) {
+        SwitchLayer(section, cmdStr);
+    }
+}
+
+void DorqCommandReactor::commandEnded(const char* cmdStr) {
+    AcEditorReactor::commandEnded(cmdStr);
+    EndSwitch(cmdStr);
+}
+
+void DorqCommandReactor::commandCancelled(const char* cmdStr) {
+    AcEditorReactor::commandCancelled(cmdStr);
+    EndSwitch(cmdStr);
+}
+
+void DorqCommandReactor::commandFailed(const char* cmdStr) {
+    AcEditorReactor::commandFailed(cmdStr);
+    EndSwitch(cmdStr);
+}
+
+void DorqCommandReactor::SwitchLayer(const char* section, const char* commandName) {
+    // A missing preset file leads the user into the same dialog as the command.
+    const LayerPreset preset = LookupLayerPreset(section, &LayervorgabeCommand);
+    const std::string& name = preset.name;
+    const std::string& colour = preset.colour;
+    if (name.empty()) {
+        return;
+    }
+    // A preset command inside another one (or the same start told twice) keeps
+    // the layer that was current before the first switch.
+    if (m_switchCommand.empty()) {
+        m_rememberedLayer = GetCurrentLayerName();
+        m_switchCommand = commandName;
+    }
+    EnsureLayer(name.c_str(), atoi(colour.c_str()));
+    MakeLayerCurrent(name.c_str());
+}
+
+void DorqCommandReactor::EndSwitch(const char* commandName) {
+    // Only the end of the command that made the switch undoes it; the user's own
+    // layer changes in other commands stay.
+    if (m_switchCommand.empty() || !commandName || m_switchCommand != commandName) {
+        return;
+    }
+    MakeLayerCurrent(m_rememberedLayer.c_str());
+    m_switchCommand.clear();
+}

@@ -1,0 +1,45 @@
+// The module's editor reactor: switches to the preset layer when a hatch,
+// dimension or text command starts and puts the previous layer back when that
+// command is over.
+#pragma once
+#include "hostapi/editor.h"
+
+#include <string>
+
+class DorqCommandReactor : public AcEditorReactor {
+public:
+    explicit DorqCommandReactor(bool autoAttach = true);
+    ~DorqCommandReactor() override;
+
+    AcRxClass* isA() const override;
+
+    void commandWillStart(const char* cmdStr) override;
+    void commandEnded(const char* cmdStr) override;
+    void commandCancelled(const char* cmdStr) override;
+    void commandFailed(const char* cmdStr) override;
+
+    virtual void Attach();
+    virtual void Detach();
+    virtual AcEditor* GetEditor() const;
+    virtual bool IsAttached() const;
+
+    static AcRxClass* desc();
+    static void InitRuntimeClass();
+    static AcRxObject* CreateInstance();
+
+    // What a test may look at.
+    const std::string& rememberedLayer() const { return m_rememberedLayer; }
+    const std::string& switchCommand() const { return m_switchCommand; }
+
+private:
+    void SwitchLayer(const char* section, const char* commandName);
+    void EndSwitch(const char* commandName);
+
+    bool m_attached;
+    std::string m_rememberedLayer;
+    // The preset command whose start made the switch that is still outstanding;
+    // empty when none is.
+    std::string m_switchCommand;
+
+    static AcRxClass* s_desc;
+};
