@@ -54,28 +54,53 @@ ImageRange imageOf(HMODULE module) {
 
 // Nothing the host holds may point into a freed module: commands and reactors
 // the application left behind are dropped before its code goes.
-void dropLeftovers(const HostApp& app, bool report) {
-    ImageRange image = imageOf(app.module);
+void dropLeftovers(HMODULE module, const std::string& appName, bool report) {
+    ImageRange image = imageOf(module);
     if (!image.begin) {
         return;
     }
     for (const std::string& command : hostCommandStack().dropCommandsOf(image.begin, image.end)) {
         if (report) {
             hostPrint(formatText("\nBefehl %s von %s war noch registriert und wurde entfernt.",
-                                 command.c_str(), app.name.c_str())
+                                 command.c_str(), appName.c_str())
                           .c_str());
         }
     }
     int reactors = hostEditor().dropReactorsOf(image.begin, image.end);
     if (report && reactors > 0) {
         hostPrint(formatText("\n%d Reaktor(en) von %s waren noch angemeldet und wurden entfernt.",
-                             reactors, app.name.c_str())
+                             reactors, appName.c_str())
                       .c_str());
     }
 }
 
+// A module taken in by a load that is then refused goes back exactly once, on
+// whichever path refuses it, with nothing of it left in the host.
+class RefusedModuleGuard {
+public:
+    RefusedModuleGuard(HMODULE module, bool dropLeftovers)
+        : m_module(module), m_dropLeftovers(dropLeftovers) {}
+    RefusedModuleGuard(const RefusedModuleGuard&) = delete;
+    RefusedModuleGuard& operator=(const RefusedModuleGuard&) = delete;
+    ~RefusedModuleGuard() {
+        if (!m_module) {
+            return;
+        }
+        if (m_dropLeftovers) {
+            dropLeftovers(m_module, std::string(), false);
+        }
+        FreeLibrary(m_module);
+    }
+    // The load went through: the module stays until it is unloaded.
+    void keep() { m_module = nullptr; }
+
+private:
+    HMODULE m_module;
+    bool m_dropLeftovers;
+};
+
 void freeApp(HostApp* app, bool report) {
-    dropLeftovers(*app, report);
+    dropLeftovers(app->module, app->name, report);
     HMODULE module = app->module;
     hostDynamicLinker().remove(app);
     FreeLibrary(module);
@@ -117,14 +142,15 @@ bool hostLoadApp(const char* path) {
     if (linker.find(full) || linker.find(name)) {
         return refuse(formatText("%s ist bereits geladen.", name));
     }
-    // A file the process holds already (the host's own DLLs) is not the loader's to
-    // clean up after when it is refused.
     bool mappedBefore = GetModuleHandleA(full) != nullptr;
     HMODULE module = LoadLibraryA(full);
     if (!module) {
         return refuse(formatText("%s kann nicht geladen werden (Fehler %lu).", name,
                                  static_cast<unsigned long>(GetLastError())));
     }
+    // A file the process held before (one of the host's own DLLs) has nothing of
+    // the loader's to clean up after.
+    RefusedModuleGuard guard(module, !mappedBefore);
     auto app = std::make_unique<HostApp>();
     app->path = full;
     app->name = name;
@@ -134,19 +160,11 @@ bool hostLoadApp(const char* path) {
     auto entry = reinterpret_cast<AppEntryPoint>(GetProcAddress(module, "acrxEntryPoint"));
     const char* missing = !version ? "acrxGetApiVersion" : !entry ? "acrxEntryPoint" : nullptr;
     if (missing) {
-        if (!mappedBefore) {
-            dropLeftovers(*app, false);
-        }
-        FreeLibrary(module);
         return refuse(
             formatText("%s ist keine Anwendung dieses Programms (%s fehlt).", name, missing));
     }
     Adesk::UInt32 answer = version(kHandshakeSeed);
     if ((answer & kGenerationMask) != ACRX_API_VERSION_R16) {
-        if (!mappedBefore) {
-            dropLeftovers(*app, false);
-        }
-        FreeLibrary(module);
         return refuse(formatText("%s ist f\xfcr eine andere Programmversion erstellt "
                                  "(API-Version %08lX) und wird nicht geladen.",
                                  name, static_cast<unsigned long>(answer)));
@@ -158,9 +176,10 @@ bool hostLoadApp(const char* path) {
     if (loaded->entry(AcRx::kInitAppMsg, loaded) != AcRx::kRetOK) {
         loaded->entry(AcRx::kUnloadAppMsg, loaded);
         std::string refused = formatText("%s hat die Initialisierung abgelehnt.", name);
-        freeApp(loaded, false);
+        linker.remove(loaded);
         return refuse(refused);
     }
+    guard.keep();
     loaded->entry(AcRx::kLoadDwgMsg, drawingPacket());
     return true;
 }

@@ -2,18 +2,35 @@
 
 #include <shellapi.h>
 #include <stdio.h>
+#include <string.h>
 #include <vector>
 
 #include "hostapi/cmdline.h"
 #include "presets/preset_file.h"
+#include "presets/preset_names.h"
+
+// One preset value and the control that shows it.
+struct PresetField {
+    int controlId;
+    const char* section;
+    const char* key;
+};
 
 namespace {
 
-const char kLayerName[] = "Layername";
-const char kLayerColor[] = "Layerfarbe";
-const char kHatchSection[] = "SchraffurLayer";
-const char kDimensionSection[] = "BemassungsLayer";
-const char kTextSection[] = "TextLayer";
+// In the order the dialog reads them: the three names, then the three colours.
+const PresetField kFields[] = {
+    {IDC_HATCH_NAME, kHatchSection, kLayerNameKey},
+    {IDC_DIMENSION_NAME, kDimensionSection, kLayerNameKey},
+    {IDC_TEXT_NAME, kTextSection, kLayerNameKey},
+    {IDC_HATCH_COLOR, kHatchSection, kLayerColorKey},
+    {IDC_DIMENSION_COLOR, kDimensionSection, kLayerColorKey},
+    {IDC_TEXT_COLOR, kTextSection, kLayerColorKey},
+};
+
+bool IsNameField(const PresetField& field) {
+    return strcmp(field.key, kLayerNameKey) == 0;
+}
 
 // Texts in Windows-1252; a hex escape is closed by ending the literal.
 const char kHelpFile[] = "clayerbefehl.html";
@@ -60,14 +77,10 @@ BOOL CDorq_Dialog::OnInitDialog() {
     if (!PresetFileExists(m_presetFilePath)) {
         return FALSE;
     }
-    SetControlText(IDC_HATCH_NAME, ReadPresetValue(m_presetFilePath, kHatchSection, kLayerName));
-    SetControlText(IDC_DIMENSION_NAME,
-                   ReadPresetValue(m_presetFilePath, kDimensionSection, kLayerName));
-    SetControlText(IDC_TEXT_NAME, ReadPresetValue(m_presetFilePath, kTextSection, kLayerName));
-    SetControlText(IDC_HATCH_COLOR, ReadPresetValue(m_presetFilePath, kHatchSection, kLayerColor));
-    SetControlText(IDC_DIMENSION_COLOR,
-                   ReadPresetValue(m_presetFilePath, kDimensionSection, kLayerColor));
-    SetControlText(IDC_TEXT_COLOR, ReadPresetValue(m_presetFilePath, kTextSection, kLayerColor));
+    for (const PresetField& field : kFields) {
+        SetControlText(field.controlId,
+                       ReadPresetValue(m_presetFilePath, field.section, field.key));
+    }
     // False: the dialog manager leaves the keyboard focus where it is.
     return FALSE;
 }
@@ -76,25 +89,16 @@ void CDorq_Dialog::OnBnClickedSave() {
     // Every write is attempted even after one has failed, so that as much as
     // possible reaches the file; the dialog closes only when all of them did.
     bool saved = true;
-    if (!WritePresetValue(m_presetFilePath, kHatchSection, kLayerName,
-                          ControlText(IDC_HATCH_NAME))) {
-        saved = false;
+    for (const PresetField& field : kFields) {
+        if (IsNameField(field) && !WritePresetValue(m_presetFilePath, field.section, field.key,
+                                                    ControlText(field.controlId))) {
+            saved = false;
+        }
     }
-    if (!WritePresetValue(m_presetFilePath, kDimensionSection, kLayerName,
-                          ControlText(IDC_DIMENSION_NAME))) {
-        saved = false;
-    }
-    if (!WritePresetValue(m_presetFilePath, kTextSection, kLayerName, ControlText(IDC_TEXT_NAME))) {
-        saved = false;
-    }
-    if (!SaveColor(m_hatchColorBox, kHatchSection, false)) {
-        saved = false;
-    }
-    if (!SaveColor(m_dimensionColorBox, kDimensionSection, true)) {
-        saved = false;
-    }
-    if (!SaveColor(m_textColorBox, kTextSection, false)) {
-        saved = false;
+    for (const PresetField& field : kFields) {
+        if (!IsNameField(field) && !SaveColor(field)) {
+            saved = false;
+        }
     }
     if (!saved) {
         ::MessageBoxA(m_hWnd, SaveFailedText(m_presetFilePath).c_str(), kSaveFailedCaption,
@@ -106,19 +110,30 @@ void CDorq_Dialog::OnBnClickedSave() {
 
 // The first two places of the colour list are not indexed colours; a colour is
 // stored only from the third place on, and otherwise the file keeps its value.
-bool CDorq_Dialog::SaveColor(CAcUiTrueColorComboBox& box, const char* section,
-                             bool reportPosition) {
+bool CDorq_Dialog::SaveColor(const PresetField& field) {
+    CAcUiTrueColorComboBox& box = ColorBox(field.controlId);
     AcCmColor color = box.GetCurrentItemColor();
     int position = int(::SendMessageA(box.m_hWnd, CB_GETCURSEL, 0, 0));
-    if (reportPosition) {
+    if (field.controlId == IDC_DIMENSION_COLOR) {
         acutPrintf("zeilennummer ist %d \n", position);
     }
     char index[16];
     snprintf(index, sizeof index, "%d", int(color.colorIndex()));
     if (position > 1) {
-        return WritePresetValue(m_presetFilePath, section, kLayerColor, index);
+        return WritePresetValue(m_presetFilePath, field.section, field.key, index);
     }
     return true;
+}
+
+CAcUiTrueColorComboBox& CDorq_Dialog::ColorBox(int controlId) {
+    switch (controlId) {
+    case IDC_HATCH_COLOR:
+        return m_hatchColorBox;
+    case IDC_DIMENSION_COLOR:
+        return m_dimensionColorBox;
+    default:
+        return m_textColorBox;
+    }
 }
 
 void CDorq_Dialog::OnBnClickedHelp() {

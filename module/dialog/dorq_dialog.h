@@ -3,6 +3,8 @@
 #pragma once
 #include <string>
 
+struct PresetField;
+
 #include "mfc/afxwin.h"
 #include "hostapi/dialogs.h"
 #include "dialog/resource.h"
@@ -33,7 +35,8 @@ protected:
 private:
     std::string ControlText(int id) const;
     void SetControlText(int id, const std::string& text);
-    bool SaveColor(CAcUiTrueColorComboBox& box, const char* section, bool reportPosition);
+    bool SaveColor(const PresetField& field);
+    CAcUiTrueColorComboBox& ColorBox(int controlId);
 
     std::string m_presetFilePath;
     CAcUiTrueColorComboBox m_hatchColorBox;

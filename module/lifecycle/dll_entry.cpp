@@ -2,14 +2,8 @@
 #include "hostapi/acui.h"
 #include "lifecycle/api_version.h"
 #include "lifecycle/module_objects.h"
-#include "reactor/dorq_command_reactor.h"
-
-#include <new>
 
 CmorvaneApp theModuleApp;
-// Created at load, before the process attach: the reactor hears the editor from
-// the module's first moment on.
-AcEditorReactor* theCommandReactor = new (std::nothrow) DorqCommandReactor(true);
 ExtensionModuleState extensionModule = {};
 Adesk::UInt32 apiVersionState = 0;
 

@@ -1,6 +1,7 @@
 #include "presets/preset_lookup.h"
 
 #include "presets/preset_file.h"
+#include "presets/preset_names.h"
 
 #include <windows.h>
 
@@ -12,10 +13,11 @@ struct PresetKey {
     const char* fallback;
 };
 
-const PresetKey kLayerName = {"Layername",
+const PresetKey kLayerName = {kLayerNameKey,
                               "Vorgabelayer nicht gefunden!\n\nLayer \"0\" wird verwendet", "0"};
 const PresetKey kLayerColor = {
-    "Layerfarbe", "Vorgabefarbe f\xFCr Layer nicht gefunden!\n\nFarbe \"rot\" wird verwendet", "1"};
+    kLayerColorKey, "Vorgabefarbe f\xFCr Layer nicht gefunden!\n\nFarbe \"rot\" wird verwendet",
+    "1"};
 
 const char kCaption[] = "Achtung !!!";
 const UINT kWarningStyle = MB_OK | MB_ICONWARNING; // 0x30

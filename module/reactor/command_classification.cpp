@@ -1,5 +1,7 @@
 #include "reactor/command_classification.h"
 
+#include "presets/preset_names.h"
+
 #include <string.h>
 
 namespace {
@@ -16,9 +18,9 @@ const char* const dimensionCommands[] = {"DIMLINEAR",   "DIMALIGNED", "DIMORDINA
 const char* const textCommands[] = {"MTEXT", "TEXT", nullptr};
 
 const Category categories[] = {
-    {"SchraffurLayer", hatchCommands},
-    {"BemassungsLayer", dimensionCommands},
-    {"TextLayer", textCommands},
+    {kHatchSection, hatchCommands},
+    {kDimensionSection, dimensionCommands},
+    {kTextSection, textCommands},
 };
 
 } // namespace

@@ -1,0 +1,32 @@
+#!/bin/sh
+# check_walls.sh BUILD TARGET=HEADER ...
+# Builds each probe target. An empty HEADER means the probe must build; otherwise
+# the build must fail because HEADER was not found (not for any other reason).
+build=$1
+shift
+failed=0
+for probe in "$@"; do
+  target=${probe%%=*}
+  header=${probe#*=}
+  output=$(cmake --build "$build" --target "$target" 2>&1)
+  status=$?
+  if [ -z "$header" ]; then
+    if [ $status -ne 0 ]; then
+      echo "FAIL $target: the module's own includes do not compile:"
+      echo "$output"
+      failed=1
+    else
+      echo "ok   $target: sdk and module headers compile"
+    fi
+  elif [ $status -eq 0 ]; then
+    echo "FAIL $target: a module source compiled with \"$header\"; the wall is gone"
+    failed=1
+  elif ! printf '%s\n' "$output" | grep -q "$header: No such file or directory"; then
+    echo "FAIL $target: the build failed, but not because \"$header\" was out of reach:"
+    echo "$output"
+    failed=1
+  else
+    echo "ok   $target: \"$header\" is out of the module's reach"
+  fi
+done
+exit $failed
