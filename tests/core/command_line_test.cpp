@@ -2,6 +2,7 @@
 // stream behind every prompt.
 #include "inspect/host_view_core.h"
 #include "hostapi/cmdline.h"
+#include "tests/support/host_reset.h"
 
 #include <gtest/gtest.h>
 #include <string.h>
@@ -16,8 +17,7 @@ void collect(const char* text, void* context) {
 class CommandLine : public ::testing::Test {
 protected:
     void SetUp() override {
-        hostClearTranscript();
-        hostClearInput();
+        ResetHost();
         hostSetOutputSink(collect, &pieces);
     }
     void TearDown() override {

@@ -11,6 +11,7 @@
 #include "hostapi/commands.h"
 #include "mfc/afxdllx.h"
 #include "tests/support/module_in_host.h"
+#include "tests/support/host_reset.h"
 
 namespace {
 
@@ -30,11 +31,7 @@ bool ModuleResourcesInChain(HMODULE module) {
 
 class ModuleInHost : public ::testing::Test {
 protected:
-    void SetUp() override {
-        hostSetAbortEndsProcess(false);
-        hostResetCounters();
-        hostClearTranscript();
-    }
+    void SetUp() override { ResetHost(); }
     void TearDown() override {
         if (hostAppModule(path_.c_str())) {
             EXPECT_TRUE(hostUnloadApp(path_.c_str())) << hostLastLoadError();
