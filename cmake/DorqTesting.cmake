@@ -1,9 +1,16 @@
-# dorq_add_test(NAME SOURCES ... [LIBS ...] [TIMEOUT s] [NO_GTEST_MAIN])
+# Tests, and the libraries they share, may include anything by its path from the
+# repository's root.
+add_library(dorq_test_includes INTERFACE)
+target_include_directories(dorq_test_includes INTERFACE ${CMAKE_SOURCE_DIR})
+
+# dorq_add_test(NAME SOURCES ... [LIBS ...] [TIMEOUT s] [LABELS ...] [NO_GTEST_MAIN])
+# The label "proof" marks the long runs (soaks, load cycles, randomized sessions):
+# `ctest -LE proof` leaves them out, `ctest -L proof` runs only them.
 # Each test program gets a folder of its own with copies of the host runtime, the
 # framework DLL and the module, so that a preset file beside one program never
 # meets another test, and programs run in parallel.
 function(dorq_add_test name)
-  cmake_parse_arguments(T "NO_GTEST_MAIN" "TIMEOUT" "SOURCES;LIBS;DEFINES" ${ARGN})
+  cmake_parse_arguments(T "NO_GTEST_MAIN" "TIMEOUT" "SOURCES;LIBS;DEFINES;LABELS" ${ARGN})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
   endif()
@@ -12,9 +19,8 @@ function(dorq_add_test name)
   if(T_NO_GTEST_MAIN)
     set(main "")
   endif()
-  target_link_libraries(${name} PRIVATE gtest ${main} dorq_test_support host_inspection mfclayer ${T_LIBS})
-  # Tests may include anything, by its path from the repository's root.
-  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE gtest ${main} dorq_test_support dorq_test_includes
+                        host_inspection mfclayer ${T_LIBS})
   target_compile_definitions(${name} PRIVATE ${T_DEFINES})
   set(dir ${DORQ_BIN}/tests/${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${dir})
@@ -30,4 +36,7 @@ function(dorq_add_test name)
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${dir})
   set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT}
     ENVIRONMENT "DORQ_BIN=${DORQ_BIN};DORQ_SOURCE=${CMAKE_SOURCE_DIR}")
+  if(T_LABELS)
+    set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
+  endif()
 endfunction()

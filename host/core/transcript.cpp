@@ -60,6 +60,10 @@ const char* hostTranscript() {
     return commandLine().transcript.c_str();
 }
 
+size_t hostTranscriptSize() {
+    return commandLine().transcript.size();
+}
+
 void hostClearTranscript() {
     commandLine().transcript.clear();
     commandLine().lineOpen = false;

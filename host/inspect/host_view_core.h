@@ -5,6 +5,8 @@
 #pragma once
 #include "hostapi/host_api.h"
 
+#include <stddef.h>
+
 // ---- Input ----------------------------------------------------------------
 // One stream of answer lines serves every prompt: the command prompt, a host
 // command's prompts and the UI driver's answers to windows.
@@ -24,6 +26,8 @@ HOST_API bool hostReadLine(const char* prompt, char* buffer, int size);
 // bytes the oldest are dropped, down to half the limit.
 #define HOST_TRANSCRIPT_LIMIT (4u * 1024u * 1024u)
 HOST_API const char* hostTranscript();
+// The transcript's length in bytes, without walking it.
+HOST_API size_t hostTranscriptSize();
 HOST_API void hostClearTranscript();
 // Called with each piece of text as it is printed (the shell writes it out).
 typedef void (*HostOutputSink)(const char* text, void* context);

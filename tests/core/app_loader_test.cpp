@@ -4,6 +4,7 @@
 #include "hostapi/commands.h"
 #include "hostapi/editor.h"
 #include "tests/support/test_paths.h"
+#include "tests/support/host_reset.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -16,8 +17,7 @@ AcRxDynamicLinker* linker() {
 class AppLoader : public ::testing::Test {
 protected:
     void SetUp() override {
-        hostResetCounters();
-        hostClearTranscript();
+        ResetHost();
         reactorsBefore = hostEditorReactorCount();
     }
     void TearDown() override {

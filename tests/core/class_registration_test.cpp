@@ -3,6 +3,7 @@
 #include "inspect/host_view_core.h"
 #include "hostapi/editor.h"
 #include "hostapi/rxclass.h"
+#include "tests/support/host_reset.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -10,11 +11,7 @@
 namespace {
 class ClassRegistration : public ::testing::Test {
 protected:
-    void SetUp() override {
-        hostResetCounters();
-        hostClearTranscript();
-        hostSetAbortEndsProcess(false);
-    }
+    void SetUp() override { ResetHost(); }
     void TearDown() override { hostSetAbortEndsProcess(true); }
 
     // Deletes what a test registered, children first, so tests stay apart.

@@ -2,6 +2,7 @@
 // stream behind every prompt.
 #include "inspect/host_view_core.h"
 #include "hostapi/cmdline.h"
+#include "tests/support/host_reset.h"
 
 #include <gtest/gtest.h>
 #include <string.h>
@@ -16,8 +17,7 @@ void collect(const char* text, void* context) {
 class CommandLine : public ::testing::Test {
 protected:
     void SetUp() override {
-        hostClearTranscript();
-        hostClearInput();
+        ResetHost();
         hostSetOutputSink(collect, &pieces);
     }
     void TearDown() override {
@@ -50,10 +50,11 @@ TEST_F(CommandLine, ALongSessionKeepsTheNewestTextWithinTheLimit) {
     const std::string line(1000, 'x');
     for (size_t printed = 0; printed <= 2 * HOST_TRANSCRIPT_LIMIT; printed += line.size() + 1) {
         acutPrintf("\n%s", line.c_str());
-        ASSERT_LE(strlen(hostTranscript()), size_t(HOST_TRANSCRIPT_LIMIT));
+        ASSERT_LE(hostTranscriptSize(), size_t(HOST_TRANSCRIPT_LIMIT));
     }
     acutPrintf("\nLetzte Zeile");
     const std::string transcript = hostTranscript();
+    EXPECT_EQ(transcript.size(), hostTranscriptSize()) << "the size is not the trimmed text's";
     EXPECT_GE(transcript.size(), size_t(HOST_TRANSCRIPT_LIMIT / 2));
     EXPECT_EQ("\nLetzte Zeile", transcript.substr(transcript.size() - 13));
 }
@@ -66,9 +67,19 @@ TEST_F(CommandLine, TextKeepsItsAnsiCharacters) {
 TEST_F(CommandLine, ClearEmptiesTheTranscriptOnly) {
     acutPrintf("eins");
     hostClearTranscript();
+    EXPECT_EQ(0u, hostTranscriptSize());
     acutPrintf("zwei");
     EXPECT_STREQ("zwei", hostTranscript());
+    EXPECT_EQ(4u, hostTranscriptSize());
     EXPECT_EQ(2u, pieces.size());
+}
+
+TEST_F(CommandLine, SizeFollowsEveryPrint) {
+    const char* printed[] = {"\nBefehl: ", "", "\xc4\xd6\xdc", "\n", "Punkt"};
+    for (const char* text : printed) {
+        acutPrintf("%s", text);
+        EXPECT_EQ(strlen(hostTranscript()), hostTranscriptSize()) << "after \"" << text << "\"";
+    }
 }
 
 struct Lines {

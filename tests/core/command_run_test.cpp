@@ -3,6 +3,7 @@
 #include "inspect/host_view_core.h"
 #include "hostapi/commands.h"
 #include "tests/core/recording_reactor.h"
+#include "tests/support/host_reset.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -55,7 +56,7 @@ protected:
         hostAddBuiltinCommand("TPLAIN", noteDepth, nullptr, 0);
     }
     void SetUp() override {
-        hostClearTranscript();
+        ResetHost();
         theNested = Nested();
     }
     void TearDown() override {

@@ -1,6 +1,7 @@
 // The editor keeps each reactor once, counts every call and notifies safely.
 #include "inspect/host_view_core.h"
 #include "tests/core/recording_reactor.h"
+#include "tests/support/host_reset.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ AcEditor* editor() {
 class Editor : public ::testing::Test {
 protected:
     void SetUp() override {
-        hostResetCounters();
+        ResetHost();
         baseline = hostEditorReactorCount();
     }
     int held() { return hostEditorReactorCount() - baseline; }

@@ -2,6 +2,7 @@
 #include "inspect/host_view_core.h"
 #include "hostapi/acui.h"
 #include "hostapi/lisp.h"
+#include "tests/support/host_reset.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ int lispFunction() {
 
 class Lisp : public ::testing::Test {
 protected:
-    void SetUp() override { hostResetCounters(); }
+    void SetUp() override { ResetHost(); }
 };
 
 TEST_F(Lisp, DefineRegisterUndefineAreRecorded) {

@@ -1,32 +1,11 @@
 #include "tests/dialog/dialog_host.h"
+#include "tests/support/host_reset.h"
+#include "tests/support/module_in_host.h"
 #include "tests/support/test_paths.h"
-
-#include <windows.h>
-#include <string.h>
-
-const char kMissing[] = "<fehlt>";
 
 std::string ProgramFolder() {
     const std::string folder = testFolder();
     return folder.substr(0, folder.size() - 1);
-}
-
-std::string PresetPath() {
-    return ProgramFolder() + "\\clayer.ini";
-}
-
-void RemovePresetFile() {
-    std::string path = PresetPath();
-    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-    if (!DeleteFileA(path.c_str())) {
-        RemoveDirectoryA(path.c_str());
-    }
-}
-
-std::string StoredValue(const char* section, const char* key) {
-    char value[600] = {};
-    GetPrivateProfileStringA(section, key, kMissing, value, sizeof value, PresetPath().c_str());
-    return value;
 }
 
 int CountOf(const std::string& text, const std::string& part) {
@@ -46,61 +25,24 @@ const HostUiControl* FindControl(const HostUiRecord& record, int id) {
     return nullptr;
 }
 
-ScriptedAnswers& ScriptedAnswers::Line(const std::string& line) {
-    m_steps.push_back({line, nullptr});
-    return *this;
-}
-
-ScriptedAnswers& ScriptedAnswers::Then(std::function<void()> action) {
-    m_steps.push_back({std::string(), std::move(action)});
-    return *this;
-}
-
-void ScriptedAnswers::Install() {
-    hostSetLineReader(&ScriptedAnswers::Read, this);
-    m_installed = true;
-}
-
-ScriptedAnswers::~ScriptedAnswers() {
-    if (m_installed) {
-        hostSetLineReader(nullptr, nullptr);
-    }
-}
-
-bool ScriptedAnswers::Read(char* buffer, int size, void* context) {
-    ScriptedAnswers* self = static_cast<ScriptedAnswers*>(context);
-    while (self->m_next < self->m_steps.size()) {
-        Step& step = self->m_steps[self->m_next++];
-        if (step.action) {
-            step.action();
-            continue;
-        }
-        lstrcpynA(buffer, step.line.c_str(), size);
-        return true;
-    }
-    return false;
-}
-
 void PresetDialogTest::SetUpTestSuite() {
     hostSetAbortEndsProcess(false);
     hostUiInstall();
-    std::string module = ProgramFolder() + "\\Dorqmorvane.arx";
-    ASSERT_TRUE(hostLoadApp(module.c_str())) << hostLastLoadError();
+    ASSERT_TRUE(hostLoadApp(ModulePath().c_str())) << hostLastLoadError();
 }
 
 void PresetDialogTest::TearDownTestSuite() {
-    hostUnloadApp((ProgramFolder() + "\\Dorqmorvane.arx").c_str());
-    RemovePresetFile();
+    hostUnloadApp(ModulePath().c_str());
+    scene::RemovePresets();
 }
 
 void PresetDialogTest::SetUp() {
-    hostUiSetMode(kHostUiScript);
-    hostSetLineReader(nullptr, nullptr);
-    hostClearInput();
-    hostClearTranscript();
-    hostUiClearRecords();
-    hostResetCounters();
-    RemovePresetFile();
+    StartClean();
+}
+
+void PresetDialogTest::StartClean() {
+    ResetHost();
+    scene::RemovePresets();
 }
 
 void PresetDialogTest::TearDown() {

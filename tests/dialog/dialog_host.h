@@ -4,45 +4,23 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <initializer_list>
 #include <string>
-#include <vector>
 
 #include "inspect/host_view_core.h"
 #include "inspect/ui_driver.h"
+#include "tests/support/preset_file.h"
+#include "tests/support/scripted_input.h"
+
+using scene::kMissing;
+using scene::PresetPath;
+using scene::ScriptedInput;
+using scene::StoredValue;
 
 std::string ProgramFolder();
-std::string PresetPath();
-// Removes the preset file (and anything a failed run left in its place).
-void RemovePresetFile();
-// The value as the profile functions read it, or kMissing when there is no such key.
-std::string StoredValue(const char* section, const char* key);
-extern const char kMissing[];
 
 int CountOf(const std::string& text, const std::string& part);
 const HostUiControl* FindControl(const HostUiRecord& record, int id);
-
-// Answers for the UI driver that may run test code between two lines, while the
-// windows are open: a step is a line, or an action that runs when the driver asks
-// for the next line.
-class ScriptedAnswers {
-public:
-    ScriptedAnswers& Line(const std::string& line);
-    ScriptedAnswers& Then(std::function<void()> action);
-    // Becomes the host's line reader until destroyed.
-    void Install();
-    ~ScriptedAnswers();
-
-private:
-    static bool Read(char* buffer, int size, void* context);
-    struct Step {
-        std::string line;
-        std::function<void()> action;
-    };
-    std::vector<Step> m_steps;
-    size_t m_next = 0;
-    bool m_installed = false;
-};
 
 // Loads the module once for all tests of the program, installs the UI driver and
 // starts each test with no preset file, no input and nothing recorded.
@@ -52,6 +30,8 @@ protected:
     static void TearDownTestSuite();
     void SetUp() override;
     void TearDown() override;
+    // Where each test starts, and each case of a test that runs a table of them.
+    static void StartClean();
 
     // Queues the answers and runs the command; the command's outcome.
     HostCommandOutcome RunLayervorgabe(std::initializer_list<const char*> answers);

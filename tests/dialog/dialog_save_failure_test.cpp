@@ -3,9 +3,9 @@
 #include "tests/dialog/dialog_host.h"
 
 #include <windows.h>
-#include <memory>
 
 #include "tests/support/test_files.h"
+#include "tests/support/unwritable_file.h"
 
 using dorq_test::ReadRawFile;
 using dorq_test::WriteRawFile;
@@ -57,73 +57,47 @@ struct WhileWarning {
     HWND dialog = nullptr;
 };
 
+using dorq_test::UnwritableFile;
+
 struct LockCase {
     const char* name;
-    bool readOnly; // else: opened by another holder that shares nothing
+    UnwritableFile::Way way;
 };
 
 const LockCase kLockCases[] = {
-    {"read-only file", true},
-    {"file locked by another holder", false},
-};
-
-// Makes the preset file unwritable in one of two ways until Release.
-class UnwritableFile {
-public:
-    explicit UnwritableFile(bool readOnly) {
-        if (readOnly) {
-            m_readOnly.reset(new dorq_test::ReadOnlyFile(PresetPath()));
-        } else {
-            m_lock = CreateFileA(PresetPath().c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-        }
-    }
-    ~UnwritableFile() { Release(); }
-    bool refusesWrites() const {
-        return m_readOnly ? m_readOnly->refusesWrites() : m_lock != INVALID_HANDLE_VALUE;
-    }
-    void Release() {
-        m_readOnly.reset();
-        if (m_lock != INVALID_HANDLE_VALUE) {
-            CloseHandle(m_lock);
-            m_lock = INVALID_HANDLE_VALUE;
-        }
-    }
-
-private:
-    std::unique_ptr<dorq_test::ReadOnlyFile> m_readOnly;
-    HANDLE m_lock = INVALID_HANDLE_VALUE;
+    {"read-only file", UnwritableFile::kReadOnly},
+    {"file locked by another holder", UnwritableFile::kLocked},
 };
 
 TEST_F(PresetDialogTest, FailedSaveWarnsAndKeepsTheDialogOpen) {
     for (const LockCase& c : kLockCases) {
-        SetUp();
+        StartClean();
         ASSERT_TRUE(WriteRawFile(PresetPath(), kComplete));
-        UnwritableFile unwritable(c.readOnly);
+        UnwritableFile unwritable(PresetPath(), c.way);
+        unwritable.Apply();
         ASSERT_TRUE(unwritable.refusesWrites()) << "case: " << c.name;
 
         WhileWarning seen;
         std::string typedHatch, typedDimension;
-        ScriptedAnswers answers;
-        answers.Line("203=Neu")
-            .Line("204=Bem2")
-            .Line("210#4")
-            .Line("Speichern")
-            .Then([&] {
-                OpenWindows windows = FindOpenWindows();
-                seen.seen = windows.box != nullptr;
-                seen.boxOwner = windows.box ? GetWindow(windows.box, GW_OWNER) : nullptr;
-                seen.dialog = windows.dialog;
-            })
-            .Line("OK")
-            .Then([&] {
+        ScriptedInput answers;
+        answers.then("203=Neu")
+            .then("204=Bem2")
+            .then("210#4")
+            .then("Speichern")
+            .then("OK",
+                  [&] {
+                      OpenWindows windows = FindOpenWindows();
+                      seen.seen = windows.box != nullptr;
+                      seen.boxOwner = windows.box ? GetWindow(windows.box, GW_OWNER) : nullptr;
+                      seen.dialog = windows.dialog;
+                  })
+            .then("Abbrechen", [&] {
                 OpenWindows windows = FindOpenWindows();
                 typedHatch = DialogItemText(windows.dialog, 203);
                 typedDimension = DialogItemText(windows.dialog, 204);
-            })
-            .Line("Abbrechen");
-        answers.Install();
+            });
         EXPECT_EQ(hostRunCommand("LAYERVORGABE"), kHostCommandEnded) << "case: " << c.name;
+        EXPECT_TRUE(answers.used()) << "case: " << c.name;
 
         EXPECT_TRUE(seen.seen) << "case: " << c.name << ": no warning while the dialog was open";
         EXPECT_NE(seen.dialog, nullptr) << "case: " << c.name;
@@ -145,17 +119,15 @@ TEST_F(PresetDialogTest, FailedSaveWarnsAndKeepsTheDialogOpen) {
 
 TEST_F(PresetDialogTest, SaveAgainAfterTheFileIsFreedStoresWhatWasEntered) {
     ASSERT_TRUE(WriteRawFile(PresetPath(), kComplete));
-    UnwritableFile unwritable(true);
+    UnwritableFile unwritable(PresetPath(), UnwritableFile::kReadOnly);
+    unwritable.Apply();
     ASSERT_TRUE(unwritable.refusesWrites());
-    ScriptedAnswers answers;
-    answers.Line("203=Neu")
-        .Line("212#5")
-        .Line("Speichern")
-        .Line("OK")
-        .Then([&] { unwritable.Release(); })
-        .Line("Speichern");
-    answers.Install();
+    ScriptedInput answers;
+    answers.then("203=Neu").then("212#5").then("Speichern").then("OK").then("Speichern", [&] {
+        unwritable.Release();
+    });
     EXPECT_EQ(hostRunCommand("LAYERVORGABE"), kHostCommandEnded);
+    EXPECT_TRUE(answers.used());
     ASSERT_EQ(hostUiWindowCount(), 2);
     EXPECT_STREQ(Record(0).closedBy, "Speichern");
     EXPECT_EQ(StoredValue("SchraffurLayer", "Layername"), "Neu");

@@ -6,35 +6,29 @@
 
 #include "inspect/host_view_core.h"
 #include "inspect/ui_driver.h"
+#include "tests/support/module_in_host.h"
+#include "tests/support/preset_file.h"
+#include "tests/support/test_paths.h"
 
 int main() {
-    char program[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, program, MAX_PATH);
-    std::string folder = program;
-    folder = folder.substr(0, folder.rfind('\\'));
-    std::string presets = folder + "\\clayer.ini";
     const char example[] = "[SchraffurLayer]\r\nLayername=Schraffur\r\nLayerfarbe=1\r\n"
                            "[BemassungsLayer]\r\nLayername=Bemassung\r\nLayerfarbe=3\r\n"
                            "[TextLayer]\r\nLayername=Text\r\nLayerfarbe=2\r\n";
-    HANDLE file = CreateFileA(presets.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    DWORD written = 0;
-    WriteFile(file, example, DWORD(sizeof example - 1), &written, nullptr);
-    CloseHandle(file);
+    scene::WritePresets(example);
 
     hostUiInstall();
     hostUiSetMode(kHostUiScript);
-    if (!hostLoadApp((folder + "\\Dorqmorvane.arx").c_str())) {
+    if (!hostLoadApp(ModulePath().c_str())) {
         fprintf(stderr, "module not loaded: %s\n", hostLastLoadError());
         return 1;
     }
-    std::string picture = folder + "\\dialog.png";
+    const std::string picture = besideTest("dialog.png");
     hostUiSaveScreenshot(picture.c_str());
     hostPushInput("ESC");
     hostRunCommand("LAYERVORGABE");
     bool saved = hostUiScreenshotSaved();
-    hostUnloadApp((folder + "\\Dorqmorvane.arx").c_str());
-    DeleteFileA(presets.c_str());
+    hostUnloadApp(ModulePath().c_str());
+    scene::RemovePresets();
     if (!saved) {
         fprintf(stderr, "no picture taken\n");
         return 1;

@@ -4,6 +4,7 @@
 
 #include "hostapi/commands.h"
 #include "tests/support/test_files.h"
+#include "tests/support/module_in_host.h"
 #include "tests/support/png_reader.h"
 
 using dorq_test::ReadRawFile;
@@ -90,7 +91,7 @@ const SaveCase kSaveCases[] = {
 
 TEST_F(PresetDialogTest, SaveWritesNamesAndChosenColours) {
     for (const SaveCase& c : kSaveCases) {
-        SetUp();
+        StartClean();
         if (c.fileBefore) {
             ASSERT_TRUE(WriteRawFile(PresetPath(), c.fileBefore)) << "case: " << c.name;
         }
@@ -202,7 +203,7 @@ const CloseCase kCloseCases[] = {
 TEST_F(PresetDialogTest, OtherWaysOutWriteNothing) {
     for (const CloseCase& c : kCloseCases) {
         for (bool withFile : {true, false}) {
-            SetUp();
+            StartClean();
             if (withFile) {
                 ASSERT_TRUE(WriteRawFile(PresetPath(), kComplete));
             }
@@ -258,7 +259,7 @@ TEST_F(PresetDialogTest, CommandIsRegisteredTransparent) {
     EXPECT_STREQ(info.localName, "Layervorgabe");
     EXPECT_EQ(info.flags, ACRX_CMD_TRANSPARENT);
     EXPECT_EQ(info.functionCode, -1);
-    EXPECT_EQ(info.resourceHandle, hostAppModule((ProgramFolder() + "\\Dorqmorvane.arx").c_str()));
+    EXPECT_EQ(info.resourceHandle, hostAppModule(ModulePath().c_str()));
 }
 
 TEST_F(PresetDialogTest, ScreenshotOfTheDialog) {
@@ -266,16 +267,14 @@ TEST_F(PresetDialogTest, ScreenshotOfTheDialog) {
     std::string picture = ProgramFolder() + "\\dialog.png";
     DeleteFileA(picture.c_str());
     RECT window = {};
-    ScriptedAnswers answers;
-    answers
-        .Then([&] {
-            HWND dialog = FindWindowA(nullptr, "Layervorgabe");
-            GetWindowRect(dialog, &window);
-            hostUiSaveScreenshot(picture.c_str());
-        })
-        .Line("ESC");
-    answers.Install();
+    ScriptedInput answers;
+    answers.then("ESC", [&] {
+        HWND dialog = FindWindowA(nullptr, "Layervorgabe");
+        GetWindowRect(dialog, &window);
+        hostUiSaveScreenshot(picture.c_str());
+    });
     EXPECT_EQ(hostRunCommand("LAYERVORGABE"), kHostCommandEnded);
+    EXPECT_TRUE(answers.used());
     EXPECT_TRUE(hostUiScreenshotSaved());
 
     PngImage image = ReadStoredPng(ReadWholeFile(picture));

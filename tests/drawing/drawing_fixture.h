@@ -3,16 +3,13 @@
 #include "inspect/host_view_core.h"
 #include "inspect/host_view_drawing.h"
 #include "hostapi/database.h"
+#include "tests/support/host_reset.h"
 
 #include <gtest/gtest.h>
 
 class DrawingTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        hostNewDrawing();
-        hostClearTranscript();
-        hostClearInput();
-    }
+    void SetUp() override { ResetHost(); }
     void TearDown() override { EXPECT_EQ(0, hostOpenObjectCount()) << "an object was left open"; }
 
     AcDbDatabase* drawing() { return acdbHostApplicationServices()->workingDatabase(); }

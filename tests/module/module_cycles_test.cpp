@@ -3,11 +3,12 @@
 
 #include "inspect/host_view_core.h"
 #include "tests/support/module_in_host.h"
+#include "tests/support/host_reset.h"
 
 namespace {
 
 TEST(ModuleCycles, HundredLoadsAndUnloadsLeaveNothing) {
-    hostSetAbortEndsProcess(false);
+    ResetHost();
     const std::string path = ModulePath();
     const int classesBefore = hostClassRegistered("DorqCommandReactor") ? 1 : 0;
     ASSERT_EQ(0, classesBefore);

@@ -10,8 +10,8 @@
 #include "inspect/host_view_core.h"
 #include "hostapi/commands.h"
 #include "mfc/afxdllx.h"
-#include "lifecycle/api_version.h"
 #include "tests/support/module_in_host.h"
+#include "tests/support/host_reset.h"
 
 namespace {
 
@@ -31,11 +31,7 @@ bool ModuleResourcesInChain(HMODULE module) {
 
 class ModuleInHost : public ::testing::Test {
 protected:
-    void SetUp() override {
-        hostSetAbortEndsProcess(false);
-        hostResetCounters();
-        hostClearTranscript();
-    }
+    void SetUp() override { ResetHost(); }
     void TearDown() override {
         if (hostAppModule(path_.c_str())) {
             EXPECT_TRUE(hostUnloadApp(path_.c_str())) << hostLastLoadError();
@@ -91,6 +87,7 @@ TEST_F(ModuleInHost, MessagesWithoutWorkAnswerZeroAndChangeNothing) {
 TEST_F(ModuleInHost, InitialisationAndUnload) {
     Load();
     EXPECT_EQ(1, TranscriptCount(kLoadMessage)) << hostTranscript();
+    EXPECT_STREQ(kLoadMessage, hostTranscript()) << "the load printed more than its message";
     EXPECT_TRUE(hostAppUnlocked(path_.c_str()));
     EXPECT_TRUE(hostAppMdiAware(path_.c_str()));
     EXPECT_EQ(0, hostRefusedPacketCount()) << "the linker was handed a packet of no app";
@@ -98,41 +95,40 @@ TEST_F(ModuleInHost, InitialisationAndUnload) {
     EXPECT_TRUE(ModuleResourcesInChain(module_));
     EXPECT_EQ(0, hostAbortCount()) << hostLastAbortMessage();
 
-    // The command, once the module has its record.
+    // The one command and the one class of the module.
     HostCommandInfo info = {};
-    if (hostFindCommand("Layervorgabe", &info)) {
-        EXPECT_STREQ("Dorqmorvane", info.group);
-        EXPECT_STREQ("Layervorgabe", info.localName);
-        EXPECT_EQ(ACRX_CMD_TRANSPARENT, info.flags);
-        EXPECT_EQ(-1, info.functionCode);
-        EXPECT_EQ(module_, info.resourceHandle);
-        EXPECT_EQ(1, hostCommandCountInGroup("Dorqmorvane"));
-    } else {
-        EXPECT_EQ(0, hostCommandCountInGroup("Dorqmorvane"));
-    }
-    // The reactor class, once the module has its record.
-    if (hostClassRegistered("DorqCommandReactor")) {
-        EXPECT_STREQ("AcEditorReactor", hostClassParentName("DorqCommandReactor"));
-        EXPECT_EQ(1, hostClassCallCount(kHostBuildHierarchy));
-    } else {
-        EXPECT_EQ(0, hostClassCallCount(kHostNewClass));
-        EXPECT_EQ(0, hostClassCallCount(kHostBuildHierarchy));
-    }
-    // Without a reactor the editor is asked nothing; with one, once at load and once
-    // at initialisation.
-    const int adds = hostEditorCallCount(kHostAddReactor);
-    EXPECT_TRUE(adds == 0 || adds == 2) << adds;
-    EXPECT_EQ(adds == 0 ? 0 : 1, hostEditorReactorCount());
+    ASSERT_TRUE(hostFindCommand("Layervorgabe", &info));
+    EXPECT_STREQ("Dorqmorvane", info.group);
+    EXPECT_STREQ("Layervorgabe", info.globalName);
+    EXPECT_STREQ("Layervorgabe", info.localName);
+    EXPECT_EQ(ACRX_CMD_TRANSPARENT, info.flags);
+    EXPECT_EQ(-1, info.functionCode);
+    EXPECT_EQ(module_, info.resourceHandle);
+    EXPECT_EQ(1, hostCommandCountInGroup("Dorqmorvane"));
+    EXPECT_TRUE(hostClassRegistered("DorqCommandReactor"));
+    EXPECT_STREQ("AcEditorReactor", hostClassParentName("DorqCommandReactor"));
+    EXPECT_EQ(1, hostClassCallCount(kHostNewClass));
+    EXPECT_EQ(0, hostClassCallCount(kHostDeleteClass));
+    EXPECT_EQ(1, hostClassCallCount(kHostBuildHierarchy));
+    EXPECT_STREQ("", hostLastClassRefusal());
+    // The one reactor: added at load and again at initialisation, held once.
+    EXPECT_EQ(2, hostEditorCallCount(kHostAddReactor));
+    EXPECT_EQ(0, hostEditorCallCount(kHostRemoveReactor));
+    EXPECT_EQ(1, hostEditorReactorCount());
     EXPECT_EQ(0, hostLispCallCount(kHostDefun)) << "kLoadDwgMsg defines nothing";
 
     ASSERT_TRUE(hostUnloadApp(path_.c_str())) << hostLastLoadError();
     EXPECT_EQ(1, TranscriptCount(kLoadMessage)) << "unload prints no second load message";
-    EXPECT_EQ(adds, hostEditorCallCount(kHostRemoveReactor));
+    // Removed at unload and once more as it is deleted.
+    EXPECT_EQ(2, hostEditorCallCount(kHostAddReactor));
+    EXPECT_EQ(2, hostEditorCallCount(kHostRemoveReactor));
     EXPECT_EQ(0, hostEditorReactorCount());
     EXPECT_EQ(0, hostCommandCountInGroup("Dorqmorvane"));
     EXPECT_FALSE(hostFindCommand("Layervorgabe", &info));
     EXPECT_FALSE(hostClassRegistered("DorqCommandReactor"));
-    EXPECT_EQ(hostClassCallCount(kHostNewClass), hostClassCallCount(kHostDeleteClass));
+    EXPECT_EQ(1, hostClassCallCount(kHostNewClass));
+    EXPECT_EQ(1, hostClassCallCount(kHostDeleteClass));
+    EXPECT_STREQ("", hostLastClassRefusal());
     EXPECT_EQ(0, hostLispCallCount(kHostUndef)) << "kUnloadDwgMsg undefines nothing";
     EXPECT_EQ(nullptr, GetModuleHandleA("Dorqmorvane.arx"));
     EXPECT_NE(module_,
@@ -225,16 +221,12 @@ TEST_F(ModuleInHost, HandshakeAfterTheHostsReset) {
     auto version = reinterpret_cast<GetApiVersion>(GetProcAddress(module_, "acrxGetApiVersion"));
     ASSERT_NE(nullptr, version);
     // The host ended its handshake with 0, so this is a first call again.
-    const Adesk::UInt32 seed = 0x2468aceu;
     const struct {
         Adesk::UInt32 value;
         Adesk::UInt32 answer;
     } calls[] = {
-        {seed, ACRX_API_VERSION_R16},
-        {0x11u, FirstApiVersionState(seed) ^ 0x11u},
-        {0u, FirstApiVersionState(seed) ^ 0x11u},
-        {7u, ACRX_API_VERSION_R16},
-        {0u, FirstApiVersionState(7u)},
+        {0x02468aceu, 0x00100000u}, {0x11u, 0x0456b580u}, {0u, 0x0456b580u},
+        {7u, 0x00100000u},          {0u, 0x06103f58u},
     };
     for (size_t i = 0; i < sizeof(calls) / sizeof(calls[0]); ++i) {
         EXPECT_EQ(calls[i].answer, version(calls[i].value)) << "call " << i;

@@ -9,7 +9,7 @@
 #include "inspect/host_view_drawing.h"
 #include "inspect/ui_driver.h"
 #include "tests/support/module_in_host.h"
-#include "tests/support/test_files.h"
+#include "tests/support/unwritable_file.h"
 
 #include <windows.h>
 
@@ -32,12 +32,6 @@ std::string Presets(const std::string& hatchSection) {
     return "[SchraffurLayer]\r\n" + hatchSection +
            "[BemassungsLayer]\r\nLayername=Bem\r\nLayerfarbe=3\r\n"
            "[TextLayer]\r\nLayername=Text\r\nLayerfarbe=2\r\n";
-}
-
-std::string Value(const char* section, const char* key) {
-    char value[512] = {};
-    GetPrivateProfileStringA(section, key, "", value, sizeof value, PresetPath().c_str());
-    return value;
 }
 
 TEST_F(ModuleFixture, OddCommandNamesAreNoPresetCommands) {
@@ -239,74 +233,35 @@ TEST_F(ModuleFixture, APresetLayerThatIsFrozenOffOrLockedKeepsItsState) {
     EXPECT_TRUE(WindowsShown().empty());
 }
 
-// Makes the preset file unwritable in one way until Release; each way is undone.
-class Sabotage {
-public:
-    enum Kind { kReadOnly, kLocked, kFolder };
-    explicit Sabotage(Kind kind) : m_kind(kind) {}
-    ~Sabotage() { Release(); }
-
-    void Apply() {
-        switch (m_kind) {
-        case kReadOnly:
-            m_readOnly.reset(new dorq_test::ReadOnlyFile(PresetPath()));
-            break;
-        case kLocked:
-            m_lock = CreateFileA(PresetPath().c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-            break;
-        case kFolder:
-            m_savedContent = ReadPresets();
-            DeleteFileA(PresetPath().c_str());
-            CreateDirectoryA(PresetPath().c_str(), nullptr);
-            break;
-        }
-    }
-    void Release() {
-        m_readOnly.reset();
-        if (m_lock != INVALID_HANDLE_VALUE) {
-            CloseHandle(m_lock);
-            m_lock = INVALID_HANDLE_VALUE;
-        }
-        if (m_kind == kFolder && RemoveDirectoryA(PresetPath().c_str())) {
-            WritePresets(m_savedContent);
-        }
-    }
-
-private:
-    Kind m_kind;
-    std::unique_ptr<dorq_test::ReadOnlyFile> m_readOnly;
-    HANDLE m_lock = INVALID_HANDLE_VALUE;
-    std::string m_savedContent;
-};
+using dorq_test::UnwritableFile;
 
 TEST_F(ModuleFixture, APresetFileThatCannotBeWrittenWhileTheDialogIsOpenLosesNothing) {
     const std::string handWritten = "; von Hand\r\n[Eigenes]\r\nNotiz=bleibt\r\n";
     struct Case {
         const char* what;
-        Sabotage::Kind kind;
+        UnwritableFile::Way way;
     };
     const Case cases[] = {
-        {"made read-only", Sabotage::kReadOnly},
-        {"locked by another holder", Sabotage::kLocked},
-        {"replaced by a folder", Sabotage::kFolder},
+        {"made read-only", UnwritableFile::kReadOnly},
+        {"locked by another holder", UnwritableFile::kLocked},
+        {"replaced by a folder", UnwritableFile::kFolder},
     };
     for (const Case& c : cases) {
         hostUiClearRecords();
         WritePresets(handWritten + Presets("Layername=Alt\r\nLayerfarbe=3\r\n"));
-        Sabotage sabotage(c.kind);
+        UnwritableFile unwritable(PresetPath(), c.way);
         {
             // The user types a name; the file goes bad; the save warns and keeps the
             // dialog open; the file comes back; the second save stores the name.
             ScriptedInput input;
             input.then("203=Neu")
-                .then("Speichern", [&] { sabotage.Apply(); })
+                .then("Speichern", [&] { unwritable.Apply(); })
                 .then("OK")
-                .then("Speichern", [&] { sabotage.Release(); });
+                .then("Speichern", [&] { unwritable.Release(); });
             EXPECT_EQ(kHostCommandEnded, hostRunCommand("LAYERVORGABE")) << c.what;
             EXPECT_TRUE(input.used()) << c.what;
         }
-        sabotage.Release();
+        unwritable.Release();
         const Lines shown = WindowsShown();
         ASSERT_EQ(2u, shown.size()) << c.what;
         EXPECT_EQ("dialog:Layervorgabe", shown[0]) << c.what;
@@ -315,11 +270,11 @@ TEST_F(ModuleFixture, APresetFileThatCannotBeWrittenWhileTheDialogIsOpenLosesNot
         HostUiRecord dialog = {};
         hostUiWindowRecord(0, &dialog);
         EXPECT_STREQ("Speichern", dialog.closedBy) << c.what;
-        EXPECT_EQ("Neu", Value("SchraffurLayer", "Layername")) << c.what;
-        EXPECT_EQ("Bem", Value("BemassungsLayer", "Layername")) << c.what;
-        EXPECT_EQ("3", Value("SchraffurLayer", "Layerfarbe")) << c.what;
+        EXPECT_EQ("Neu", StoredValue("SchraffurLayer", "Layername")) << c.what;
+        EXPECT_EQ("Bem", StoredValue("BemassungsLayer", "Layername")) << c.what;
+        EXPECT_EQ("3", StoredValue("SchraffurLayer", "Layerfarbe")) << c.what;
         EXPECT_EQ(0u, ReadPresets().find("; von Hand")) << c.what;
-        EXPECT_EQ("bleibt", Value("Eigenes", "Notiz")) << c.what;
+        EXPECT_EQ("bleibt", StoredValue("Eigenes", "Notiz")) << c.what;
     }
 }
 

@@ -11,18 +11,13 @@ namespace {
 
 using namespace scene;
 
-const int kPresetCycles = 100000;
+// A fixed number of cycles, so that what the soak proves does not depend on how
+// busy the machine is.
+const int kPresetCycles = 20000;
 const int kCyclesPerBlock = 1000;
 // The cycles leave the process exactly as large as it was here; a leak of a
-// dozen bytes per cycle would pass this bound in a full run.
-const size_t kMemoryBound = 1024 * 1024;
-// Under Wine every preset command start costs a file search and two profile
-// reads, well over 100 us each on a slow machine; the run stops at this budget so
-// the test stays well under a minute, and says how far it came.
-const double kPresetBudgetSeconds = 30.0;
-// Fewer cycles than this prove little; a machine shared with a parallel test run
-// still does several times as many.
-const int kLeastPresetCycles = 5000;
+// dozen bytes per cycle (240 KB over the run) would pass this bound.
+const size_t kMemoryBound = 128 * 1024;
 
 TEST_F(ModuleFixture, ManyPresetCommandCyclesLeaveNothingBehind) {
     WriteHatchPresets("Schraffur", "3");
@@ -38,7 +33,7 @@ TEST_F(ModuleFixture, ManyPresetCommandCyclesLeaveNothingBehind) {
     std::vector<double> blockSeconds;
     const double start = Seconds();
     int done = 0;
-    while (done < kPresetCycles && Seconds() - start < kPresetBudgetSeconds) {
+    while (done < kPresetCycles) {
         const double blockStart = ThreadSeconds();
         for (int i = 0; i < kCyclesPerBlock; ++i, ++done) {
             ASSERT_TRUE(PresetCycle(done)) << "cycle " << done;
@@ -54,7 +49,6 @@ TEST_F(ModuleFixture, ManyPresetCommandCyclesLeaveNothingBehind) {
            unsigned(PrivateBytes()));
     RecordProperty("preset_cycles", done);
 
-    EXPECT_GE(done, kLeastPresetCycles) << "the machine is too slow for a meaningful soak";
     EXPECT_EQ(0, hostUiWindowCount()) << "a window opened during the soak";
     EXPECT_EQ(heapLive, hostHeapLiveCount()) << "host heap blocks grew";
     EXPECT_EQ(buffers, hostResultBufferLiveCount());

@@ -5,6 +5,7 @@
 #include "inspect/host_view_drawing.h"
 #include "inspect/ui_driver.h"
 #include "tests/support/module_in_host.h"
+#include "tests/support/host_reset.h"
 
 #include <stdio.h>
 
@@ -30,13 +31,10 @@ int FreeTlsSlots() {
 const size_t kMemoryBound = 2 * 1024 * 1024;
 
 TEST(ModuleSoak, ManyLoadsAndUnloadsLeaveNothingBehind) {
-    hostSetAbortEndsProcess(false);
     RemovePresets();
     WriteHatchPresets("Schraffur", "3");
-    hostNewDrawing();
     hostUiInstall();
-    hostUiSetMode(kHostUiScript);
-    hostUiClearRecords();
+    ResetHost();
     const std::string module = ModulePath();
     const HostPicture before = HostPicture::Take();
     const char loadMessage[] = "\nBefehl: LAYERVORGABE geladen \n";

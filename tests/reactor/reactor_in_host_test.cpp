@@ -7,6 +7,7 @@
 #include "inspect/ui_driver.h"
 #include "hostapi/rxclass.h"
 #include "tests/support/module_in_host.h"
+#include "tests/support/host_reset.h"
 
 namespace {
 
@@ -316,9 +317,13 @@ TEST_F(ReactorInHost, EndBeforeAnySwitchChangesNothing) {
 
 } // namespace
 
+class ReactorClass : public ::testing::Test {
+protected:
+    void SetUp() override { ResetHost(); }
+};
+
 // The reactor's class under a name someone else registered first.
-TEST(ReactorClass, AClassOfTheSameNameFromElsewhereIsAMismatch) {
-    hostSetAbortEndsProcess(false);
+TEST_F(ReactorClass, AClassOfTheSameNameFromElsewhereIsAMismatch) {
     AcRxClass* foreign =
         newAcRxClass("DorqCommandReactor", "AcEditorReactor", 1, nullptr, nullptr, nullptr);
     ASSERT_NE(foreign, nullptr);
@@ -332,7 +337,7 @@ TEST(ReactorClass, AClassOfTheSameNameFromElsewhereIsAMismatch) {
     }
 }
 
-TEST(ReactorClass, LoadRegistersTheClassUnderItsParentAndUnloadRemovesIt) {
+TEST_F(ReactorClass, LoadRegistersTheClassUnderItsParentAndUnloadRemovesIt) {
     ASSERT_TRUE(hostLoadApp(ModulePath().c_str())) << hostLastLoadError();
     EXPECT_TRUE(hostClassRegistered("DorqCommandReactor"));
     EXPECT_STREQ("AcEditorReactor", hostClassParentName("DorqCommandReactor"));

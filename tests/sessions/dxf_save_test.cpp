@@ -5,6 +5,7 @@
 #include "inspect/host_view_core.h"
 #include "inspect/host_view_drawing.h"
 #include "tests/support/test_paths.h"
+#include "tests/support/host_reset.h"
 
 #include <gtest/gtest.h>
 #include <stdio.h>
@@ -44,9 +45,7 @@ protected:
     void SetUp() override {
         hostRegisterDrawingCommands();
         hostRegisterFileCommands();
-        hostNewDrawing();
-        hostClearTranscript();
-        hostClearInput();
+        ResetHost();
         SetCurrentDirectoryA(testFolder().c_str());
     }
     void TearDown() override { EXPECT_EQ(0, hostOpenObjectCount()); }

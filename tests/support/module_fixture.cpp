@@ -2,45 +2,12 @@
 
 #include "inspect/host_view_drawing.h"
 #include "inspect/ui_driver.h"
+#include "tests/support/host_reset.h"
 #include "tests/support/module_in_host.h"
-#include "tests/support/test_paths.h"
-
-#include <fstream>
-#include <sstream>
 
 #include <windows.h>
 
 namespace scene {
-
-std::string PresetPath() {
-    return besideTest("clayer.ini");
-}
-
-void WritePresets(const std::string& content) {
-    std::ofstream file(PresetPath(), std::ios::binary | std::ios::trunc);
-    file << content;
-}
-
-std::string ReadPresets() {
-    std::ifstream file(PresetPath(), std::ios::binary);
-    std::stringstream content;
-    content << file.rdbuf();
-    return content.str();
-}
-
-void RemovePresets() {
-    const std::string path = PresetPath();
-    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-    if (!DeleteFileA(path.c_str())) {
-        RemoveDirectoryA(path.c_str());
-    }
-}
-
-void WriteHatchPresets(const char* name, const char* colour) {
-    WritePresets(std::string("[SchraffurLayer]\r\nLayername=") + name + "\r\nLayerfarbe=" + colour +
-                 "\r\n[BemassungsLayer]\r\nLayername=Bem\r\nLayerfarbe=3\r\n"
-                 "[TextLayer]\r\nLayername=Text\r\nLayerfarbe=2\r\n");
-}
 
 HostCommandOutcome RunCommand(const char* command, const std::vector<std::string>& answers) {
     for (const std::string& line : answers) {
@@ -128,13 +95,8 @@ std::string LeftOver() {
 
 void ModuleFixture::SetUp() {
     scene::RemovePresets();
-    hostSetAbortEndsProcess(false);
-    hostNewDrawing();
-    hostClearInput();
-    hostClearTranscript();
     hostUiInstall();
-    hostUiSetMode(kHostUiScript);
-    hostUiClearRecords();
+    ResetHost();
     m_heapLive = hostHeapLiveCount();
     m_resultBuffers = hostResultBufferLiveCount();
     ASSERT_TRUE(hostLoadApp(ModulePath().c_str())) << hostLastLoadError();

@@ -7,14 +7,9 @@
 #include <vector>
 
 #include "inspect/host_view_core.h"
+#include "tests/support/preset_file.h"
 
 namespace scene {
-
-std::string PresetPath();
-void WritePresets(const std::string& content);
-std::string ReadPresets();
-void RemovePresets(); // file or folder
-void WriteHatchPresets(const char* name, const char* colour);
 
 // Queues the answer lines, then runs the command as if typed.
 HostCommandOutcome RunCommand(const char* command, const std::vector<std::string>& answers);

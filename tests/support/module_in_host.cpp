@@ -21,7 +21,7 @@ int TranscriptCount(const std::string& text) {
 
 HostPicture HostPicture::Take() {
     HostPicture p = {};
-    p.transcriptLength = strlen(hostTranscript());
+    p.transcriptLength = hostTranscriptSize();
     for (int i = 0; i < kHostClassCallKinds; ++i) {
         p.classCalls[i] = hostClassCallCount(static_cast<HostClassCall>(i));
     }

@@ -7,16 +7,13 @@
 
 #include "inspect/host_view_core.h"
 #include "inspect/ui_driver.h"
+#include "tests/support/host_reset.h"
 
 class DriverTest : public ::testing::Test {
 protected:
     void SetUp() override {
         hostUiInstall();
-        hostUiSetMode(kHostUiScript);
-        hostSetLineReader(nullptr, nullptr);
-        hostClearInput();
-        hostClearTranscript();
-        hostUiClearRecords();
+        ResetHost();
     }
     void TearDown() override {
         hostClearInput();
