@@ -3,6 +3,7 @@
 
 #include <windows.h>
 #include <string.h>
+#include <algorithm>
 
 const char kMissing[] = "<fehlt>";
 
@@ -27,6 +28,28 @@ std::string StoredValue(const char* section, const char* key) {
     char value[600] = {};
     GetPrivateProfileStringA(section, key, kMissing, value, sizeof value, PresetPath().c_str());
     return value;
+}
+
+std::string ExpectedWarning() {
+    return "Die Layervorgaben konnten nicht gespeichert werden:\n" + PresetPath() +
+           "\n\nBitte pr\xFC"
+           "fen Sie, ob die Datei schreibgesch\xFC"
+           "tzt oder gesperrt ist.";
+}
+
+std::vector<std::string> FolderListing() {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA found = {};
+    HANDLE search = FindFirstFileA((ProgramFolder() + "\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) {
+        return names;
+    }
+    do {
+        names.push_back(found.cFileName);
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 int CountOf(const std::string& text, const std::string& part) {

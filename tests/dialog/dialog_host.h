@@ -19,6 +19,11 @@ void RemovePresetFile();
 std::string StoredValue(const char* section, const char* key);
 extern const char kMissing[];
 
+// The dialog's warning when a save could not store the presets.
+std::string ExpectedWarning();
+// The names in the program's folder, sorted: a save leaves no file of its own behind.
+std::vector<std::string> FolderListing();
+
 int CountOf(const std::string& text, const std::string& part);
 const HostUiControl* FindControl(const HostUiRecord& record, int id);
 
