@@ -3,14 +3,16 @@
 add_library(dorq_test_includes INTERFACE)
 target_include_directories(dorq_test_includes INTERFACE ${CMAKE_SOURCE_DIR})
 
-# dorq_add_test(NAME SOURCES ... [LIBS ...] [TIMEOUT s] [LABELS ...] [NO_GTEST_MAIN])
+# dorq_add_test(NAME SOURCES ... [LIBS ...] [TIMEOUT s] [LABELS ...] [NO_GTEST_MAIN]
+#               [LAUNCHER cmd ...])
 # The label "proof" marks the long runs (soaks, load cycles, randomized sessions):
 # `ctest -LE proof` leaves them out, `ctest -L proof` runs only them.
 # Each test program gets a folder of its own with copies of the host runtime, the
 # framework DLL and the module, so that a preset file beside one program never
-# meets another test, and programs run in parallel.
+# meets another test, and programs run in parallel. A LAUNCHER command runs the
+# program itself: it gets the Wine wrapper and the program as its last arguments.
 function(dorq_add_test name)
-  cmake_parse_arguments(T "NO_GTEST_MAIN" "TIMEOUT" "SOURCES;LIBS;DEFINES;LABELS" ${ARGN})
+  cmake_parse_arguments(T "NO_GTEST_MAIN" "TIMEOUT" "SOURCES;LIBS;DEFINES;LABELS;LAUNCHER" ${ARGN})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
   endif()
@@ -33,7 +35,12 @@ function(dorq_add_test name)
     VERBATIM)
   add_dependencies(${name}_runtime Dorqmorvane hostcore mfclayer)
   add_dependencies(${name} ${name}_runtime hostshell dorq_help)
-  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${dir})
+  if(T_LAUNCHER)
+    add_test(NAME ${name} COMMAND ${T_LAUNCHER} ${CMAKE_CROSSCOMPILING_EMULATOR}
+             $<TARGET_FILE:${name}> WORKING_DIRECTORY ${dir})
+  else()
+    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${dir})
+  endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT}
     ENVIRONMENT "DORQ_BIN=${DORQ_BIN};DORQ_SOURCE=${CMAKE_SOURCE_DIR}")
   if(T_LABELS)

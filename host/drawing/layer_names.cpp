@@ -3,20 +3,32 @@
 #include <windows.h>
 #include <string.h>
 
+#include "hostapi/layer_names.h"
+
 namespace {
-const size_t kMaxLayerNameLength = 255;
 const char kRefusedCharacters[] = "<>/\\\":;?*|,=`";
 } // namespace
 
-bool isAcceptableLayerName(const char* name) {
+AcDb::LayerNameFault acdbLayerNameFault(const char* name, char* character) {
     if (!name || !*name) {
-        return false;
+        return AcDb::kLayerNameEmpty;
     }
     size_t length = strlen(name);
-    if (length > kMaxLayerNameLength) {
-        return false;
+    if (length > AcDb::kMaxLayerNameLength) {
+        return AcDb::kLayerNameTooLong;
     }
-    return strcspn(name, kRefusedCharacters) == length;
+    size_t refused = strcspn(name, kRefusedCharacters);
+    if (refused == length) {
+        return AcDb::kLayerNameValid;
+    }
+    if (character) {
+        *character = name[refused];
+    }
+    return AcDb::kLayerNameRefusedCharacter;
+}
+
+bool isAcceptableLayerName(const char* name) {
+    return acdbLayerNameFault(name, nullptr) == AcDb::kLayerNameValid;
 }
 
 std::string layerNameKey(const char* name) {

@@ -5,27 +5,30 @@
 #include <string.h>
 #include <vector>
 
+#include "dialog/layer_name_check.h"
 #include "hostapi/cmdline.h"
 #include "presets/preset_file.h"
+#include "presets/preset_file_update.h"
 #include "presets/preset_names.h"
 
-// One preset value and the control that shows it.
+// One preset value, the control that shows it and the label of its row.
 struct PresetField {
     int controlId;
     const char* section;
     const char* key;
+    const char* label;
 };
 
 namespace {
 
 // In the order the dialog reads them: the three names, then the three colours.
 const PresetField kFields[] = {
-    {IDC_HATCH_NAME, kHatchSection, kLayerNameKey},
-    {IDC_DIMENSION_NAME, kDimensionSection, kLayerNameKey},
-    {IDC_TEXT_NAME, kTextSection, kLayerNameKey},
-    {IDC_HATCH_COLOR, kHatchSection, kLayerColorKey},
-    {IDC_DIMENSION_COLOR, kDimensionSection, kLayerColorKey},
-    {IDC_TEXT_COLOR, kTextSection, kLayerColorKey},
+    {IDC_HATCH_NAME, kHatchSection, kLayerNameKey, "Schraffur"},
+    {IDC_DIMENSION_NAME, kDimensionSection, kLayerNameKey, "Bemassung"},
+    {IDC_TEXT_NAME, kTextSection, kLayerNameKey, "Text"},
+    {IDC_HATCH_COLOR, kHatchSection, kLayerColorKey, "Schraffur"},
+    {IDC_DIMENSION_COLOR, kDimensionSection, kLayerColorKey, "Bemassung"},
+    {IDC_TEXT_COLOR, kTextSection, kLayerColorKey, "Text"},
 };
 
 bool IsNameField(const PresetField& field) {
@@ -37,7 +40,7 @@ const char kHelpFile[] = "clayerbefehl.html";
 const char kHelpMissing[] = "Hilfe Datei nicht gefunden ! Bitte \xFC"
                             "berpr\xFC"
                             "fen Sie den Supportpfad";
-const char kSaveFailedCaption[] = "Achtung !!!";
+const char kWarningCaption[] = "Achtung !!!";
 
 std::string SaveFailedText(const std::string& path) {
     return "Die Layervorgaben konnten nicht gespeichert werden:\n" + path +
@@ -86,31 +89,46 @@ BOOL CDorq_Dialog::OnInitDialog() {
 }
 
 void CDorq_Dialog::OnBnClickedSave() {
-    // Every write is attempted even after one has failed, so that as much as
-    // possible reaches the file; the dialog closes only when all of them did.
-    bool saved = true;
+    // A name the host would refuse can never become a layer: nothing is stored.
     for (const PresetField& field : kFields) {
-        if (IsNameField(field) && !WritePresetValue(m_presetFilePath, field.section, field.key,
-                                                    ControlText(field.controlId))) {
-            saved = false;
+        if (IsNameField(field)) {
+            std::string refusal = RefusedLayerNameText(field.label, ControlText(field.controlId));
+            if (!refusal.empty()) {
+                ShowWarning(refusal);
+                return;
+            }
+        }
+    }
+    // The writes go into a copy that replaces the file only when all of them are
+    // in it; a failed one makes the others pointless, but the dimension line is
+    // printed on every save all the same.
+    PresetFileUpdate update(m_presetFilePath);
+    bool written = true;
+    for (const PresetField& field : kFields) {
+        if (IsNameField(field) &&
+            !update.Write(field.section, field.key, ControlText(field.controlId))) {
+            written = false;
         }
     }
     for (const PresetField& field : kFields) {
-        if (!IsNameField(field) && !SaveColor(field)) {
-            saved = false;
+        if (!IsNameField(field) && !SaveColor(field, update)) {
+            written = false;
         }
     }
-    if (!saved) {
-        ::MessageBoxA(m_hWnd, SaveFailedText(m_presetFilePath).c_str(), kSaveFailedCaption,
-                      MB_OK | MB_ICONWARNING);
+    if (!written || !update.Commit()) {
+        ShowWarning(SaveFailedText(m_presetFilePath));
         return;
     }
     CAcUiDialog::OnOK();
 }
 
+void CDorq_Dialog::ShowWarning(const std::string& text) {
+    ::MessageBoxA(m_hWnd, text.c_str(), kWarningCaption, MB_OK | MB_ICONWARNING);
+}
+
 // The first two places of the colour list are not indexed colours; a colour is
 // stored only from the third place on, and otherwise the file keeps its value.
-bool CDorq_Dialog::SaveColor(const PresetField& field) {
+bool CDorq_Dialog::SaveColor(const PresetField& field, PresetFileUpdate& update) {
     CAcUiTrueColorComboBox& box = ColorBox(field.controlId);
     AcCmColor color = box.GetCurrentItemColor();
     int position = int(::SendMessageA(box.m_hWnd, CB_GETCURSEL, 0, 0));
@@ -120,7 +138,7 @@ bool CDorq_Dialog::SaveColor(const PresetField& field) {
     char index[16];
     snprintf(index, sizeof index, "%d", int(color.colorIndex()));
     if (position > 1) {
-        return WritePresetValue(m_presetFilePath, field.section, field.key, index);
+        return update.Write(field.section, field.key, index);
     }
     return true;
 }

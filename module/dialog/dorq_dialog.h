@@ -4,6 +4,7 @@
 #include <string>
 
 struct PresetField;
+class PresetFileUpdate;
 
 #include "mfc/afxwin.h"
 #include "hostapi/dialogs.h"
@@ -35,7 +36,8 @@ protected:
 private:
     std::string ControlText(int id) const;
     void SetControlText(int id, const std::string& text);
-    bool SaveColor(const PresetField& field);
+    bool SaveColor(const PresetField& field, PresetFileUpdate& update);
+    void ShowWarning(const std::string& text);
     CAcUiTrueColorComboBox& ColorBox(int controlId);
 
     std::string m_presetFilePath;

@@ -3,9 +3,34 @@
 #include "tests/support/module_in_host.h"
 #include "tests/support/test_paths.h"
 
+#include <windows.h>
+#include <algorithm>
+
 std::string ProgramFolder() {
     const std::string folder = testFolder();
     return folder.substr(0, folder.size() - 1);
+}
+
+std::string ExpectedWarning() {
+    return "Die Layervorgaben konnten nicht gespeichert werden:\n" + PresetPath() +
+           "\n\nBitte pr\xFC"
+           "fen Sie, ob die Datei schreibgesch\xFC"
+           "tzt oder gesperrt ist.";
+}
+
+std::vector<std::string> FolderListing() {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA found = {};
+    HANDLE search = FindFirstFileA((ProgramFolder() + "\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) {
+        return names;
+    }
+    do {
+        names.push_back(found.cFileName);
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 int CountOf(const std::string& text, const std::string& part) {

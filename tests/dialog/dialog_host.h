@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "inspect/host_view_core.h"
 #include "inspect/ui_driver.h"
@@ -18,6 +19,11 @@ using scene::ScriptedInput;
 using scene::StoredValue;
 
 std::string ProgramFolder();
+
+// The dialog's warning when a save could not store the presets.
+std::string ExpectedWarning();
+// The names in the program's folder, sorted: a save leaves no file of its own behind.
+std::vector<std::string> FolderListing();
 
 int CountOf(const std::string& text, const std::string& part);
 const HostUiControl* FindControl(const HostUiRecord& record, int id);

@@ -14,13 +14,6 @@ namespace {
 
 using dorq_test::kComplete;
 
-std::string ExpectedWarning() {
-    return "Die Layervorgaben konnten nicht gespeichert werden:\n" + PresetPath() +
-           "\n\nBitte pr\xFC"
-           "fen Sie, ob die Datei schreibgesch\xFC"
-           "tzt oder gesperrt ist.";
-}
-
 struct OpenWindows {
     HWND box = nullptr;
     HWND dialog = nullptr;

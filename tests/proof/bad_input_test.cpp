@@ -339,4 +339,83 @@ TEST_F(ModuleFixture, UnloadBetweenTwoCommands) {
     EXPECT_TRUE(WindowsShown().empty());
 }
 
+// A preset save that cannot work stores nothing and says why, with the dialog
+// still open: the file keeps its bytes in every case.
+TEST_F(ModuleFixture, APresetSaveThatCannotWorkKeepsTheFileBytes) {
+    const std::string before = "; von Hand\r\n[Eigenes]\r\nNotiz=bleibt\r\n" +
+                               Presets("Layername=Alt\r\nLayerfarbe=3\r\n");
+    const std::string saveFailed = "box:Die Layervorgaben konnten nicht gespeichert werden:\n" +
+                                   PresetPath() +
+                                   "\n\nBitte pr\xFC"
+                                   "fen Sie, ob die Datei schreibgesch\xFC"
+                                   "tzt oder gesperrt ist.";
+    const std::string refused = "box:Der Layername f\xFC"
+                                "r ";
+    enum Obstacle { kNone, kReadOnlyAttribute, kReadOnly, kLockedShared, kFolder };
+    struct Case {
+        const char* what;
+        Obstacle obstacle;
+        std::string typed;
+        std::string box;
+    };
+    const Case cases[] = {
+        {"read-only attribute", kReadOnlyAttribute, "203=Neu", saveFailed},
+        {"read-only file", kReadOnly, "203=Neu", saveFailed},
+        {"open elsewhere, sharing reading and writing", kLockedShared, "203=Neu", saveFailed},
+        {"a folder where the file should be", kFolder, "203=Neu", saveFailed},
+        {"hatch name A<B", kNone, "203=A<B",
+         refused + "Schraffur enth\xE4"
+                   "lt das Zeichen \"<\", das in Layernamen nicht erlaubt ist."},
+        {"dimension name with an inline comment", kNone, "204=Bem ; Kommentar",
+         refused + "Bemassung enth\xE4"
+                   "lt das Zeichen \";\", das in Layernamen nicht erlaubt ist."},
+        {"text name A*B", kNone, "205=A*B",
+         refused + "Text enth\xE4"
+                   "lt das Zeichen \"*\", das in Layernamen nicht erlaubt ist."},
+        {"hatch name of 256 characters", kNone, "203=" + std::string(256, 'n'),
+         refused + "Schraffur ist 256 Zeichen lang; Layernamen d\xFC"
+                   "rfen h\xF6"
+                   "chstens 255 Zeichen lang sein."},
+    };
+    for (const Case& c : cases) {
+        hostUiClearRecords();
+        RemovePresets();
+        if (c.obstacle == kFolder) {
+            ASSERT_TRUE(CreateDirectoryA(PresetPath().c_str(), nullptr)) << c.what;
+        } else {
+            WritePresets(before);
+        }
+        std::unique_ptr<dorq_test::ReadOnlyFile> readOnly;
+        HANDLE lock = INVALID_HANDLE_VALUE;
+        if (c.obstacle == kReadOnlyAttribute) {
+            SetFileAttributesA(PresetPath().c_str(), FILE_ATTRIBUTE_READONLY);
+        } else if (c.obstacle == kReadOnly) {
+            readOnly.reset(new dorq_test::ReadOnlyFile(PresetPath()));
+        } else if (c.obstacle == kLockedShared) {
+            lock =
+                CreateFileA(PresetPath().c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        }
+        EXPECT_EQ(kHostCommandEnded,
+                  RunCommand("LAYERVORGABE", {c.typed, "Speichern", "OK", "Abbrechen"}))
+            << c.what;
+        EXPECT_EQ(Lines({"dialog:Layervorgabe", c.box}), WindowsShown()) << c.what;
+        HostUiRecord dialog = {};
+        hostUiWindowRecord(0, &dialog);
+        EXPECT_STREQ("Abbrechen", dialog.closedBy) << c.what << ": the dialog did not stay open";
+        readOnly.reset();
+        if (lock != INVALID_HANDLE_VALUE) {
+            CloseHandle(lock);
+        }
+        SetFileAttributesA(PresetPath().c_str(), FILE_ATTRIBUTE_NORMAL);
+        if (c.obstacle == kFolder) {
+            EXPECT_TRUE(RemoveDirectoryA(PresetPath().c_str()))
+                << c.what << ": no longer an empty folder";
+        } else {
+            EXPECT_EQ(before, ReadPresets()) << c.what << ": the file was changed";
+        }
+        EXPECT_EQ("", LeftOver()) << c.what;
+    }
+}
+
 } // namespace

@@ -1,0 +1,177 @@
+// A save replaces the preset file in one step or not at all: whatever keeps it
+// from being written, the file keeps its bytes, the warning comes, the dialog
+// stays open, and no copy is left beside the file.
+#include "tests/dialog/dialog_host.h"
+
+#include <windows.h>
+#include <memory>
+
+#include "tests/support/test_files.h"
+
+using dorq_test::ReadRawFile;
+using dorq_test::WriteRawFile;
+
+namespace {
+
+const char kHandWritten[] = "; Vorgaben des Bueros\r\n"
+                            "[Eigene]\r\nPlotter=A3\r\n"
+                            "[SchraffurLayer]\r\n; Schraffuren\r\nLayername=Schraffur\r\n"
+                            "Layerfarbe=1\r\n"
+                            "[BemassungsLayer]\r\nLayername=Bem\r\nLayerfarbe=3\r\n"
+                            "[TextLayer]\r\nLayername=Text\r\nLayerfarbe=2\r\nStil=ISO\r\n";
+
+enum class Obstacle {
+    kReadOnlyAttribute, // the attribute alone, as a user sets it in the file's properties
+    kReadOnlyFile,      // the attribute, and more where the test runs as a superuser
+    kLockedSharingNothing,
+    kLockedSharingReadAndWrite, // the file can be read and written, not replaced
+    kFolder,
+};
+
+// Puts the obstacle in the way until Remove.
+class Obstruction {
+public:
+    explicit Obstruction(Obstacle obstacle) : m_obstacle(obstacle) {
+        const std::string path = PresetPath();
+        switch (obstacle) {
+        case Obstacle::kReadOnlyAttribute:
+            SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY);
+            break;
+        case Obstacle::kReadOnlyFile:
+            m_readOnly.reset(new dorq_test::ReadOnlyFile(path));
+            break;
+        case Obstacle::kLockedSharingNothing:
+        case Obstacle::kLockedSharingReadAndWrite:
+            m_lock = CreateFileA(path.c_str(), GENERIC_READ,
+                                 obstacle == Obstacle::kLockedSharingNothing
+                                     ? 0
+                                     : FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                 nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+            break;
+        case Obstacle::kFolder:
+            CreateDirectoryA(path.c_str(), nullptr);
+            break;
+        }
+    }
+    ~Obstruction() { Remove(); }
+    bool inPlace() const {
+        switch (m_obstacle) {
+        case Obstacle::kReadOnlyAttribute:
+            return GetFileAttributesA(PresetPath().c_str()) & FILE_ATTRIBUTE_READONLY;
+        case Obstacle::kReadOnlyFile:
+            return m_readOnly->refusesWrites();
+        case Obstacle::kFolder:
+            return GetFileAttributesA(PresetPath().c_str()) & FILE_ATTRIBUTE_DIRECTORY;
+        default:
+            return m_lock != INVALID_HANDLE_VALUE;
+        }
+    }
+    void Remove() {
+        if (m_obstacle == Obstacle::kReadOnlyAttribute) {
+            SetFileAttributesA(PresetPath().c_str(), FILE_ATTRIBUTE_NORMAL);
+        }
+        m_readOnly.reset();
+        if (m_lock != INVALID_HANDLE_VALUE) {
+            CloseHandle(m_lock);
+            m_lock = INVALID_HANDLE_VALUE;
+        }
+    }
+
+private:
+    Obstacle m_obstacle;
+    std::unique_ptr<dorq_test::ReadOnlyFile> m_readOnly;
+    HANDLE m_lock = INVALID_HANDLE_VALUE;
+};
+
+struct ObstacleCase {
+    const char* name;
+    Obstacle obstacle;
+};
+
+const ObstacleCase kObstacleCases[] = {
+    {"read-only attribute", Obstacle::kReadOnlyAttribute},
+    {"read-only file", Obstacle::kReadOnlyFile},
+    {"locked, sharing nothing", Obstacle::kLockedSharingNothing},
+    {"open elsewhere for reading and writing", Obstacle::kLockedSharingReadAndWrite},
+    {"a folder where the file should be", Obstacle::kFolder},
+};
+
+TEST_F(PresetDialogTest, AnObstructedSaveLeavesTheFileAsItWasAndNoCopy) {
+    for (const ObstacleCase& c : kObstacleCases) {
+        SetUp();
+        const bool folder = c.obstacle == Obstacle::kFolder;
+        if (!folder) {
+            ASSERT_TRUE(WriteRawFile(PresetPath(), kHandWritten)) << "case: " << c.name;
+        }
+        const std::string bytesBefore = ReadRawFile(PresetPath());
+        Obstruction obstruction(c.obstacle);
+        ASSERT_TRUE(obstruction.inPlace()) << "case: " << c.name;
+        const std::vector<std::string> listingBefore = FolderListing();
+
+        EXPECT_EQ(RunLayervorgabe(
+                      {"203=SchraffurNeu1", "204=Bem2", "210#4", "Speichern", "OK", "Abbrechen"}),
+                  kHostCommandEnded)
+            << "case: " << c.name;
+
+        ASSERT_EQ(hostUiWindowCount(), 2) << "case: " << c.name;
+        HostUiRecord warning = Record(1);
+        EXPECT_EQ(warning.kind, kHostUiMessageBox) << "case: " << c.name;
+        EXPECT_STREQ(warning.caption, "Achtung !!!") << "case: " << c.name;
+        EXPECT_EQ(std::string(warning.text), ExpectedWarning()) << "case: " << c.name;
+        EXPECT_STREQ(Record(0).closedBy, "Abbrechen")
+            << "case: " << c.name << ": the dialog did not stay open";
+        EXPECT_EQ(CountOf(hostTranscript(), "zeilennummer ist 4 \n"), 1) << "case: " << c.name;
+        EXPECT_EQ(FolderListing(), listingBefore) << "case: " << c.name << ": a copy was left";
+        EXPECT_TRUE(obstruction.inPlace()) << "case: " << c.name;
+        obstruction.Remove();
+        if (folder) {
+            EXPECT_TRUE(GetFileAttributesA(PresetPath().c_str()) & FILE_ATTRIBUTE_DIRECTORY)
+                << "case: " << c.name;
+            EXPECT_TRUE(RemoveDirectoryA(PresetPath().c_str()))
+                << "case: " << c.name << ": the folder is no longer empty";
+        } else {
+            EXPECT_EQ(ReadRawFile(PresetPath()), bytesBefore) << "case: " << c.name;
+        }
+    }
+}
+
+struct SavedCase {
+    const char* name;
+    const char* fileBefore; // null: no preset file
+};
+
+const SavedCase kSavedCases[] = {
+    {"no file: made as a copy of nothing", nullptr},
+    {"hand-written file", kHandWritten},
+};
+
+TEST_F(PresetDialogTest, ASuccessfulSaveLeavesOnlyThePresetFile) {
+    for (const SavedCase& c : kSavedCases) {
+        SetUp();
+        if (c.fileBefore) {
+            ASSERT_TRUE(WriteRawFile(PresetPath(), c.fileBefore)) << "case: " << c.name;
+        }
+        std::vector<std::string> listingBefore = FolderListing();
+        EXPECT_EQ(RunLayervorgabe({"203=SchraffurNeu1", "212#3", "Speichern"}), kHostCommandEnded)
+            << "case: " << c.name;
+        ASSERT_EQ(hostUiWindowCount(), 1) << "case: " << c.name;
+        EXPECT_STREQ(Record(0).closedBy, "Speichern") << "case: " << c.name;
+        EXPECT_EQ(StoredValue("SchraffurLayer", "Layername"), "SchraffurNeu1")
+            << "case: " << c.name;
+        EXPECT_EQ(StoredValue("TextLayer", "Layerfarbe"), "2") << "case: " << c.name;
+        if (!c.fileBefore) {
+            listingBefore.push_back("clayer.ini");
+            std::sort(listingBefore.begin(), listingBefore.end());
+        } else {
+            const std::string raw = ReadRawFile(PresetPath());
+            for (const char* kept :
+                 {"; Vorgaben des Bueros", "Plotter=A3", "; Schraffuren", "Stil=ISO"}) {
+                EXPECT_NE(raw.find(kept), std::string::npos)
+                    << "case: " << c.name << ": lost " << kept;
+            }
+        }
+        EXPECT_EQ(FolderListing(), listingBefore) << "case: " << c.name;
+    }
+}
+
+} // namespace
