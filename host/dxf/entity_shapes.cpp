@@ -9,6 +9,9 @@ const double kPi = 3.14159265358979323846;
 const double kArrow = kDxfTextHeight;
 const double kHatchSize = 10.0;
 const double kHatchSpacing = 2.0;
+// Release 12 has no lines without end: a construction line or ray is saved as a
+// line this far from its point, each way or one way.
+const double kConstructionLength = 1000.0;
 
 DxfPoint at(const HostEntityInfo& e, int i) {
     return DxfPoint{e.x[i], e.y[i]};
@@ -35,6 +38,24 @@ DxfPrimitive text(DxfPoint at, const std::string& value) {
 DxfPrimitive arc(DxfPoint centre, double radius, double from, double to) {
     DxfPrimitive part{DxfPrimitive::kArc, {centre, {0, 0}, {0, 0}, {0, 0}}, radius, from, to,
                       std::string()};
+    return part;
+}
+
+DxfPrimitive circle(DxfPoint centre, double radius) {
+    DxfPrimitive part{
+        DxfPrimitive::kCircle,
+        {centre, plus(centre, -radius, -radius), plus(centre, radius, radius), {0, 0}},
+        radius,
+        0,
+        0,
+        std::string()};
+    return part;
+}
+
+// The rectangle with the corners a and c, sides parallel to the axes.
+DxfPrimitive rectangle(DxfPoint a, DxfPoint c) {
+    DxfPrimitive part{
+        DxfPrimitive::kClosedPolyline, {a, {c.x, a.y}, c, {a.x, c.y}}, 0, 0, 0, std::string()};
     return part;
 }
 
@@ -180,6 +201,63 @@ void ordinateDimension(EntityShape& shape, const HostEntityInfo& e) {
     shape.second = end;
 }
 
+// An arc length dimension: the dimension arc through place, concentric with the
+// measured arc, counter-clockwise from its start to its end, with extension lines
+// out from the measured arc. Saved as an angular dimension, the nearest kind a
+// release 12 file holds; its block shows the length.
+void arcLengthDimension(EntityShape& shape, const HostEntityInfo& e) {
+    DxfPoint centre = at(e, 0), start = at(e, 1), end = at(e, 2), place = at(e, 3);
+    double measured = length(centre, start);
+    double radius = length(centre, place);
+    double from = degrees(centre, start);
+    double to = degrees(centre, end);
+    for (double angle : {from, to}) {
+        double ux = cos(angle * kPi / 180.0);
+        double uy = sin(angle * kPi / 180.0);
+        shape.parts.push_back(line(plus(centre, ux * measured, uy * measured),
+                                   plus(centre, ux * radius, uy * radius)));
+    }
+    shape.parts.push_back(arc(centre, radius, from, to));
+    shape.parts.push_back(text(place, e.text));
+    shape.dimensionType = 5;
+    shape.definition = place;
+    shape.textMiddle = place;
+    shape.first = start;
+    shape.second = end;
+    shape.third = centre;
+}
+
+// A jogged radius: from the substitute centre to the jog, a short step aside,
+// on to the arrow on the circle.
+void joggedDimension(EntityShape& shape, const HostEntityInfo& e) {
+    DxfPoint centre = at(e, 0), onCircle = at(e, 1), substitute = at(e, 2), jog = at(e, 3);
+    double d = length(substitute, jog);
+    double ux = d > 0 ? (jog.x - substitute.x) / d : 1.0;
+    double uy = d > 0 ? (jog.y - substitute.y) / d : 0.0;
+    DxfPoint aside = plus(jog, -uy * kArrow, ux * kArrow);
+    shape.parts.push_back(line(substitute, jog));
+    shape.parts.push_back(line(jog, aside));
+    shape.parts.push_back(line(aside, onCircle));
+    shape.parts.push_back(arrow(onCircle, aside));
+    shape.parts.push_back(text(jog, "R" + std::string(e.text)));
+    shape.dimensionType = 4;
+    shape.definition = centre;
+    shape.textMiddle = jog;
+    shape.third = onCircle;
+}
+
+// A construction line through both points, or a ray from the first through the
+// second, as a long line.
+DxfPrimitive constructionLine(const HostEntityInfo& e, bool bothWays) {
+    DxfPoint base = at(e, 0), through = at(e, 1);
+    double d = length(base, through);
+    double ux = d > 0 ? (through.x - base.x) / d : 1.0;
+    double uy = d > 0 ? (through.y - base.y) / d : 0.0;
+    double l = kConstructionLength;
+    DxfPoint from = bothWays ? plus(base, -ux * l, -uy * l) : base;
+    return line(from, plus(base, ux * l, uy * l));
+}
+
 void centreMark(EntityShape& shape, DxfPoint centre) {
     double h = kHatchSize / 4;
     shape.parts.push_back(line(plus(centre, -h, 0), plus(centre, h, 0)));
@@ -220,7 +298,13 @@ enum Form {
     kFormAngular,
     kFormOrdinate,
     kFormCentre,
-    kFormLeader
+    kFormLeader,
+    kFormCircle,
+    kFormRectangle,
+    kFormConstructionLine,
+    kFormRay,
+    kFormArcLength,
+    kFormJogged
 };
 
 struct KindForm {
@@ -230,14 +314,30 @@ struct KindForm {
 };
 
 const KindForm kForms[] = {
-    {"LINE", kFormLine, 2},          {"TEXT", kFormText, 1},
-    {"MTEXT", kFormText, 2},         {"BHATCH", kFormHatch, 1},
-    {"HATCH", kFormHatch, 1},        {"DIMLINEAR", kFormLinear, 3},
-    {"QDIM", kFormLinear, 3},        {"DIMBASLINE", kFormLinear, 3},
-    {"DIMCONTINUE", kFormLinear, 3}, {"DIMALIGNED", kFormAligned, 3},
-    {"DIMRADIUS", kFormRadius, 3},   {"DIMDIAMETER", kFormDiameter, 3},
-    {"DIMANGULAR", kFormAngular, 4}, {"DIMORDINATE", kFormOrdinate, 2},
-    {"DIMCENTER", kFormCentre, 1},   {"QLEADER", kFormLeader, 2},
+    {"LINE", kFormLine, 2},
+    {"TEXT", kFormText, 1},
+    {"MTEXT", kFormText, 2},
+    {"BHATCH", kFormHatch, 1},
+    {"HATCH", kFormHatch, 1},
+    {"DIMLINEAR", kFormLinear, 3},
+    {"QDIM", kFormLinear, 3},
+    {"DIMBASLINE", kFormLinear, 3},
+    {"DIMCONTINUE", kFormLinear, 3},
+    {"DIMALIGNED", kFormAligned, 3},
+    {"DIMRADIUS", kFormRadius, 3},
+    {"DIMDIAMETER", kFormDiameter, 3},
+    {"DIMANGULAR", kFormAngular, 4},
+    {"DIMORDINATE", kFormOrdinate, 2},
+    {"DIMCENTER", kFormCentre, 1},
+    {"QLEADER", kFormLeader, 2},
+    {"LEADER", kFormLeader, 2},
+    {"MLEADER", kFormLeader, 2},
+    {"CIRCLE", kFormCircle, 2},
+    {"RECTANG", kFormRectangle, 2},
+    {"XLINE", kFormConstructionLine, 2},
+    {"RAY", kFormRay, 2},
+    {"DIMARC", kFormArcLength, 4},
+    {"DIMJOGGED", kFormJogged, 4},
 };
 
 // A multiline text's box is given by two corners; its first line starts at the
@@ -303,6 +403,27 @@ EntityShape shapeOfEntity(const HostEntityInfo& e) {
         break;
     case kFormLeader:
         leader(shape, e);
+        break;
+    case kFormCircle:
+        shape.kind = EntityShape::kCircle;
+        shape.parts.push_back(circle(at(e, 0), length(at(e, 0), at(e, 1))));
+        break;
+    case kFormRectangle:
+        shape.kind = EntityShape::kClosedPolyline;
+        shape.parts.push_back(rectangle(at(e, 0), at(e, 1)));
+        break;
+    case kFormConstructionLine:
+    case kFormRay:
+        shape.kind = EntityShape::kLine;
+        shape.parts.push_back(constructionLine(e, known->form == kFormConstructionLine));
+        break;
+    case kFormArcLength:
+        shape.kind = EntityShape::kDimension;
+        arcLengthDimension(shape, e);
+        break;
+    case kFormJogged:
+        shape.kind = EntityShape::kDimension;
+        joggedDimension(shape, e);
         break;
     }
     return shape;
