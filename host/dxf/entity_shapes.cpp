@@ -25,6 +25,12 @@ double length(DxfPoint a, DxfPoint b) {
     return hypot(b.x - a.x, b.y - a.y);
 }
 
+// The unit vector from a towards b; along x when they coincide.
+DxfPoint direction(DxfPoint a, DxfPoint b) {
+    double d = length(a, b);
+    return d > 0 ? DxfPoint{(b.x - a.x) / d, (b.y - a.y) / d} : DxfPoint{1.0, 0.0};
+}
+
 DxfPrimitive line(DxfPoint a, DxfPoint b) {
     DxfPrimitive part{DxfPrimitive::kLine, {a, b, {0, 0}, {0, 0}}, 0, 0, 0, std::string()};
     return part;
@@ -61,9 +67,8 @@ DxfPrimitive rectangle(DxfPoint a, DxfPoint c) {
 
 // A filled arrowhead with its tip at tip, pointing away from tail.
 DxfPrimitive arrow(DxfPoint tip, DxfPoint tail) {
-    double d = length(tip, tail);
-    double ux = d > 0 ? (tail.x - tip.x) / d : 1.0;
-    double uy = d > 0 ? (tail.y - tip.y) / d : 0.0;
+    DxfPoint u = direction(tip, tail);
+    double ux = u.x, uy = u.y;
     DxfPoint base{tip.x + ux * kArrow, tip.y + uy * kArrow};
     DxfPoint left{base.x - uy * kArrow / 6, base.y + ux * kArrow / 6};
     DxfPoint right{base.x + uy * kArrow / 6, base.y - ux * kArrow / 6};
@@ -163,6 +168,18 @@ double degrees(DxfPoint from, DxfPoint to) {
     return a < 0 ? a + 360.0 : a;
 }
 
+// The defining points of an angle between the legs from vertex to first and
+// second, its arc through place.
+void angularDefinition(EntityShape& shape, DxfPoint vertex, DxfPoint first, DxfPoint second,
+                       DxfPoint place) {
+    shape.dimensionType = 5;
+    shape.definition = place;
+    shape.textMiddle = place;
+    shape.first = first;
+    shape.second = second;
+    shape.third = vertex;
+}
+
 void angularDimension(EntityShape& shape, const HostEntityInfo& e) {
     DxfPoint vertex = at(e, 0), p1 = at(e, 1), p2 = at(e, 2), place = at(e, 3);
     shape.parts.push_back(line(vertex, p1));
@@ -177,12 +194,7 @@ void angularDimension(EntityShape& shape, const HostEntityInfo& e) {
     shape.parts.push_back(arc(vertex, radius, from, to));
     std::string value = std::string(e.text) + "%%d";
     shape.parts.push_back(text(place, value));
-    shape.dimensionType = 5;
-    shape.definition = place;
-    shape.textMiddle = place;
-    shape.first = p1;
-    shape.second = p2;
-    shape.third = vertex;
+    angularDefinition(shape, vertex, p1, p2, place);
 }
 
 // An ordinate dimension shows the x of the feature when its leader runs up or
@@ -219,22 +231,15 @@ void arcLengthDimension(EntityShape& shape, const HostEntityInfo& e) {
     }
     shape.parts.push_back(arc(centre, radius, from, to));
     shape.parts.push_back(text(place, e.text));
-    shape.dimensionType = 5;
-    shape.definition = place;
-    shape.textMiddle = place;
-    shape.first = start;
-    shape.second = end;
-    shape.third = centre;
+    angularDefinition(shape, centre, start, end, place);
 }
 
 // A jogged radius: from the substitute centre to the jog, a short step aside,
 // on to the arrow on the circle.
 void joggedDimension(EntityShape& shape, const HostEntityInfo& e) {
     DxfPoint centre = at(e, 0), onCircle = at(e, 1), substitute = at(e, 2), jog = at(e, 3);
-    double d = length(substitute, jog);
-    double ux = d > 0 ? (jog.x - substitute.x) / d : 1.0;
-    double uy = d > 0 ? (jog.y - substitute.y) / d : 0.0;
-    DxfPoint aside = plus(jog, -uy * kArrow, ux * kArrow);
+    DxfPoint u = direction(substitute, jog);
+    DxfPoint aside = plus(jog, -u.y * kArrow, u.x * kArrow);
     shape.parts.push_back(line(substitute, jog));
     shape.parts.push_back(line(jog, aside));
     shape.parts.push_back(line(aside, onCircle));
@@ -250,12 +255,10 @@ void joggedDimension(EntityShape& shape, const HostEntityInfo& e) {
 // second, as a long line.
 DxfPrimitive constructionLine(const HostEntityInfo& e, bool bothWays) {
     DxfPoint base = at(e, 0), through = at(e, 1);
-    double d = length(base, through);
-    double ux = d > 0 ? (through.x - base.x) / d : 1.0;
-    double uy = d > 0 ? (through.y - base.y) / d : 0.0;
+    DxfPoint u = direction(base, through);
     double l = kConstructionLength;
-    DxfPoint from = bothWays ? plus(base, -ux * l, -uy * l) : base;
-    return line(from, plus(base, ux * l, uy * l));
+    DxfPoint from = bothWays ? plus(base, -u.x * l, -u.y * l) : base;
+    return line(from, plus(base, u.x * l, u.y * l));
 }
 
 void centreMark(EntityShape& shape, DxfPoint centre) {
