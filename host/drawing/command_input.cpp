@@ -60,6 +60,15 @@ bool parsePoint(const char* text, HostEntityPoint& point) {
     return true;
 }
 
+bool parsePositiveNumber(const char* text, double& value) {
+    double number = 0;
+    if (!text || !readCoordinate(text, number, true) || !(number > 0)) {
+        return false;
+    }
+    value = number;
+    return true;
+}
+
 AnswerKind askLine(const char* prompt, std::string& answer) {
     char buffer[kAnswerSize] = {};
     if (!hostReadLine(prompt, buffer, sizeof buffer) || isCancelAnswer(buffer)) {
@@ -75,6 +84,19 @@ AnswerKind askPoint(const char* prompt, HostEntityPoint& point, bool& usable) {
     usable = true;
     if (kind == kAnswerGiven && !parsePoint(answer.c_str(), point)) {
         acutPrintf("\nUng\xfcltige Punktangabe: \"%s\" (erwartet: x,y)", answer.c_str());
+        usable = false;
+    }
+    return kind;
+}
+
+AnswerKind askPositiveNumber(const char* prompt, double& value, bool& usable) {
+    std::string answer;
+    AnswerKind kind = askLine(prompt, answer);
+    usable = true;
+    if (kind == kAnswerGiven && !parsePositiveNumber(answer.c_str(), value)) {
+        acutPrintf("\nUng\xfcltige Zahlenangabe: \"%s\" (erwartet: eine Zahl gr\xf6\xdf"
+                   "er als 0)",
+                   answer.c_str());
         usable = false;
     }
     return kind;

@@ -1,26 +1,38 @@
 // Each command asks for its points and texts in order, then puts one entity of
 // its kind on the current layer. Locking a layer protects what is on it; new
-// entities still go onto the current layer.
+// entities still go onto the current layer. LINE, XLINE and RAY instead put one
+// entity per point until Enter.
 #include "drawing/entity_commands.h"
 #include "drawing/command_input.h"
 #include "drawing/current_layer.h"
 #include "drawing/working_drawing.h"
 
 #include "inspect/host_view_core.h"
+#include "inspect/host_view_drawing.h"
 #include "hostapi/cmdline.h"
 
 #include <math.h>
 #include <stdio.h>
 
 namespace {
-enum StepKind { kPointStep, kTextStep, kEndOfSteps };
+enum StepKind {
+    kPointStep,
+    // Points until Enter (or until the entity holds as many as it can show), then
+    // on to the next step.
+    kMorePointsStep,
+    kTextStep,
+    // A radius about the point before; kept as the point on the circle at angle 0.
+    kRadiusStep,
+    kEndOfSteps
+};
 enum Measure {
     kNoMeasure,
     kLinearMeasure,
     kAlignedMeasure,
     kRadiusMeasure,
     kDiameterMeasure,
-    kAngleMeasure
+    kAngleMeasure,
+    kArcLengthMeasure
 };
 
 struct Step {
@@ -29,6 +41,7 @@ struct Step {
 };
 
 const int kMaxSteps = 5;
+const size_t kMaxPoints = HOST_ENTITY_MAX_POINTS;
 
 struct EntityCommand {
     const char* name;
@@ -42,6 +55,8 @@ const char kDimensionLine[] = "Position der Ma\xdflinie angeben: ";
 const char kCentre[] = "Mittelpunkt des Bogens oder Kreises angeben: ";
 const char kOnCircle[] = "Punkt auf dem Bogen oder Kreis angeben: ";
 const char kEnterText[] = "Text eingeben: ";
+const char kNextPoint[] = "N\xe4"
+                          "chsten Punkt angeben: ";
 
 const EntityCommand kEntityCommands[] = {
     {"BHATCH", kNoMeasure, {{kPointStep, "Internen Punkt w\xe4hlen: "}, {kEndOfSteps, nullptr}}},
@@ -104,8 +119,7 @@ const EntityCommand kEntityCommands[] = {
     {"QLEADER",
      kNoMeasure,
      {{kPointStep, "Ersten F\xfchrungspunkt angeben: "},
-      {kPointStep, "N\xe4"
-                   "chsten Punkt angeben: "},
+      {kPointStep, kNextPoint},
       {kTextStep, kEnterText},
       {kEndOfSteps, nullptr}}},
     {"DIMCENTER", kNoMeasure, {{kPointStep, kCentre}, {kEndOfSteps, nullptr}}},
@@ -119,6 +133,45 @@ const EntityCommand kEntityCommands[] = {
      kNoMeasure,
      {{kPointStep, "Startpunkt des Textes angeben: "},
       {kTextStep, kEnterText},
+      {kEndOfSteps, nullptr}}},
+    {"CIRCLE",
+     kNoMeasure,
+     {{kPointStep, "Mittelpunkt angeben: "},
+      {kRadiusStep, "Radius angeben: "},
+      {kEndOfSteps, nullptr}}},
+    {"RECTANG",
+     kNoMeasure,
+     {{kPointStep, "Ersten Eckpunkt angeben: "},
+      {kPointStep, "Anderen Eckpunkt angeben: "},
+      {kEndOfSteps, nullptr}}},
+    {"LEADER",
+     kNoMeasure,
+     {{kPointStep, "Startpunkt der F\xfchrungslinie angeben: "},
+      {kPointStep, kNextPoint},
+      {kMorePointsStep, "N\xe4"
+                        "chsten Punkt angeben oder <Text>: "},
+      {kTextStep, kEnterText},
+      {kEndOfSteps, nullptr}}},
+    {"MLEADER",
+     kNoMeasure,
+     {{kPointStep, "Position der Pfeilspitze angeben: "},
+      {kPointStep, "Position der F\xfchrungslinienanlage angeben: "},
+      {kTextStep, kEnterText},
+      {kEndOfSteps, nullptr}}},
+    {"DIMARC",
+     kArcLengthMeasure,
+     {{kPointStep, "Mittelpunkt des Bogens angeben: "},
+      {kPointStep, "Startpunkt des Bogens angeben: "},
+      {kPointStep, "Endpunkt des Bogens angeben: "},
+      {kPointStep, "Position der Bogenl\xe4ngenbema\xdf"
+                   "ung angeben: "},
+      {kEndOfSteps, nullptr}}},
+    {"DIMJOGGED",
+     kRadiusMeasure,
+     {{kPointStep, kCentre},
+      {kPointStep, kOnCircle},
+      {kPointStep, "Position des Ersatzmittelpunkts angeben: "},
+      {kPointStep, "Position des Knicks angeben: "},
       {kEndOfSteps, nullptr}}},
 };
 
@@ -158,6 +211,14 @@ std::string measuredText(Measure measure, const std::vector<HostEntityPoint>& p)
         }
         break;
     }
+    case kArcLengthMeasure: {
+        // Counter-clockwise from the start to the end, on the circle through the start.
+        double a = atan2(p[1].y - p[0].y, p[1].x - p[0].x);
+        double b = atan2(p[2].y - p[0].y, p[2].x - p[0].x);
+        double sweep = fmod(b - a + 2 * kPi, 2 * kPi);
+        value = distance(p[0], p[1]) * sweep;
+        break;
+    }
     }
     char text[64];
     snprintf(text, sizeof text, "%.4g", value);
@@ -176,33 +237,60 @@ bool addEntity(HostEntity entity) {
     return true;
 }
 
+// Asks one step's prompt and takes a usable answer into the entity; usable is
+// false after an answer that fails the command.
+AnswerKind answerStep(const Step& step, HostEntity& entity, bool& usable) {
+    usable = true;
+    switch (step.kind) {
+    case kTextStep:
+        return askLine(step.prompt, entity.text);
+    case kRadiusStep: {
+        double radius = 0;
+        AnswerKind answer = askPositiveNumber(step.prompt, radius, usable);
+        if (answer == kAnswerGiven && usable) {
+            HostEntityPoint centre = entity.points.back();
+            entity.points.push_back(HostEntityPoint{centre.x + radius, centre.y});
+        }
+        return answer;
+    }
+    default: {
+        HostEntityPoint point = {};
+        AnswerKind answer = askPoint(step.prompt, point, usable);
+        if (answer == kAnswerGiven && usable) {
+            entity.points.push_back(point);
+        }
+        return answer;
+    }
+    }
+}
+
 HostCommandOutcome runEntityCommand(void* context) {
     const EntityCommand& command = *static_cast<const EntityCommand*>(context);
     HostEntity entity;
     entity.kind = command.name;
     for (const Step* step = command.steps; step->kind != kEndOfSteps; ++step) {
-        AnswerKind answer;
-        if (step->kind == kPointStep) {
-            HostEntityPoint point = {};
+        bool repeats = step->kind == kMorePointsStep;
+        do {
+            if (repeats && entity.points.size() >= kMaxPoints) {
+                break;
+            }
             bool usable = true;
-            answer = askPoint(step->prompt, point, usable);
-            if (answer == kAnswerGiven && !usable) {
+            AnswerKind answer = answerStep(*step, entity, usable);
+            if (answer == kAnswerCancelled) {
+                printCancelled();
+                return kHostCommandCancelled;
+            }
+            if (answer == kAnswerEmpty) {
+                if (repeats) {
+                    break;
+                }
+                // Enter instead of an answer ends the command with nothing drawn.
+                return kHostCommandEnded;
+            }
+            if (!usable) {
                 return kHostCommandFailed;
             }
-            if (answer == kAnswerGiven) {
-                entity.points.push_back(point);
-            }
-        } else {
-            answer = askLine(step->prompt, entity.text);
-        }
-        if (answer == kAnswerCancelled) {
-            printCancelled();
-            return kHostCommandCancelled;
-        }
-        if (answer == kAnswerEmpty) {
-            // Enter instead of an answer ends the command with nothing drawn.
-            return kHostCommandEnded;
-        }
+        } while (repeats);
     }
     if (command.measure != kNoMeasure) {
         entity.text = measuredText(command.measure, entity.points);
@@ -210,9 +298,25 @@ HostCommandOutcome runEntityCommand(void* context) {
     return addEntity(std::move(entity)) ? kHostCommandEnded : kHostCommandFailed;
 }
 
-// LINE draws one line per segment until Enter.
-HostCommandOutcome runLine(void*) {
-    const char* prompt = "Ersten Punkt angeben: ";
+// Commands that draw one two-point entity per answer until Enter.
+struct PointSeries {
+    const char* name;
+    const char* firstPrompt;
+    const char* nextPrompt;
+    // Every entity starts at the first point and needs a direction from it
+    // (XLINE, RAY); otherwise each starts where the one before ended (LINE).
+    bool fromFirst;
+};
+
+const PointSeries kPointSeries[] = {
+    {"LINE", "Ersten Punkt angeben: ", kNextPoint, false},
+    {"XLINE", "Punkt angeben: ", "Durch Punkt angeben: ", true},
+    {"RAY", "Startpunkt angeben: ", "Durch Punkt angeben: ", true},
+};
+
+HostCommandOutcome runPointSeries(void* context) {
+    const PointSeries& series = *static_cast<const PointSeries*>(context);
+    const char* prompt = series.firstPrompt;
     HostEntityPoint from = {};
     bool haveFrom = false;
     for (;;) {
@@ -229,18 +333,23 @@ HostCommandOutcome runLine(void*) {
         if (!usable) {
             return kHostCommandFailed;
         }
+        if (haveFrom && series.fromFirst && to.x == from.x && to.y == from.y) {
+            acutPrintf("\nDer Punkt muss vom ersten Punkt verschieden sein.");
+            return kHostCommandFailed;
+        }
         if (haveFrom) {
-            HostEntity line;
-            line.kind = "LINE";
-            line.points = {from, to};
-            if (!addEntity(std::move(line))) {
+            HostEntity entity;
+            entity.kind = series.name;
+            entity.points = {from, to};
+            if (!addEntity(std::move(entity))) {
                 return kHostCommandFailed;
             }
         }
-        from = to;
+        if (!haveFrom || !series.fromFirst) {
+            from = to;
+        }
         haveFrom = true;
-        prompt = "N\xe4"
-                 "chsten Punkt angeben: ";
+        prompt = series.nextPrompt;
     }
 }
 } // namespace
@@ -250,5 +359,7 @@ void registerEntityCommands() {
         hostAddBuiltinCommand(command.name, runEntityCommand, const_cast<EntityCommand*>(&command),
                               0);
     }
-    hostAddBuiltinCommand("LINE", runLine, nullptr, 0);
+    for (const PointSeries& series : kPointSeries) {
+        hostAddBuiltinCommand(series.name, runPointSeries, const_cast<PointSeries*>(&series), 0);
+    }
 }

@@ -42,7 +42,10 @@ int cornersOf(const DxfPrimitive& part) {
     case DxfPrimitive::kLine:
         return 2;
     case DxfPrimitive::kSolid:
+    case DxfPrimitive::kClosedPolyline:
         return 4;
+    case DxfPrimitive::kCircle:
+        return 3;
     default:
         return 1;
     }
@@ -187,6 +190,27 @@ void primitive(DxfStream& dxf, const DxfPrimitive& part, const std::string& laye
             dxf.point(10 + c, part.p[c].x, part.p[c].y);
         }
         break;
+    case DxfPrimitive::kCircle:
+        dxf.text(0, "CIRCLE");
+        dxf.text(8, layer);
+        dxf.point(10, part.p[0].x, part.p[0].y);
+        dxf.real(40, part.radius);
+        break;
+    case DxfPrimitive::kClosedPolyline:
+        // Release 12 has only the polyline of vertex entities, ended by SEQEND.
+        dxf.text(0, "POLYLINE");
+        dxf.text(8, layer);
+        dxf.integer(66, 1);
+        dxf.point(10, 0, 0);
+        dxf.integer(70, 1);
+        for (int c = 0; c < 4; ++c) {
+            dxf.text(0, "VERTEX");
+            dxf.text(8, layer);
+            dxf.point(10, part.p[c].x, part.p[c].y);
+        }
+        dxf.text(0, "SEQEND");
+        dxf.text(8, layer);
+        break;
     }
 }
 
@@ -257,6 +281,8 @@ void entities(DxfStream& dxf, const std::vector<PlacedEntity>& placed) {
         switch (entity.shape.kind) {
         case EntityShape::kLine:
         case EntityShape::kText:
+        case EntityShape::kCircle:
+        case EntityShape::kClosedPolyline:
             primitive(dxf, entity.shape.parts.front(), entity.layer);
             break;
         case EntityShape::kInsert:

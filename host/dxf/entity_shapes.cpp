@@ -9,6 +9,9 @@ const double kPi = 3.14159265358979323846;
 const double kArrow = kDxfTextHeight;
 const double kHatchSize = 10.0;
 const double kHatchSpacing = 2.0;
+// Release 12 has no lines without end: a construction line or ray is saved as a
+// line this far from its point, each way or one way.
+const double kConstructionLength = 1000.0;
 
 DxfPoint at(const HostEntityInfo& e, int i) {
     return DxfPoint{e.x[i], e.y[i]};
@@ -20,6 +23,12 @@ DxfPoint plus(DxfPoint a, double dx, double dy) {
 
 double length(DxfPoint a, DxfPoint b) {
     return hypot(b.x - a.x, b.y - a.y);
+}
+
+// The unit vector from a towards b; along x when they coincide.
+DxfPoint direction(DxfPoint a, DxfPoint b) {
+    double d = length(a, b);
+    return d > 0 ? DxfPoint{(b.x - a.x) / d, (b.y - a.y) / d} : DxfPoint{1.0, 0.0};
 }
 
 DxfPrimitive line(DxfPoint a, DxfPoint b) {
@@ -38,11 +47,28 @@ DxfPrimitive arc(DxfPoint centre, double radius, double from, double to) {
     return part;
 }
 
+DxfPrimitive circle(DxfPoint centre, double radius) {
+    DxfPrimitive part{
+        DxfPrimitive::kCircle,
+        {centre, plus(centre, -radius, -radius), plus(centre, radius, radius), {0, 0}},
+        radius,
+        0,
+        0,
+        std::string()};
+    return part;
+}
+
+// The rectangle with the corners a and c, sides parallel to the axes.
+DxfPrimitive rectangle(DxfPoint a, DxfPoint c) {
+    DxfPrimitive part{
+        DxfPrimitive::kClosedPolyline, {a, {c.x, a.y}, c, {a.x, c.y}}, 0, 0, 0, std::string()};
+    return part;
+}
+
 // A filled arrowhead with its tip at tip, pointing away from tail.
 DxfPrimitive arrow(DxfPoint tip, DxfPoint tail) {
-    double d = length(tip, tail);
-    double ux = d > 0 ? (tail.x - tip.x) / d : 1.0;
-    double uy = d > 0 ? (tail.y - tip.y) / d : 0.0;
+    DxfPoint u = direction(tip, tail);
+    double ux = u.x, uy = u.y;
     DxfPoint base{tip.x + ux * kArrow, tip.y + uy * kArrow};
     DxfPoint left{base.x - uy * kArrow / 6, base.y + ux * kArrow / 6};
     DxfPoint right{base.x + uy * kArrow / 6, base.y - ux * kArrow / 6};
@@ -142,6 +168,18 @@ double degrees(DxfPoint from, DxfPoint to) {
     return a < 0 ? a + 360.0 : a;
 }
 
+// The defining points of an angle between the legs from vertex to first and
+// second, its arc through place.
+void angularDefinition(EntityShape& shape, DxfPoint vertex, DxfPoint first, DxfPoint second,
+                       DxfPoint place) {
+    shape.dimensionType = 5;
+    shape.definition = place;
+    shape.textMiddle = place;
+    shape.first = first;
+    shape.second = second;
+    shape.third = vertex;
+}
+
 void angularDimension(EntityShape& shape, const HostEntityInfo& e) {
     DxfPoint vertex = at(e, 0), p1 = at(e, 1), p2 = at(e, 2), place = at(e, 3);
     shape.parts.push_back(line(vertex, p1));
@@ -156,12 +194,7 @@ void angularDimension(EntityShape& shape, const HostEntityInfo& e) {
     shape.parts.push_back(arc(vertex, radius, from, to));
     std::string value = std::string(e.text) + "%%d";
     shape.parts.push_back(text(place, value));
-    shape.dimensionType = 5;
-    shape.definition = place;
-    shape.textMiddle = place;
-    shape.first = p1;
-    shape.second = p2;
-    shape.third = vertex;
+    angularDefinition(shape, vertex, p1, p2, place);
 }
 
 // An ordinate dimension shows the x of the feature when its leader runs up or
@@ -178,6 +211,54 @@ void ordinateDimension(EntityShape& shape, const HostEntityInfo& e) {
     shape.textMiddle = end;
     shape.first = feature;
     shape.second = end;
+}
+
+// An arc length dimension: the dimension arc through place, concentric with the
+// measured arc, counter-clockwise from its start to its end, with extension lines
+// out from the measured arc. Saved as an angular dimension, the nearest kind a
+// release 12 file holds; its block shows the length.
+void arcLengthDimension(EntityShape& shape, const HostEntityInfo& e) {
+    DxfPoint centre = at(e, 0), start = at(e, 1), end = at(e, 2), place = at(e, 3);
+    double measured = length(centre, start);
+    double radius = length(centre, place);
+    double from = degrees(centre, start);
+    double to = degrees(centre, end);
+    for (double angle : {from, to}) {
+        double ux = cos(angle * kPi / 180.0);
+        double uy = sin(angle * kPi / 180.0);
+        shape.parts.push_back(line(plus(centre, ux * measured, uy * measured),
+                                   plus(centre, ux * radius, uy * radius)));
+    }
+    shape.parts.push_back(arc(centre, radius, from, to));
+    shape.parts.push_back(text(place, e.text));
+    angularDefinition(shape, centre, start, end, place);
+}
+
+// A jogged radius: from the substitute centre to the jog, a short step aside,
+// on to the arrow on the circle.
+void joggedDimension(EntityShape& shape, const HostEntityInfo& e) {
+    DxfPoint centre = at(e, 0), onCircle = at(e, 1), substitute = at(e, 2), jog = at(e, 3);
+    DxfPoint u = direction(substitute, jog);
+    DxfPoint aside = plus(jog, -u.y * kArrow, u.x * kArrow);
+    shape.parts.push_back(line(substitute, jog));
+    shape.parts.push_back(line(jog, aside));
+    shape.parts.push_back(line(aside, onCircle));
+    shape.parts.push_back(arrow(onCircle, aside));
+    shape.parts.push_back(text(jog, "R" + std::string(e.text)));
+    shape.dimensionType = 4;
+    shape.definition = centre;
+    shape.textMiddle = jog;
+    shape.third = onCircle;
+}
+
+// A construction line through both points, or a ray from the first through the
+// second, as a long line.
+DxfPrimitive constructionLine(const HostEntityInfo& e, bool bothWays) {
+    DxfPoint base = at(e, 0), through = at(e, 1);
+    DxfPoint u = direction(base, through);
+    double l = kConstructionLength;
+    DxfPoint from = bothWays ? plus(base, -u.x * l, -u.y * l) : base;
+    return line(from, plus(base, u.x * l, u.y * l));
 }
 
 void centreMark(EntityShape& shape, DxfPoint centre) {
@@ -220,7 +301,13 @@ enum Form {
     kFormAngular,
     kFormOrdinate,
     kFormCentre,
-    kFormLeader
+    kFormLeader,
+    kFormCircle,
+    kFormRectangle,
+    kFormConstructionLine,
+    kFormRay,
+    kFormArcLength,
+    kFormJogged
 };
 
 struct KindForm {
@@ -230,14 +317,30 @@ struct KindForm {
 };
 
 const KindForm kForms[] = {
-    {"LINE", kFormLine, 2},          {"TEXT", kFormText, 1},
-    {"MTEXT", kFormText, 2},         {"BHATCH", kFormHatch, 1},
-    {"HATCH", kFormHatch, 1},        {"DIMLINEAR", kFormLinear, 3},
-    {"QDIM", kFormLinear, 3},        {"DIMBASLINE", kFormLinear, 3},
-    {"DIMCONTINUE", kFormLinear, 3}, {"DIMALIGNED", kFormAligned, 3},
-    {"DIMRADIUS", kFormRadius, 3},   {"DIMDIAMETER", kFormDiameter, 3},
-    {"DIMANGULAR", kFormAngular, 4}, {"DIMORDINATE", kFormOrdinate, 2},
-    {"DIMCENTER", kFormCentre, 1},   {"QLEADER", kFormLeader, 2},
+    {"LINE", kFormLine, 2},
+    {"TEXT", kFormText, 1},
+    {"MTEXT", kFormText, 2},
+    {"BHATCH", kFormHatch, 1},
+    {"HATCH", kFormHatch, 1},
+    {"DIMLINEAR", kFormLinear, 3},
+    {"QDIM", kFormLinear, 3},
+    {"DIMBASLINE", kFormLinear, 3},
+    {"DIMCONTINUE", kFormLinear, 3},
+    {"DIMALIGNED", kFormAligned, 3},
+    {"DIMRADIUS", kFormRadius, 3},
+    {"DIMDIAMETER", kFormDiameter, 3},
+    {"DIMANGULAR", kFormAngular, 4},
+    {"DIMORDINATE", kFormOrdinate, 2},
+    {"DIMCENTER", kFormCentre, 1},
+    {"QLEADER", kFormLeader, 2},
+    {"LEADER", kFormLeader, 2},
+    {"MLEADER", kFormLeader, 2},
+    {"CIRCLE", kFormCircle, 2},
+    {"RECTANG", kFormRectangle, 2},
+    {"XLINE", kFormConstructionLine, 2},
+    {"RAY", kFormRay, 2},
+    {"DIMARC", kFormArcLength, 4},
+    {"DIMJOGGED", kFormJogged, 4},
 };
 
 // A multiline text's box is given by two corners; its first line starts at the
@@ -303,6 +406,27 @@ EntityShape shapeOfEntity(const HostEntityInfo& e) {
         break;
     case kFormLeader:
         leader(shape, e);
+        break;
+    case kFormCircle:
+        shape.kind = EntityShape::kCircle;
+        shape.parts.push_back(circle(at(e, 0), length(at(e, 0), at(e, 1))));
+        break;
+    case kFormRectangle:
+        shape.kind = EntityShape::kClosedPolyline;
+        shape.parts.push_back(rectangle(at(e, 0), at(e, 1)));
+        break;
+    case kFormConstructionLine:
+    case kFormRay:
+        shape.kind = EntityShape::kLine;
+        shape.parts.push_back(constructionLine(e, known->form == kFormConstructionLine));
+        break;
+    case kFormArcLength:
+        shape.kind = EntityShape::kDimension;
+        arcLengthDimension(shape, e);
+        break;
+    case kFormJogged:
+        shape.kind = EntityShape::kDimension;
+        joggedDimension(shape, e);
         break;
     }
     return shape;

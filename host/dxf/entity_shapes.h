@@ -12,18 +12,21 @@ struct DxfPoint {
 };
 
 struct DxfPrimitive {
-    enum Kind { kLine, kArc, kText, kSolid };
+    enum Kind { kLine, kArc, kText, kSolid, kCircle, kClosedPolyline };
     Kind kind;
-    DxfPoint p[4];     // line: 0-1; text: insertion 0; solid: 0-3; arc: centre 0
-    double radius;     // arc
+    // line: 0-1; text: insertion 0; solid and closed polyline: 0-3; arc: centre 0;
+    // circle: centre 0, corners of the square around it 1-2
+    DxfPoint p[4];
+    double radius;     // arc, circle
     double startAngle; // arc, degrees, counter-clockwise
     double endAngle;
     std::string text;
 };
 
 struct EntityShape {
-    // kLine and kText stand alone; kInsert and kDimension draw a block of parts.
-    enum Kind { kLine, kText, kInsert, kDimension };
+    // kLine, kText, kCircle and kClosedPolyline stand alone; kInsert and
+    // kDimension draw a block of parts.
+    enum Kind { kLine, kText, kInsert, kDimension, kCircle, kClosedPolyline };
     Kind kind;
     std::vector<DxfPrimitive> parts;
     // Dimensions: the DXF dimension type and its defining points (codes 10, 11,

@@ -60,7 +60,7 @@ HOST_API int hostEntityCount();
 HOST_API bool hostGetEntityInfo(int index, HostEntityInfo* info);
 
 // ---- The host's drawing commands ---------------------------------------------------
-// Adds BHATCH, HATCH, the dimension commands, QLEADER, MTEXT, TEXT, LINE, -LAYER,
-// LAYLIST, CLAYER, ENTLIST and LIST to the host's commands; a second call does
-// nothing.
+// Adds BHATCH, HATCH, the dimension commands, QLEADER, LEADER, MLEADER, MTEXT,
+// TEXT, LINE, XLINE, RAY, CIRCLE, RECTANG, -LAYER, LAYLIST, CLAYER, ENTLIST and
+// LIST to the host's commands; a second call does nothing.
 HOST_API void hostRegisterDrawingCommands();

@@ -33,7 +33,8 @@ TEST(DrawingAtLoad, TheHostsDrawingCommandsAreThere) {
         "BHATCH",      "HATCH",      "DIMLINEAR", "DIMALIGNED", "DIMORDINATE", "DIMRADIUS",
         "DIMDIAMETER", "DIMANGULAR", "QDIM",      "DIMBASLINE", "DIMCONTINUE", "QLEADER",
         "DIMCENTER",   "MTEXT",      "TEXT",      "LINE",       "-LAYER",      "LAYLIST",
-        "CLAYER",      "ENTLIST",    "LIST"};
+        "CLAYER",      "ENTLIST",    "LIST",      "CIRCLE",     "RECTANG",     "XLINE",
+        "RAY",         "LEADER",     "MLEADER",   "DIMARC",     "DIMJOGGED"};
     for (const char* name : commands) {
         HostCommandInfo info;
         ASSERT_TRUE(hostFindCommand(name, &info)) << name;

@@ -30,6 +30,10 @@ EVERY_KIND_ENTITIES = [
     ("INSERT", DIM), ("INSERT", DIM),
     ("TEXT", "Text"), ("TEXT", "Text"),
     ("LINE", "Gesperrt"), ("TEXT", "Alles zu"), ("LINE", "Aktuell aus"),
+    ("CIRCLE", "0"), ("POLYLINE", "0"),
+    ("INSERT", DIM), ("INSERT", DIM),
+    ("DIMENSION", DIM), ("DIMENSION", DIM),
+    ("LINE", "Aktuell aus"), ("LINE", "Aktuell aus"), ("LINE", "Aktuell aus"),
 ]
 EVERY_KIND_TEXTS = ["Absatz mit Text", "Grüße", "zu"]
 
@@ -50,13 +54,61 @@ DEMO_ENTITIES = [
 ]
 DEMO_TEXTS = ["Grundriss EG"]
 
+
+
+def near(a, b):
+    return all(abs(x - y) < 1e-4 for x, y in zip(a, b))
+
+
+def check_kinds_without_own_entity(doc):
+    """The kinds a release 12 file has no entity for, and the circle and the
+    rectangle, as the entities the host writes for them (dxf_save_test.cpp draws
+    them after everything else, in this order)."""
+    problems = []
+    msp = list(doc.modelspace())
+    circle, rectangle = msp[19], msp[20]
+    leader, mleader, arc_length, jogged = msp[21:25]
+    xline_across, xline_up, ray = msp[25:28]
+    if circle.dxftype() == "CIRCLE" and not (near(circle.dxf.center, (70, 20))
+                                             and near([circle.dxf.radius], [5])):
+        problems.append(f"circle at {tuple(circle.dxf.center)} radius {circle.dxf.radius}")
+    if rectangle.dxftype() == "POLYLINE":
+        corners = [tuple(v.dxf.location)[:2] for v in rectangle.vertices]
+        if not rectangle.is_closed or corners != [(60, 0), (80, 0), (80, 10), (60, 10)]:
+            problems.append(f"rectangle closed {rectangle.is_closed} corners {corners}")
+    for name, insert, text in ((("LEADER", leader, "Detail B"), ("MLEADER", mleader, "Hinweis"))):
+        if insert.dxftype() == "INSERT":
+            texts = [e.dxf.text for e in doc.blocks.get(insert.dxf.name).query("TEXT")]
+            if texts != [text]:
+                problems.append(f"{name} block texts are {texts}, expected {[text]}")
+    for name, dimension, kind, parts, text in (("DIMARC", arc_length, 5, "ARC", "7.854"),
+                                               ("DIMJOGGED", jogged, 4, "SOLID", "R5")):
+        if dimension.dxftype() != "DIMENSION":
+            continue
+        if dimension.dxf.dimtype & 0x0F != kind:
+            problems.append(f"{name} has dimension type {dimension.dxf.dimtype}, expected {kind}")
+        block = doc.blocks.get(dimension.dxf.geometry)
+        if not block.query(parts) or [e.dxf.text for e in block.query("TEXT")] != [text]:
+            problems.append(f"{name} block lacks its {parts} or its text {text!r}")
+    # Release 12 has no construction line or ray: each is a line 1000 units long
+    # each way from its point, or one way from its start.
+    for name, line, start, end in (("XLINE", xline_across, (-1000, -30), (1000, -30)),
+                                   ("XLINE", xline_up, (0, 970), (0, -1030)),
+                                   ("RAY", ray, (0, -50), (707.10678, 657.10678))):
+        got = (tuple(line.dxf.start)[:2], tuple(line.dxf.end)[:2])
+        if line.dxftype() == "LINE" and not (near(got[0], start) and near(got[1], end)):
+            problems.append(f"{name} runs {got}, expected {(start, end)}")
+    return problems
+
+
 CASES = {
-    "layers": (EVERY_STATE_LAYERS, EVERY_KIND_ENTITIES, EVERY_KIND_TEXTS, "Aktuell aus"),
-    "demo": (DEMO_LAYERS, DEMO_ENTITIES, DEMO_TEXTS, "0"),
+    "layers": (EVERY_STATE_LAYERS, EVERY_KIND_ENTITIES, EVERY_KIND_TEXTS, "Aktuell aus",
+               check_kinds_without_own_entity),
+    "demo": (DEMO_LAYERS, DEMO_ENTITIES, DEMO_TEXTS, "0", None),
 }
 
 
-def check(path, layers, entities, texts, current):
+def check(path, layers, entities, texts, current, shapes):
     problems = []
     doc = ezdxf.readfile(path)
     auditor = doc.audit()
@@ -94,6 +146,8 @@ def check(path, layers, entities, texts, current):
         problems.append(f"texts are {got_texts}, expected {texts}")
     if doc.header.get("$CLAYER") != current:
         problems.append(f"current layer is {doc.header.get('$CLAYER')!r}, expected {current!r}")
+    if shapes and got_entities == entities:
+        problems.extend(shapes(doc))
     return problems
 
 

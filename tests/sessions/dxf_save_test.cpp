@@ -263,6 +263,14 @@ const std::vector<EntitySetup>& entitySetups() {
         {"Gesperrt", "LINE", {"0,-10", "50,-10", ""}},
         {"Alles zu", "TEXT", {"60,60", "zu"}},
         {"Aktuell aus", "LINE", {"0,-20", "50,-20", ""}},
+        {"0", "CIRCLE", {"70,20", "5"}},
+        {"0", "RECTANG", {"60,0", "80,10"}},
+        {"Bema\xdfung", "LEADER", {"30,30", "35,35", "45,35", "", "Detail B"}},
+        {"Bema\xdfung", "MLEADER", {"50,30", "55,35", "Hinweis"}},
+        {"Bema\xdfung", "DIMARC", {"70,20", "75,20", "70,25", "78,28"}},
+        {"Bema\xdfung", "DIMJOGGED", {"70,20", "70,25", "90,40", "76,30"}},
+        {"Aktuell aus", "XLINE", {"0,-30", "10,-30", "0,-40", ""}},
+        {"Aktuell aus", "RAY", {"0,-50", "10,-40", ""}},
     };
     return setups;
 }
@@ -281,7 +289,8 @@ TEST_F(DxfSave, DrawingWithEveryLayerStateAndEntityKind) {
         ASSERT_TRUE(hostSetLayerOff(layer.name, layer.off)) << layer.name;
         ASSERT_TRUE(hostSetLayerLocked(layer.name, layer.locked)) << layer.name;
     }
-    ASSERT_EQ(static_cast<int>(entitySetups().size()), hostEntityCount());
+    // XLINE draws two construction lines.
+    ASSERT_EQ(static_cast<int>(entitySetups().size()) + 1, hostEntityCount());
     std::string path = testFolder() + "alle_arten.dxf";
     ASSERT_TRUE(hostSaveDrawingDxf(path.c_str())) << hostLastSaveError();
     std::string contents = readFile(path);
