@@ -57,6 +57,13 @@ std::string LookupLayerColor(const char* section, OpenPresetEditor openEditor) {
     return LookupPresetValue(section, kLayerColor, openEditor);
 }
 
+LayerPreset LookupLayerPresetInFile(const std::string& path, const char* section) {
+    LayerPreset preset;
+    preset.name = ValueOrFallback(ReadPresetValue(path, section, kLayerName.key), kLayerName);
+    preset.colour = ValueOrFallback(ReadPresetValue(path, section, kLayerColor.key), kLayerColor);
+    return preset;
+}
+
 LayerPreset LookupLayerPreset(const char* section, OpenPresetEditor openEditor) {
     LayerPreset preset;
     const std::string path = GetPresetFilePath();
