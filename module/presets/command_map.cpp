@@ -1,8 +1,8 @@
 #include "presets/command_map.h"
 
 #include "presets/preset_names.h"
+#include "presets/preset_section.h"
 
-#include <string.h>
 #include <windows.h>
 
 namespace {
@@ -26,24 +26,6 @@ std::string Trimmed(const std::string& text) {
     }
     size_t last = text.find_last_not_of(blanks);
     return text.substr(first, last - first + 1);
-}
-
-// The section's lines, "key=value" each, as the profile functions give them. The
-// buffer grows until the whole section fits.
-std::vector<char> SectionLines(const std::string& path, const char* section) {
-    std::vector<char> buffer(4096);
-    for (;;) {
-        DWORD copied =
-            GetPrivateProfileSectionA(section, buffer.data(), DWORD(buffer.size()), path.c_str());
-        // A section that did not fit comes back cut, with a length of size - 2.
-        if (copied + 2 < buffer.size() || buffer.size() >= (1u << 24)) {
-            buffer.resize(copied + 2);
-            buffer[copied] = '\0';
-            buffer[copied + 1] = '\0';
-            return buffer;
-        }
-        buffer.resize(buffer.size() * 4);
-    }
 }
 
 } // namespace
@@ -79,14 +61,9 @@ bool MatchesCommandPattern(const char* pattern, const char* commandName) {
 
 std::vector<CommandMapEntry> ReadCommandMap(const std::string& path) {
     std::vector<CommandMapEntry> entries;
-    const std::vector<char> lines = SectionLines(path, kCommandMapSection);
-    for (const char* line = lines.data(); *line; line += strlen(line) + 1) {
-        const std::string text = line;
-        const size_t equals = text.find('=');
-        if (equals == std::string::npos || text[0] == ';') {
-            continue;
-        }
-        CommandMapEntry entry{Trimmed(text.substr(0, equals)), Trimmed(text.substr(equals + 1))};
+    const PresetSection section = ReadPresetSection(path, kCommandMapSection);
+    for (const auto& line : section.Entries()) {
+        CommandMapEntry entry{Trimmed(line.first), Trimmed(line.second)};
         if (!entry.pattern.empty() && !entry.section.empty()) {
             entries.push_back(entry);
         }
