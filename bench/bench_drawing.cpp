@@ -23,6 +23,23 @@ void WriteHatchPresets() {
     WritePrivateProfileStringA("TextLayer", "Layerfarbe", "2", path.c_str());
 }
 
+void WriteCommandMap(bool present) {
+    const std::string path = PresetFileBesideProgram();
+    // Removing the section leaves the file with exactly the hatch presets.
+    WritePrivateProfileStringA("Befehle", nullptr, nullptr, path.c_str());
+    if (!present) {
+        return;
+    }
+    const char* const entries[][2] = {
+        {"DIMARC", "BemassungsLayer"}, {"DIMJOGGED", "BemassungsLayer"},
+        {"X*", "TextLayer"},           {"RAY", "TextLayer"},
+        {"CIRCLE", "TextLayer"},       {"MLEADER", "SchraffurLayer"},
+    };
+    for (const auto& entry : entries) {
+        WritePrivateProfileStringA("Befehle", entry[0], entry[1], path.c_str());
+    }
+}
+
 void RemovePresets() {
     DeleteFileA(PresetFileBesideProgram().c_str());
 }

@@ -6,6 +6,9 @@
 // clayer.ini in the folder of the running program.
 std::string PresetFileBesideProgram();
 void WriteHatchPresets();
+// With present, a section [Befehle] of six entries, the last of which maps MLEADER
+// to the hatch layer, so a mapped start reads them all; without, none.
+void WriteCommandMap(bool present);
 void RemovePresets();
 
 // A fresh working drawing of exactly layerCount layers: "0", the preset layer

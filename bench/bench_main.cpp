@@ -51,6 +51,19 @@ bool ModuleCycle() {
     return switched && strcmp(hostCurrentLayerName(), "0") == 0;
 }
 
+bool MappedCycle() {
+    hostNotifyEditor(kHostEventCommandWillStart, "MLEADER");
+    const bool switched = strcmp(hostCurrentLayerName(), "Schraffur") == 0;
+    hostNotifyEditor(kHostEventCommandEnded, "MLEADER");
+    return switched && strcmp(hostCurrentLayerName(), "0") == 0;
+}
+
+bool OrdinaryCycle() {
+    hostNotifyEditor(kHostEventCommandWillStart, "LINE");
+    hostNotifyEditor(kHostEventCommandEnded, "LINE");
+    return strcmp(hostCurrentLayerName(), "0") == 0;
+}
+
 void PrintFigure(const char* what, const std::string& detail, double ratio) {
     printf("%-44s %s  ratio %.3f\n", what, detail.c_str(), ratio);
     fflush(stdout);
@@ -130,6 +143,35 @@ double LayerCounts(bool& ok) {
     return ratio;
 }
 
+// Figure 3, for the record: commands outside the fixed table. A command mapped in
+// [Befehle] and an ordinary command (LINE) with the section, and LINE without it,
+// each against the fixed preset cycle of the same rounds.
+void CommandsOutsideTheTable(bool& ok) {
+    ok = PrepareDrawing(10) && ok;
+    std::vector<double> fixed, mapped, lineWith, lineWithout, mappedRatios;
+    for (int round = 0; round < kRounds; ++round) {
+        WriteCommandMap(true);
+        const double f = TimeBatch(kCyclesPerBatch, ModuleCycle, ok);
+        const double m = TimeBatch(kCyclesPerBatch, MappedCycle, ok);
+        const double with = TimeBatch(kCyclesPerBatch, OrdinaryCycle, ok);
+        WriteCommandMap(false);
+        const double without = TimeBatch(kCyclesPerBatch, OrdinaryCycle, ok);
+        fixed.push_back(f);
+        mapped.push_back(m);
+        lineWith.push_back(with);
+        lineWithout.push_back(without);
+        mappedRatios.push_back(m / f);
+    }
+    PrintFigure("command mapped in [Befehle], against HATCH:",
+                Micro("MLEADER", Median(mapped)) + ", " + Micro("HATCH", Median(fixed)) +
+                    " (for the record)",
+                Median(mappedRatios));
+    PrintFigure("ordinary command LINE, with [Befehle]:",
+                Micro("with", Median(lineWith)) + ", " + Micro("without", Median(lineWithout)) +
+                    " (for the record)",
+                Median(lineWith) / Median(lineWithout));
+}
+
 bool LoadCycle() {
     const std::string module = ModuleBesideProgram();
     return hostLoadApp(module.c_str()) && hostUnloadApp(module.c_str());
@@ -142,7 +184,7 @@ bool MapCycle() {
     return image && FreeLibrary(image);
 }
 
-// Figure 3, for the record: load, initialise, unload and free against mapping
+// Figure 4, for the record: load, initialise, unload and free against mapping
 // the same file as data.
 void LoadUnload(bool& ok) {
     std::vector<double> load, map, ratios;
@@ -178,6 +220,7 @@ int main() {
     hostClearTranscript();
     const double floorRatio = ModuleAgainstFloor(ok);
     const double layerRatio = LayerCounts(ok);
+    CommandsOutsideTheTable(ok);
     hostUnloadApp(module.c_str());
     LoadUnload(ok);
     RemovePresets();

@@ -2,6 +2,7 @@
 
 #include "presets/preset_file.h"
 #include "presets/preset_names.h"
+#include "presets/preset_section.h"
 
 #include <windows.h>
 
@@ -57,19 +58,29 @@ std::string LookupLayerColor(const char* section, OpenPresetEditor openEditor) {
     return LookupPresetValue(section, kLayerColor, openEditor);
 }
 
+LayerPreset LookupLayerPresetInFile(const std::string& path, const char* section) {
+    const PresetSection values = ReadPresetSection(path, section);
+    LayerPreset preset;
+    preset.name = ValueOrFallback(values.Value(kLayerName.key), kLayerName);
+    preset.colour = ValueOrFallback(values.Value(kLayerColor.key), kLayerColor);
+    return preset;
+}
+
 LayerPreset LookupLayerPreset(const char* section, OpenPresetEditor openEditor) {
     LayerPreset preset;
     const std::string path = GetPresetFilePath();
     if (!PresetFileExists(path)) {
         preset.name = PresetFileMissing(openEditor);
     } else {
-        preset.name = ReadPresetValue(path, section, kLayerName.key);
+        // One read of the section gives both values as their own reads would; the
+        // options and the layer's other keys then cost no more reads of their own.
+        const PresetSection values = ReadPresetSection(path, section);
+        preset.name = values.Value(kLayerName.key);
         if (!preset.name.empty()) {
             // No window was shown and nothing ran since the search, so a second
             // search could only find what the first found; it would double the
             // file-system work of every preset command start.
-            preset.colour =
-                ValueOrFallback(ReadPresetValue(path, section, kLayerColor.key), kLayerColor);
+            preset.colour = ValueOrFallback(values.Value(kLayerColor.key), kLayerColor);
             return preset;
         }
         preset.name = ValueOrFallback(preset.name, kLayerName);

@@ -23,3 +23,7 @@ struct LayerPreset {
 // followed by LookupLayerColor. When the name came from the file without a window,
 // the colour is read from that file at once instead of searching for it again.
 LayerPreset LookupLayerPreset(const char* section, OpenPresetEditor openEditor);
+// Both values from a file that was just found, with the warnings and fallbacks of
+// the lookups but no path for a missing file: for the user's own commands, which
+// never lead into the dialog.
+LayerPreset LookupLayerPresetInFile(const std::string& path, const char* section);

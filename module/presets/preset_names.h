@@ -8,3 +8,6 @@ inline constexpr char kTextSection[] = "TextLayer";
 
 inline constexpr char kLayerNameKey[] = "Layername";
 inline constexpr char kLayerColorKey[] = "Layerfarbe";
+
+// Optional: the user's own commands and the sections of their categories.
+inline constexpr char kCommandMapSection[] = "Befehle";

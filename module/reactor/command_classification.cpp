@@ -3,6 +3,7 @@
 #include "presets/preset_names.h"
 
 #include <string.h>
+#include <windows.h>
 
 namespace {
 
@@ -37,4 +38,14 @@ const char* PresetSectionOfCommand(const char* commandName) {
         }
     }
     return nullptr;
+}
+
+bool IsModuleCommand(const char* commandName) {
+    if (!commandName) {
+        return false;
+    }
+    if (*commandName == '-') {
+        ++commandName;
+    }
+    return lstrcmpiA(commandName, "LAYERVORGABE") == 0;
 }

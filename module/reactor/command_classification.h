@@ -5,3 +5,7 @@
 // whose global name is commandName, or null when it is no preset command. Names
 // are compared byte for byte: "hatch" or "HATCHX" are no preset commands.
 const char* PresetSectionOfCommand(const char* commandName);
+
+// True for the module's own commands, LAYERVORGABE and its command-line form
+// -LAYERVORGABE, in any case: they never switch, whatever the user maps.
+bool IsModuleCommand(const char* commandName);

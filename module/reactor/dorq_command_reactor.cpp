@@ -2,6 +2,8 @@
 
 #include "dialog/layervorgabe_command.h"
 #include "layers/layer_operations.h"
+#include "presets/command_map.h"
+#include "presets/preset_file.h"
 #include "presets/preset_lookup.h"
 #include "reactor/command_classification.h"
 
@@ -102,7 +104,22 @@ bool DorqCommandReactor::IsAttached() const {
 void DorqCommandReactor::commandWillStart(const char* cmdStr) {
     AcEditorReactor::commandWillStart(cmdStr);
     if (const char* section = PresetSectionOfCommand(cmdStr)) {
-        SwitchLayer(section, cmdStr);
+        // A missing preset file leads the user into the same dialog as the command.
+        SwitchLayer(LookupLayerPreset(section, &LayervorgabeCommand), cmdStr);
+        return;
+    }
+    // The user's own commands cost a file search and a section read, but only
+    // for names outside the fixed table, and never for the module's own commands.
+    if (IsModuleCommand(cmdStr)) {
+        return;
+    }
+    const std::string path = GetPresetFilePath();
+    if (!PresetFileExists(path)) {
+        return;
+    }
+    const std::string section = MappedSectionOfCommand(path, cmdStr);
+    if (!section.empty()) {
+        SwitchLayer(LookupLayerPresetInFile(path, section.c_str()), cmdStr);
     }
 }
 
@@ -121,9 +138,7 @@ void DorqCommandReactor::commandFailed(const char* cmdStr) {
     EndSwitch(cmdStr);
 }
 
-void DorqCommandReactor::SwitchLayer(const char* section, const char* commandName) {
-    // A missing preset file leads the user into the same dialog as the command.
-    const LayerPreset preset = LookupLayerPreset(section, &LayervorgabeCommand);
+void DorqCommandReactor::SwitchLayer(const LayerPreset& preset, const char* commandName) {
     const std::string& name = preset.name;
     const std::string& colour = preset.colour;
     if (name.empty()) {

@@ -3,6 +3,7 @@
 // command is over.
 #pragma once
 #include "hostapi/editor.h"
+#include "presets/preset_lookup.h"
 
 #include <string>
 
@@ -32,7 +33,7 @@ public:
     const std::string& switchCommand() const { return m_switchCommand; }
 
 private:
-    void SwitchLayer(const char* section, const char* commandName);
+    void SwitchLayer(const LayerPreset& preset, const char* commandName);
     void EndSwitch(const char* commandName);
 
     bool m_attached;

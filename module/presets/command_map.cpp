@@ -1,0 +1,81 @@
+#include "presets/command_map.h"
+
+#include "presets/preset_names.h"
+#include "presets/preset_section.h"
+
+#include <windows.h>
+
+namespace {
+
+// The upper case of one character in the system's code page, as the host
+// compares command names.
+char UpperCase(char c) {
+    return char(reinterpret_cast<UINT_PTR>(
+        CharUpperA(reinterpret_cast<LPSTR>(UINT_PTR(static_cast<unsigned char>(c))))));
+}
+
+bool SameCharacter(char a, char b) {
+    return a == b || UpperCase(a) == UpperCase(b);
+}
+
+std::string Trimmed(const std::string& text) {
+    const char* blanks = " \t";
+    size_t first = text.find_first_not_of(blanks);
+    if (first == std::string::npos) {
+        return std::string();
+    }
+    size_t last = text.find_last_not_of(blanks);
+    return text.substr(first, last - first + 1);
+}
+
+} // namespace
+
+bool MatchesCommandPattern(const char* pattern, const char* commandName) {
+    if (!pattern || !commandName) {
+        return false;
+    }
+    // Greedy with one step back to the last '*': linear in practice, and never
+    // exponential however many stars the user writes.
+    const char* star = nullptr;
+    const char* afterStar = nullptr;
+    const char* name = commandName;
+    while (*name) {
+        if (*pattern == '*') {
+            star = pattern++;
+            afterStar = name;
+        } else if (*pattern && (*pattern == '?' || SameCharacter(*pattern, *name))) {
+            ++pattern;
+            ++name;
+        } else if (star) {
+            pattern = star + 1;
+            name = ++afterStar;
+        } else {
+            return false;
+        }
+    }
+    while (*pattern == '*') {
+        ++pattern;
+    }
+    return *pattern == '\0';
+}
+
+std::vector<CommandMapEntry> ReadCommandMap(const std::string& path) {
+    std::vector<CommandMapEntry> entries;
+    const PresetSection section = ReadPresetSection(path, kCommandMapSection);
+    for (const auto& line : section.Entries()) {
+        CommandMapEntry entry{Trimmed(line.first), Trimmed(line.second)};
+        if (!entry.pattern.empty() && !entry.section.empty()) {
+            entries.push_back(entry);
+        }
+    }
+    return entries;
+}
+
+std::string MappedSectionOfCommand(const std::string& path, const char* commandName) {
+    for (const CommandMapEntry& entry : ReadCommandMap(path)) {
+        if (MatchesCommandPattern(entry.pattern.c_str(), commandName)) {
+            return entry.section;
+        }
+    }
+    return std::string();
+}

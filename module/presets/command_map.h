@@ -1,0 +1,23 @@
+// The user's own preset commands: the section [Befehle] of the preset file. Each
+// key is a command's global name or a pattern of names, each value the section of
+// the category whose layer the command gets.
+#pragma once
+#include <string>
+#include <vector>
+
+// '*' stands for any run of characters, '?' for exactly one; everything else is
+// compared without regard to case.
+bool MatchesCommandPattern(const char* pattern, const char* commandName);
+
+struct CommandMapEntry {
+    std::string pattern;
+    std::string section;
+};
+
+// The entries of [Befehle] in the file's order; comment lines, lines without '='
+// and entries with an empty key or value are no entries.
+std::vector<CommandMapEntry> ReadCommandMap(const std::string& path);
+
+// The section of the first entry whose pattern matches the command; empty when
+// none does or the file has no [Befehle].
+std::string MappedSectionOfCommand(const std::string& path, const char* commandName);

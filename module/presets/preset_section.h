@@ -1,0 +1,26 @@
+// One section of the preset file, read in one go. A command start needs several
+// values of a section; each profile read opens and parses the whole file, so one
+// read of the section does the work of many.
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+class PresetSection {
+public:
+    // The value exactly as ReadPresetValue would give it: the first entry of the
+    // key in any case, enclosing quotes taken off, at most 511 characters; empty
+    // when the key is missing.
+    std::string Value(const char* key) const;
+
+    // The entries in the file's order, comment lines left out; an entry without
+    // '=' has an empty value.
+    const std::vector<std::pair<std::string, std::string>>& Entries() const { return m_entries; }
+
+private:
+    friend PresetSection ReadPresetSection(const std::string& path, const char* section);
+    std::vector<std::pair<std::string, std::string>> m_entries;
+};
+
+// Empty when the file or the section is missing or unreadable.
+PresetSection ReadPresetSection(const std::string& path, const char* section);

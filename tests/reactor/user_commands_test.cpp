@@ -1,0 +1,249 @@
+// The user's own preset commands: the section [Befehle] of the preset file maps
+// command names and patterns to categories, the fixed table first.
+#include "tests/support/module_fixture.h"
+
+#include "inspect/host_view_drawing.h"
+#include "inspect/ui_driver.h"
+#include "presets/command_map.h"
+#include "tests/support/module_in_host.h"
+
+namespace {
+
+using namespace scene;
+using Lines = std::vector<std::string>;
+
+class UserCommands : public ModuleFixture {
+protected:
+    // Starts each case of a table afresh: a new drawing, nothing recorded.
+    void Fresh(const std::string& presets) {
+        hostNewDrawing();
+        hostUiClearRecords();
+        hostClearTranscript();
+        WritePresets(presets);
+    }
+};
+
+const char kNameWarning[] = "box:Vorgabelayer nicht gefunden!\n\nLayer \"0\" wird verwendet";
+const char kColourWarning[] =
+    "box:Vorgabefarbe f\xFCr Layer nicht gefunden!\n\nFarbe \"rot\" wird verwendet";
+const char kAlreadyThere[] = "\nLayer schon vorhanden !";
+
+const char kCategories[] = "[SchraffurLayer]\r\nLayername=Schraffur\r\nLayerfarbe=1\r\n"
+                           "[BemassungsLayer]\r\nLayername=Bemassung\r\nLayerfarbe=3\r\n"
+                           "[TextLayer]\r\nLayername=Beschriftung\r\nLayerfarbe=5\r\n"
+                           "[HilfslinienLayer]\r\nLayername=Hilfslinien\r\nLayerfarbe=8\r\n";
+
+const Lines kLineAnswers = {"0,0", "10,0", ""};
+
+TEST_F(UserCommands, TheFirstMatchingEntryDecidesTheLayerOfACommand) {
+    struct Case {
+        const char* what;
+        const char* entries; // the lines of [Befehle]
+        const char* layer;   // where the LINE lands
+    };
+    const Case cases[] = {
+        {"exact name", "LINE=BemassungsLayer", "Bemassung"},
+        {"name in another case", "line=BemassungsLayer", "Bemassung"},
+        {"section name in another case", "LINE=bemassungslayer", "Bemassung"},
+        {"star at the end", "L*=TextLayer", "Beschriftung"},
+        {"star alone", "*=TextLayer", "Beschriftung"},
+        {"star in the middle", "L*E=TextLayer", "Beschriftung"},
+        {"question mark", "L?NE=TextLayer", "Beschriftung"},
+        {"two question marks", "??NE=TextLayer", "Beschriftung"},
+        {"blanks around key and value", "  LINE  =  TextLayer  ", "Beschriftung"},
+        {"own category", "LINE=HilfslinienLayer", "Hilfslinien"},
+        {"first match in file order", "L*=TextLayer\r\nLINE=BemassungsLayer", "Beschriftung"},
+        {"earlier entry that does not match", "XLINE=TextLayer\r\nLINE=BemassungsLayer",
+         "Bemassung"},
+        {"a shorter name does not match", "LIN=TextLayer", "0"},
+        {"a longer name does not match", "LINES=TextLayer", "0"},
+        {"question mark needs a character", "LINE?=TextLayer", "0"},
+        {"star does not match other names", "X*=TextLayer", "0"},
+        {"comment line", ";LINE=TextLayer", "0"},
+        {"empty value", "LINE=", "0"},
+        {"empty section", "", "0"},
+    };
+    for (const Case& c : cases) {
+        Fresh(std::string(kCategories) + "[Befehle]\r\n" + c.entries + "\r\n");
+        EXPECT_EQ(kHostCommandEnded, RunCommand("LINE", kLineAnswers)) << c.what;
+        EXPECT_EQ(c.layer, LastEntityLayer()) << c.what;
+        EXPECT_EQ("0", CurrentLayer()) << c.what << ": the layer before is back";
+        EXPECT_EQ(Lines{}, WindowsShown()) << c.what;
+    }
+}
+
+TEST_F(UserCommands, AMappedCommandCreatesItsLayerWithThePresetColour) {
+    Fresh(std::string(kCategories) + "[Befehle]\r\nLINE=HilfslinienLayer\r\n");
+    RunCommand("LINE", kLineAnswers);
+    HostLayerInfo layer = {};
+    ASSERT_TRUE(hostGetLayerInfo("Hilfslinien", &layer));
+    EXPECT_EQ(8, layer.colorIndex);
+    EXPECT_EQ(0, TranscriptCount(kAlreadyThere));
+    RunCommand("LINE", kLineAnswers);
+    EXPECT_EQ(1, TranscriptCount(kAlreadyThere)) << "the second start finds the layer";
+}
+
+TEST_F(UserCommands, TheFixedNamesKeepTheirCategoriesAndTheirExactMatch) {
+    struct Case {
+        const char* command;
+        Lines answers;
+        const char* layer;
+    };
+    const Case cases[] = {
+        {"HATCH", {"1,1"}, "Schraffur"},
+        {"DIMLINEAR", {"0,0", "5,0", "2,2"}, "Bemassung"},
+        {"TEXT", {"0,0", "Hallo"}, "Beschriftung"},
+    };
+    // Every fixed name mapped elsewhere, and a pattern that would take them all.
+    Fresh(std::string(kCategories) +
+          "[Befehle]\r\nHATCH=HilfslinienLayer\r\nDIMLINEAR=HilfslinienLayer\r\n"
+          "TEXT=HilfslinienLayer\r\n*=HilfslinienLayer\r\n");
+    for (const Case& c : cases) {
+        EXPECT_EQ(kHostCommandEnded, RunCommand(c.command, c.answers)) << c.command;
+        EXPECT_EQ(c.layer, LastEntityLayer()) << c.command;
+    }
+    EXPECT_FALSE(HasLayer("Hilfslinien")) << "no fixed name reached [Befehle]";
+}
+
+TEST_F(UserCommands, ASectionThatDoesNotExistWarnsTwiceAtEveryStart) {
+    Fresh(std::string(kCategories) + "[Befehle]\r\nLINE=FehltLayer\r\n");
+    for (int start = 1; start <= 2; ++start) {
+        hostUiClearRecords();
+        EXPECT_EQ(kHostCommandEnded, RunCommand("LINE", {"OK", "OK", "0,0", "1,1", ""}))
+            << "start " << start;
+        EXPECT_EQ((Lines{kNameWarning, kColourWarning}), WindowsShown()) << "start " << start;
+        EXPECT_EQ("0", LastEntityLayer()) << "start " << start;
+    }
+}
+
+TEST_F(UserCommands, WithoutFileSectionOrMatchNothingHappens) {
+    struct Case {
+        const char* what;
+        const char* file; // null: no file
+    };
+    const Case cases[] = {
+        {"no preset file", nullptr},
+        {"no [Befehle]", kCategories},
+        {"no match", "[Befehle]\r\nCIRCLE=TextLayer\r\n"},
+    };
+    for (const Case& c : cases) {
+        Fresh(c.file ? c.file : "");
+        if (!c.file) {
+            RemovePresets();
+        }
+        EXPECT_EQ(kHostCommandEnded, RunCommand("LINE", kLineAnswers)) << c.what;
+        EXPECT_EQ("0", LastEntityLayer()) << c.what;
+        EXPECT_EQ(Lines{}, WindowsShown()) << c.what << ": never the missing-file box";
+        EXPECT_EQ(0, TranscriptCount(kAlreadyThere)) << c.what;
+        EXPECT_EQ(std::string(), LeftOver()) << c.what;
+    }
+}
+
+TEST_F(UserCommands, TheModulesOwnCommandNeverSwitches) {
+    Fresh(std::string(kCategories) + "[Befehle]\r\n*=TextLayer\r\nLAYERVORGABE=TextLayer\r\n");
+    EXPECT_EQ(kHostCommandEnded, RunCommand("LAYERVORGABE", {"Abbrechen"}));
+    EXPECT_FALSE(HasLayer("Beschriftung"));
+    EXPECT_EQ(0, TranscriptCount(kAlreadyThere));
+    EXPECT_EQ("0", CurrentLayer());
+}
+
+TEST_F(UserCommands, AMappedCommandCancelledOrFailedPutsThePreviousLayerBack) {
+    struct Case {
+        const char* what;
+        Lines answers;
+        HostCommandOutcome outcome;
+    };
+    const Case cases[] = {
+        {"cancelled", {"ESC"}, kHostCommandCancelled},
+        {"failed on a bad point", {"kein Punkt"}, kHostCommandFailed},
+    };
+    for (const Case& c : cases) {
+        Fresh(std::string(kCategories) + "[Befehle]\r\nLINE=TextLayer\r\n");
+        ASSERT_TRUE(hostCreateLayer("Eigene", 2));
+        ASSERT_TRUE(hostSetCurrentLayer("Eigene"));
+        EXPECT_EQ(c.outcome, RunCommand("LINE", c.answers)) << c.what;
+        EXPECT_TRUE(HasLayer("Beschriftung")) << c.what << ": the switch was made";
+        EXPECT_EQ("Eigene", CurrentLayer()) << c.what;
+    }
+}
+
+TEST_F(UserCommands, AMappedCommandInsideAHatchKeepsTheFirstRememberedLayer) {
+    Fresh(std::string(kCategories) + "[Befehle]\r\nLAYLIST=TextLayer\r\n");
+    hostNotifyEditor(kHostEventCommandWillStart, "HATCH");
+    EXPECT_EQ(kHostCommandEnded, RunCommand("'LAYLIST", {}));
+    EXPECT_EQ("Beschriftung", CurrentLayer())
+        << "as for a fixed name inside another, only the first switch's end restores";
+    hostNotifyEditor(kHostEventCommandEnded, "HATCH");
+    EXPECT_EQ("0", CurrentLayer()) << "the hatch's end goes back to the layer before both";
+}
+
+TEST_F(UserCommands, AHatchInsideAMappedCommandReturnsToTheLayerBeforeBoth) {
+    Fresh(std::string(kCategories) + "[Befehle]\r\nLINE=TextLayer\r\n");
+    hostNotifyEditor(kHostEventCommandWillStart, "LINE");
+    EXPECT_EQ("Beschriftung", CurrentLayer());
+    hostNotifyEditor(kHostEventCommandWillStart, "HATCH");
+    EXPECT_EQ("Schraffur", CurrentLayer());
+    hostNotifyEditor(kHostEventCommandEnded, "HATCH");
+    hostNotifyEditor(kHostEventCommandEnded, "LINE");
+    EXPECT_EQ("0", CurrentLayer());
+}
+
+TEST_F(UserCommands, TheDialogKeepsEverySectionItDoesNotEdit) {
+    const std::string extensions =
+        "[Befehle]\r\nMLEADER=BemassungsLayer\r\n*LEADER=BemassungsLayer\r\n"
+        "[Optionen]\r\nAuftauen=1\r\nZuruecksetzen=0\r\n";
+    Fresh(std::string(kCategories) + extensions);
+    EXPECT_EQ(kHostCommandEnded, RunCommand("LAYERVORGABE", {"203=Neu", "Speichern"}));
+    const std::string after = ReadPresets();
+    for (const char* kept : {"[HilfslinienLayer]", "Layername=Hilfslinien", "Layerfarbe=8",
+                             "[Befehle]", "MLEADER=BemassungsLayer", "*LEADER=BemassungsLayer",
+                             "[Optionen]", "Auftauen=1", "Zuruecksetzen=0", "Layername=Neu"}) {
+        EXPECT_NE(std::string::npos, after.find(kept)) << kept << " lost in:\n" << after;
+    }
+}
+
+TEST(CommandPattern, StarsAndQuestionMarksMatchAsTheUserMeansThem) {
+    struct Case {
+        const char* pattern;
+        const char* name;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"LINE", "LINE", true},
+        {"line", "LINE", true},
+        {"LINE", "LINES", false},
+        {"*", "LINE", true},
+        {"*", "", true},
+        {"", "", true},
+        {"", "LINE", false},
+        {"*LEADER", "MLEADER", true},
+        {"*LEADER", "LEADER", true},
+        {"*LEADER", "QLEADERX", false},
+        {"DIM*", "DIMARC", true},
+        {"DIM*", "DI", false},
+        {"?", "X", true},
+        {"?", "", false},
+        {"?", "XY", false},
+        {"D?M*C", "DIMARC", true},
+        {"*A*A*", "BANANA", true},
+        {"*A*A*A*A", "BANANA", false},
+        {"**", "X", true},
+        {"X*Y*Z", "XAYBZ", true},
+        {"X*Y*Z", "XAYBZQ", false},
+        {"\xE4*", "\xC4XT", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.matches, MatchesCommandPattern(c.pattern, c.name))
+            << "pattern \"" << c.pattern << "\" against \"" << c.name << "\"";
+    }
+    EXPECT_FALSE(MatchesCommandPattern(nullptr, "LINE"));
+    EXPECT_FALSE(MatchesCommandPattern("*", nullptr));
+}
+
+TEST(CommandPattern, ManyStarsStayFast) {
+    const std::string name(2000, 'A');
+    const std::string pattern = std::string(50, '*') + std::string(60, 'A') + "B";
+    EXPECT_FALSE(MatchesCommandPattern(pattern.c_str(), name.c_str()));
+}
+
+} // namespace
