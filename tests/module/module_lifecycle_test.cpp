@@ -106,7 +106,16 @@ TEST_F(ModuleInHost, InitialisationAndUnload) {
         EXPECT_EQ(ACRX_CMD_TRANSPARENT, info.flags);
         EXPECT_EQ(-1, info.functionCode);
         EXPECT_EQ(module_, info.resourceHandle);
-        EXPECT_EQ(1, hostCommandCountInGroup("Dorqmorvane"));
+        // Its command-line form beside it, registered the same way.
+        HostCommandInfo dashed = {};
+        ASSERT_TRUE(hostFindCommand("-Layervorgabe", &dashed));
+        EXPECT_STREQ("Dorqmorvane", dashed.group);
+        EXPECT_STREQ("-Layervorgabe", dashed.globalName);
+        EXPECT_STREQ("-Layervorgabe", dashed.localName);
+        EXPECT_EQ(ACRX_CMD_TRANSPARENT, dashed.flags);
+        EXPECT_EQ(-1, dashed.functionCode);
+        EXPECT_EQ(module_, dashed.resourceHandle);
+        EXPECT_EQ(2, hostCommandCountInGroup("Dorqmorvane"));
     } else {
         EXPECT_EQ(0, hostCommandCountInGroup("Dorqmorvane"));
     }
@@ -131,6 +140,7 @@ TEST_F(ModuleInHost, InitialisationAndUnload) {
     EXPECT_EQ(0, hostEditorReactorCount());
     EXPECT_EQ(0, hostCommandCountInGroup("Dorqmorvane"));
     EXPECT_FALSE(hostFindCommand("Layervorgabe", &info));
+    EXPECT_FALSE(hostFindCommand("-Layervorgabe", &info));
     EXPECT_FALSE(hostClassRegistered("DorqCommandReactor"));
     EXPECT_EQ(hostClassCallCount(kHostNewClass), hostClassCallCount(kHostDeleteClass));
     EXPECT_EQ(0, hostLispCallCount(kHostUndef)) << "kUnloadDwgMsg undefines nothing";
