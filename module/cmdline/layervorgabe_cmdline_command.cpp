@@ -23,17 +23,19 @@ struct PresetSource {
     }
 };
 
-std::string Shown(const std::string& value, const char* what) {
-    return value.empty() ? std::string(what) + " nicht gesetzt"
-                         : std::string(what) + " \"" + value + "\"";
+std::string Shown(const char* what, const std::string& value, bool quoted) {
+    if (value.empty()) {
+        return std::string(what) + " nicht gesetzt";
+    }
+    return std::string(what) + (quoted ? " \"" + value + "\"" : " " + value);
 }
 
 void ListPresets(const PresetSource& file, const std::vector<PresetCategoryChoice>& choices,
                  const std::vector<std::string>& commandEntries) {
     for (const PresetCategoryChoice& choice : choices) {
         acutPrintf("\n%s: %s, %s", choice.word.c_str(),
-                   Shown(file.Read(choice.section, kLayerNameKey), "Layer").c_str(),
-                   Shown(file.Read(choice.section, kLayerColorKey), "Farbe").c_str());
+                   Shown("Layer", file.Read(choice.section, kLayerNameKey), true).c_str(),
+                   Shown("Farbe", file.Read(choice.section, kLayerColorKey), false).c_str());
     }
     if (!commandEntries.empty()) {
         acutPrintf("\n[Befehle]");
