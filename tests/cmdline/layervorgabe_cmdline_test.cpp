@@ -240,7 +240,7 @@ TEST_F(LayervorgabeCmdline, EscAtAnyPromptEndsCancelledWithNothingWritten) {
     for (const char* file :
          {static_cast<const char*>(kComplete), static_cast<const char*>(nullptr)}) {
         for (const CancelCase& c : cases) {
-                if (file) {
+            if (file) {
                 scene::WritePresets(file);
             }
             const std::string before = scene::ReadPresets();
