@@ -5,11 +5,19 @@
 #include "inspect/host_view_core.h"
 
 #include <string>
+#include <vector>
 
 namespace {
-int& depth() {
-    static int running = 0;
-    return running;
+// One entry per running command, innermost last. A module's command function
+// returns nothing, so its outcome is what it set with acedSetCommandStatus.
+struct RunningCommand {
+    bool byApplication;
+    HostCommandOutcome outcome;
+};
+
+std::vector<RunningCommand>& running() {
+    static std::vector<RunningCommand> commands;
+    return commands;
 }
 
 std::string trimmed(const char* text) {
@@ -43,7 +51,7 @@ HostEditorEvent endEvent(HostCommandOutcome outcome) {
 
 HostCommandOutcome run(const CommandRun& command) {
     HostEditor& editor = hostEditor();
-    ++depth();
+    running().push_back(RunningCommand{command.builtin == nullptr, kHostCommandEnded});
     editor.notify(kHostEventCommandWillStart, command.name.c_str());
     HostCommandOutcome outcome = kHostCommandEnded;
     if (command.builtin) {
@@ -53,9 +61,10 @@ HostCommandOutcome run(const CommandRun& command) {
         }
     } else {
         command.function();
+        outcome = running().back().outcome;
     }
     editor.notify(endEvent(outcome), command.name.c_str());
-    --depth();
+    running().pop_back();
     return outcome;
 }
 } // namespace
@@ -79,7 +88,7 @@ HostCommandOutcome hostRunCommand(const char* name) {
         hostEditor().notifyUnknownCommand(upper.c_str());
         return kHostCommandUnknown;
     }
-    if (depth() > 0 && !(found->commandFlags() & ACRX_CMD_TRANSPARENT)) {
+    if (!running().empty() && !(found->commandFlags() & ACRX_CMD_TRANSPARENT)) {
         hostPrint("\n** Dieser Befehl kann nicht transparent verwendet werden. **");
         return kHostCommandNotTransparent;
     }
@@ -90,5 +99,24 @@ HostCommandOutcome hostRunCommand(const char* name) {
 }
 
 int hostCommandDepth() {
-    return depth();
+    return static_cast<int>(running().size());
+}
+
+int acedSetCommandStatus(int status) {
+    if (running().empty() || !running().back().byApplication) {
+        return RTERROR;
+    }
+    switch (status) {
+    case RTNORM:
+        running().back().outcome = kHostCommandEnded;
+        return RTNORM;
+    case RTCAN:
+        running().back().outcome = kHostCommandCancelled;
+        return RTNORM;
+    case RTERROR:
+        running().back().outcome = kHostCommandFailed;
+        return RTNORM;
+    default:
+        return RTERROR;
+    }
 }

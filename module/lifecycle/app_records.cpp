@@ -3,6 +3,7 @@
 #include "lifecycle/link_tables.h"
 #include "reactor/dorq_command_reactor.h"
 #include "dialog/layervorgabe_command.h"
+#include "cmdline/layervorgabe_cmdline_command.h"
 
 DORQ_LINK_SLOT(DORQ_CLASS_SECTION, "a") ClassRecord* const theClassTableBegin = nullptr;
 DORQ_LINK_SLOT(DORQ_CLASS_SECTION, "z") ClassRecord* const theClassTableEnd = nullptr;
@@ -15,5 +16,7 @@ DORQ_CLASS_ENTRY(theReactorClass, &DorqCommandReactor::desc, &DorqCommandReactor
 
 DORQ_COMMAND_ENTRY(theLayervorgabe, "Dorqmorvane", "Layervorgabe", "Layervorgabe",
                    ACRX_CMD_TRANSPARENT, &LayervorgabeCommand, nullptr, 0xffffffffu);
+DORQ_COMMAND_ENTRY(theLayervorgabeCmdline, "Dorqmorvane", "-Layervorgabe", "-Layervorgabe",
+                   ACRX_CMD_TRANSPARENT, &LayervorgabeCmdlineCommand, nullptr, 0xffffffffu);
 
 // The module defines no LISP functions.

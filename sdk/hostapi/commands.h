@@ -1,6 +1,7 @@
 // The command stack.
 #pragma once
 #include "hostapi/rxclass.h"
+#include "hostapi/lisp.h"
 
 #define ACRX_CMD_MODAL 0x00000000
 #define ACRX_CMD_TRANSPARENT 0x00000001
@@ -43,3 +44,10 @@ public:
     virtual AcEdCommand* lookupLocalCmd(const char* localName) = 0;
     virtual AcEdCommand* lookupCmd(const char* name) = 0;
 };
+
+// How the running command of an application ends, for the editor's notification
+// that follows it: RTNORM ended (what a command that says nothing gets), RTCAN
+// cancelled, RTERROR failed. The last call before the command function returns
+// decides. Returns RTNORM, or RTERROR when no command of an application is the
+// innermost running command or the status is none of the three.
+HOST_API int acedSetCommandStatus(int status);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 struct Nested {
@@ -40,6 +41,29 @@ HostCommandOutcome kOddOutcome = kHostCommandUnknown;
 
 void moduleCommand() {}
 
+// What a module command asks acedSetCommandStatus, and what the host answered.
+struct StatusCalls {
+    std::vector<int> statuses;
+    std::vector<int> answers;
+    const char* inner = nullptr; // run inside, after the calls
+};
+
+StatusCalls theStatusCalls;
+
+void setsItsStatus() {
+    for (int status : theStatusCalls.statuses) {
+        theStatusCalls.answers.push_back(acedSetCommandStatus(status));
+    }
+    if (theStatusCalls.inner) {
+        hostRunCommand(theStatusCalls.inner);
+    }
+}
+
+HostCommandOutcome builtinSetsStatus(void*) {
+    theStatusCalls.answers.push_back(acedSetCommandStatus(RTCAN));
+    return kHostCommandEnded;
+}
+
 void removesItself() {
     acrxSysRegistryEntry<AcEdCommandStack>(ACRX_COMMAND_DOCK)->removeCmd("RunGrp", "Selbstweg");
 }
@@ -54,6 +78,7 @@ protected:
         hostAddBuiltinCommand("TOUTER", runInner, nullptr, 0);
         hostAddBuiltinCommand("TTRANS", noteDepth, nullptr, ACRX_CMD_TRANSPARENT);
         hostAddBuiltinCommand("TPLAIN", noteDepth, nullptr, 0);
+        hostAddBuiltinCommand("TSETS", builtinSetsStatus, nullptr, ACRX_CMD_TRANSPARENT);
     }
     void SetUp() override {
         ResetHost();
@@ -99,6 +124,59 @@ TEST_F(CommandRun, ModuleCommandRunsUnderItsGlobalNameInUpperCase) {
         EXPECT_EQ(kHostCommandEnded, hostRunCommand(name)) << name;
         EXPECT_EQ("start VORGABE, ended VORGABE", reactor.events()) << name;
     }
+}
+
+struct StatusCase {
+    const char* name;
+    std::vector<int> statuses;
+    std::vector<int> answers;
+    HostCommandOutcome outcome;
+    const char* events;
+};
+
+TEST_F(CommandRun, ModuleCommandEndsAsItsLastStatusSays) {
+    AcEdCommandStack* stack = acrxSysRegistryEntry<AcEdCommandStack>(ACRX_COMMAND_DOCK);
+    ASSERT_EQ(Acad::eOk, stack->addCommand("RunGrp", "Status", "Status", ACRX_CMD_TRANSPARENT,
+                                           setsItsStatus, nullptr, -1, nullptr, nullptr));
+    const StatusCase cases[] = {
+        {"says nothing", {}, {}, kHostCommandEnded, "start STATUS, ended STATUS"},
+        {"cancelled", {RTCAN}, {RTNORM}, kHostCommandCancelled, "start STATUS, cancelled STATUS"},
+        {"failed", {RTERROR}, {RTNORM}, kHostCommandFailed, "start STATUS, failed STATUS"},
+        {"ended after all",
+         {RTCAN, RTNORM},
+         {RTNORM, RTNORM},
+         kHostCommandEnded,
+         "start STATUS, ended STATUS"},
+        {"unknown status refused",
+         {RTERROR, 42},
+         {RTNORM, RTERROR},
+         kHostCommandFailed,
+         "start STATUS, failed STATUS"},
+    };
+    for (const StatusCase& c : cases) {
+        reactor.clear();
+        theStatusCalls = StatusCalls();
+        theStatusCalls.statuses = c.statuses;
+        EXPECT_EQ(c.outcome, hostRunCommand("STATUS")) << "case: " << c.name;
+        EXPECT_EQ(c.answers, theStatusCalls.answers) << "case: " << c.name;
+        EXPECT_EQ(c.events, reactor.events()) << "case: " << c.name;
+    }
+}
+
+TEST_F(CommandRun, StatusBelongsToTheInnermostModuleCommandOnly) {
+    AcEdCommandStack* stack = acrxSysRegistryEntry<AcEdCommandStack>(ACRX_COMMAND_DOCK);
+    ASSERT_EQ(Acad::eOk, stack->addCommand("RunGrp", "Status", "Status", ACRX_CMD_TRANSPARENT,
+                                           setsItsStatus, nullptr, -1, nullptr, nullptr));
+    theStatusCalls = StatusCalls();
+    EXPECT_EQ(RTERROR, acedSetCommandStatus(RTCAN)) << "no command runs";
+
+    // A host command has its own outcome; the module command around it keeps its own.
+    reactor.clear();
+    theStatusCalls.statuses = {RTERROR};
+    theStatusCalls.inner = "TSETS";
+    EXPECT_EQ(kHostCommandFailed, hostRunCommand("STATUS"));
+    EXPECT_EQ((std::vector<int>{RTNORM, RTERROR}), theStatusCalls.answers);
+    EXPECT_EQ("start STATUS, start TSETS, ended TSETS, failed STATUS", reactor.events());
 }
 
 TEST_F(CommandRun, CommandThatRemovesItselfStillEnds) {

@@ -95,7 +95,7 @@ TEST_F(ModuleInHost, InitialisationAndUnload) {
     EXPECT_TRUE(ModuleResourcesInChain(module_));
     EXPECT_EQ(0, hostAbortCount()) << hostLastAbortMessage();
 
-    // The one command and the one class of the module.
+    // The module's two commands and its one class.
     HostCommandInfo info = {};
     ASSERT_TRUE(hostFindCommand("Layervorgabe", &info));
     EXPECT_STREQ("Dorqmorvane", info.group);
@@ -104,7 +104,16 @@ TEST_F(ModuleInHost, InitialisationAndUnload) {
     EXPECT_EQ(ACRX_CMD_TRANSPARENT, info.flags);
     EXPECT_EQ(-1, info.functionCode);
     EXPECT_EQ(module_, info.resourceHandle);
-    EXPECT_EQ(1, hostCommandCountInGroup("Dorqmorvane"));
+    // Its command-line form beside it, registered the same way.
+    HostCommandInfo dashed = {};
+    ASSERT_TRUE(hostFindCommand("-Layervorgabe", &dashed));
+    EXPECT_STREQ("Dorqmorvane", dashed.group);
+    EXPECT_STREQ("-Layervorgabe", dashed.globalName);
+    EXPECT_STREQ("-Layervorgabe", dashed.localName);
+    EXPECT_EQ(ACRX_CMD_TRANSPARENT, dashed.flags);
+    EXPECT_EQ(-1, dashed.functionCode);
+    EXPECT_EQ(module_, dashed.resourceHandle);
+    EXPECT_EQ(2, hostCommandCountInGroup("Dorqmorvane"));
     EXPECT_TRUE(hostClassRegistered("DorqCommandReactor"));
     EXPECT_STREQ("AcEditorReactor", hostClassParentName("DorqCommandReactor"));
     EXPECT_EQ(1, hostClassCallCount(kHostNewClass));
@@ -125,6 +134,7 @@ TEST_F(ModuleInHost, InitialisationAndUnload) {
     EXPECT_EQ(0, hostEditorReactorCount());
     EXPECT_EQ(0, hostCommandCountInGroup("Dorqmorvane"));
     EXPECT_FALSE(hostFindCommand("Layervorgabe", &info));
+    EXPECT_FALSE(hostFindCommand("-Layervorgabe", &info));
     EXPECT_FALSE(hostClassRegistered("DorqCommandReactor"));
     EXPECT_EQ(1, hostClassCallCount(kHostNewClass));
     EXPECT_EQ(1, hostClassCallCount(kHostDeleteClass));

@@ -40,6 +40,7 @@ const Case kCases[] = {
     {"MTEX", nullptr},
     {"LINE", nullptr},
     {"LAYERVORGABE", nullptr},
+    {"-LAYERVORGABE", nullptr},
     {"", nullptr},
     {"\xc4TEXT", nullptr},
 };

@@ -53,6 +53,18 @@ CASES = [
         "absent": ["clayer.ini"],
     },
     {
+        "name": "presets from the command line, a refused colour asked again",
+        "input": "-LAYERVORGABE\nB\nBemaßung\n0\n4\nQUIT\n",
+        "printed": ["\nBefehl: -LAYERVORGABE\n"
+                    "Kategorie eingeben [Schraffur/Bemassung/Text/?] <Schraffur>: B\n"
+                    "Layername für Bemassung eingeben <Bemassung>: Bemaßung\n"
+                    "Farbe für Bemassung eingeben (1-255) <3>: 0\n",
+                    "\nUngültige Farbe \"0\": erwartet wird eine ganze Zahl von 1 bis 255.\n"
+                    "Farbe für Bemassung eingeben (1-255) <3>: 4\n"
+                    "\nVorgaben für Bemassung gespeichert.\nBefehl: "],
+        "files": {"clayer.ini": ["[BemassungsLayer]", "Layername=Bemaßung", "Layerfarbe=4"]},
+    },
+    {
         "name": "message box as one line with its button",
         "input": "HATCH\nOK\nESC\nESC\nQUIT\n",
         "printed": ["\n[Achtung !!!] Layervoreinstellung nicht gefunden  [OK]\nAntwort: OK\n"],

@@ -1,0 +1,96 @@
+#include "cmdline/layervorgabe_cmdline_command.h"
+
+#include "cmdline/preset_categories.h"
+#include "cmdline/preset_prompts.h"
+#include "cmdline/preset_save.h"
+#include "hostapi/cmdline.h"
+#include "hostapi/commands.h"
+#include "presets/preset_file.h"
+#include "presets/preset_names.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The file as this command sees it: read anew at each use.
+struct PresetSource {
+    std::string path;
+    bool exists;
+
+    std::string Read(const std::string& section, const char* key) const {
+        return exists ? ReadPresetValue(path, section.c_str(), key) : std::string();
+    }
+};
+
+std::string Shown(const char* what, const std::string& value, bool quoted) {
+    if (value.empty()) {
+        return std::string(what) + " nicht gesetzt";
+    }
+    return std::string(what) + (quoted ? " \"" + value + "\"" : " " + value);
+}
+
+void ListPresets(const PresetSource& file, const std::vector<PresetCategoryChoice>& choices,
+                 const std::vector<std::string>& commandEntries) {
+    for (const PresetCategoryChoice& choice : choices) {
+        acutPrintf("\n%s: %s, %s", choice.word.c_str(),
+                   Shown("Layer", file.Read(choice.section, kLayerNameKey), true).c_str(),
+                   Shown("Farbe", file.Read(choice.section, kLayerColorKey), false).c_str());
+    }
+    if (!commandEntries.empty()) {
+        acutPrintf("\n[Befehle]");
+        for (const std::string& entry : commandEntries) {
+            acutPrintf("\n%s", entry.c_str());
+        }
+    }
+}
+
+void EndCancelled() {
+    acutPrintf("\n*Abbruch*");
+    acedSetCommandStatus(RTCAN);
+}
+
+} // namespace
+
+void LayervorgabeCmdlineCommand() {
+    PresetSource file{GetPresetFilePath(), false};
+    file.exists = PresetFileExists(file.path);
+    const std::vector<std::string> commandEntries =
+        file.exists ? CommandTableEntries(file.path) : std::vector<std::string>();
+    const std::vector<PresetCategoryChoice> choices = PresetCategoryChoices(commandEntries);
+
+    const PresetCategoryChoice* chosen = nullptr;
+    for (;;) {
+        const PromptOutcome outcome = AskCategory(choices, chosen);
+        if (outcome == kPromptCancelled) {
+            return EndCancelled();
+        }
+        if (outcome == kPromptAnswered) {
+            break;
+        }
+        ListPresets(file, choices, commandEntries);
+    }
+
+    const std::string storedName = file.Read(chosen->section, kLayerNameKey);
+    const std::string storedColor = file.Read(chosen->section, kLayerColorKey);
+    std::string name;
+    if (AskLayerName(chosen->word, storedName.empty() ? chosen->defaultName : storedName, name) ==
+        kPromptCancelled) {
+        return EndCancelled();
+    }
+    std::string color;
+    const std::string offeredColor =
+        ColorIndexOf(storedColor) != 0 ? storedColor : chosen->defaultColor;
+    if (AskLayerColor(chosen->word, offeredColor, color) == kPromptCancelled) {
+        return EndCancelled();
+    }
+
+    if (!SavePresetValues(file.path, chosen->section.c_str(),
+                          {{kLayerNameKey, name}, {kLayerColorKey, color}})) {
+        acutPrintf("\nDie Vorgaben f\xFCr %s konnten nicht in \"%s\" gespeichert werden.",
+                   chosen->word.c_str(), file.path.c_str());
+        acedSetCommandStatus(RTERROR);
+        return;
+    }
+    acutPrintf("\nVorgaben f\xFCr %s gespeichert.", chosen->word.c_str());
+}

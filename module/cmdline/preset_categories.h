@@ -1,0 +1,26 @@
+// The categories the command line offers: the three of the dialog, then the further
+// sections that the user's command table [Befehle] names.
+#pragma once
+#include <string>
+#include <vector>
+
+struct PresetCategoryChoice {
+    std::string word;         // what the user types, and what the prompts call it
+    std::string section;      // its section in the preset file
+    std::string defaultName;  // offered when the file has no layer name for it
+    std::string defaultColor; // offered when the file has no usable colour for it
+};
+
+// The entries of [Befehle], "KEY=SECTION", in the file's order; none when the file
+// or the section is missing.
+std::vector<std::string> CommandTableEntries(const std::string& path);
+
+// Schraffur, Bemassung and Text first, then each section named in commandEntries
+// that is none of theirs, once, in the order of first mention.
+std::vector<PresetCategoryChoice>
+PresetCategoryChoices(const std::vector<std::string>& commandEntries);
+
+// The category the answer names, without regard to case: the one whose word it is,
+// else the first in list order whose word it begins. Null when none does.
+const PresetCategoryChoice* FindPresetCategory(const std::vector<PresetCategoryChoice>& choices,
+                                               const std::string& answer);

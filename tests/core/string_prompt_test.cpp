@@ -1,0 +1,87 @@
+// acedGetString: a command's text prompt, read from the host's one input stream.
+#include "inspect/host_view_core.h"
+#include "hostapi/cmdline.h"
+
+#include <gtest/gtest.h>
+#include <string.h>
+#include <string>
+
+namespace {
+
+class StringPrompt : public ::testing::Test {
+protected:
+    void SetUp() override {
+        hostClearTranscript();
+        hostClearInput();
+        hostSetLineReader(nullptr, nullptr);
+    }
+    void TearDown() override { hostClearInput(); }
+};
+
+struct AnswerCase {
+    const char* name;
+    const char* line;
+    int cronly;
+    size_t bufLen;
+    int status;
+    const char* result;
+};
+
+TEST_F(StringPrompt, EachLineGivesItsStatusAndNothingIsCut) {
+    const AnswerCase cases[] = {
+        {"word", "Bem", 0, 512, RTNORM, "Bem"},
+        {"just Enter", "", 0, 512, RTNORM, ""},
+        {"blanks dropped", "  Neu Text \t", 0, 512, RTNORM, "Neu Text"},
+        {"blanks kept for a name", "  Neu Text ", 1, 512, RTNORM, "  Neu Text "},
+        {"umlaut",
+         "Bema\xDF"
+         "ung",
+         1, 512, RTNORM,
+         "Bema\xDF"
+         "ung"},
+        {"ESC", "ESC", 0, 512, RTCAN, ""},
+        {"esc in lower case", "esc", 1, 512, RTCAN, ""},
+        {"escape character", "\x1b", 0, 512, RTCAN, ""},
+        {"longest that fits", "abcd", 0, 5, RTNORM, "abcd"},
+        {"one too long", "abcde", 0, 5, RTREJ, ""},
+        {"far too long", "abcdefghijklmnop", 1, 5, RTREJ, ""},
+        {"one byte of room", "a", 0, 1, RTREJ, ""},
+        {"empty into one byte", "", 0, 1, RTNORM, ""},
+    };
+    for (const AnswerCase& c : cases) {
+        hostClearTranscript();
+        hostPushInput(c.line);
+        char result[600];
+        memset(result, 'x', sizeof result);
+        EXPECT_EQ(c.status, acedGetString(c.cronly, "Wert eingeben: ", result, c.bufLen))
+            << "case: " << c.name;
+        EXPECT_STREQ(c.result, result) << "case: " << c.name;
+        EXPECT_STREQ("Wert eingeben: ", hostTranscript()) << "case: " << c.name;
+        EXPECT_EQ('x', result[c.bufLen]) << "case: " << c.name << ": written past the buffer";
+    }
+}
+
+TEST_F(StringPrompt, EndOfInputCancels) {
+    char result[16] = "alt";
+    EXPECT_EQ(RTCAN, acedGetString(0, "Wert eingeben: ", result, sizeof result));
+    EXPECT_STREQ("", result);
+}
+
+TEST_F(StringPrompt, NoBufferIsAnError) {
+    char result[4] = "alt";
+    hostPushInput("a");
+    EXPECT_EQ(RTERROR, acedGetString(0, "Wert: ", nullptr, 16));
+    EXPECT_EQ(RTERROR, acedGetString(0, "Wert: ", result, 0));
+    EXPECT_STREQ("alt", result);
+    EXPECT_STREQ("", hostTranscript()) << "nothing asked";
+}
+
+TEST_F(StringPrompt, PromptStartsOnALineOfItsOwn) {
+    acutPrintf("\nEine Meldung");
+    hostPushInput("x");
+    char result[16];
+    EXPECT_EQ(RTNORM, acedGetString(0, "Wert eingeben: ", result, sizeof result));
+    EXPECT_STREQ("\nEine Meldung\nWert eingeben: ", hostTranscript());
+}
+
+} // namespace
