@@ -1,14 +1,13 @@
 #include "cmdline/preset_categories.h"
 
 #include "cmdline/answer_text.h"
+#include "presets/command_map.h"
 #include "presets/preset_names.h"
 
 #include <string.h>
 #include <windows.h>
 
 namespace {
-
-const char kCommandTableSection[] = "Befehle";
 
 // A further category's own colour when the file has none: the host's neutral one.
 const char kFurtherDefaultColor[] = "7";
@@ -20,21 +19,9 @@ bool SameNoCase(const std::string& a, const std::string& b) {
 } // namespace
 
 std::vector<std::string> CommandTableEntries(const std::string& path) {
-    std::vector<char> buffer(4096);
-    for (;;) {
-        const DWORD length = GetPrivateProfileSectionA(kCommandTableSection, buffer.data(),
-                                                       DWORD(buffer.size()), path.c_str());
-        // A section that did not fit comes back cut with size - 2.
-        if (length + 2 < buffer.size() || buffer.size() >= (1u << 24)) {
-            break;
-        }
-        buffer.assign(buffer.size() * 4, '\0');
-    }
     std::vector<std::string> entries;
-    for (const char* entry = buffer.data(); *entry; entry += strlen(entry) + 1) {
-        if (*entry != ';' && strchr(entry, '=')) {
-            entries.push_back(entry);
-        }
+    for (const CommandMapEntry& entry : ReadCommandMap(path)) {
+        entries.push_back(entry.pattern + "=" + entry.section);
     }
     return entries;
 }

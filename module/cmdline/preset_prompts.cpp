@@ -2,6 +2,7 @@
 
 #include "cmdline/answer_text.h"
 #include "hostapi/cmdline.h"
+#include "layers/layer_name_check.h"
 
 #include <stdlib.h>
 #include <string.h>
@@ -80,16 +81,18 @@ PromptOutcome AskLayerName(const std::string& word, const std::string& offered, 
         if (AskAnswer(1, prompt, answer) != RTNORM) {
             return kPromptCancelled;
         }
-        if (answer.empty()) {
-            name = offered;
-            return kPromptAnswered;
-        }
         // The profile file drops blanks around a value when it reads it.
-        name = WithoutBlanks(answer);
-        if (!name.empty()) {
+        name = answer.empty() ? offered : WithoutBlanks(answer);
+        if (name.empty()) {
+            acutPrintf("\nDer Layername darf nicht leer sein: erwartet wird ein Name.");
+            continue;
+        }
+        // A name the host refuses could never become the preset layer.
+        const std::string refused = RefusedLayerNameText(word.c_str(), name);
+        if (refused.empty()) {
             return kPromptAnswered;
         }
-        acutPrintf("\nDer Layername darf nicht leer sein: erwartet wird ein Name.");
+        acutPrintf("\n%s", refused.c_str());
     }
 }
 

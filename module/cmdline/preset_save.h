@@ -8,7 +8,7 @@ struct PresetEntry {
     std::string value;
 };
 
-// Writes each entry into the section, in order, and stops at the first write that
-// fails. False when a write failed.
+// Writes the entries into the section, in order, all or none: the file changes in
+// one step, and after any failure it is exactly as it was. False on a failure.
 bool SavePresetValues(const std::string& path, const char* section,
                       std::initializer_list<PresetEntry> entries);

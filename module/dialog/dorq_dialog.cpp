@@ -5,7 +5,7 @@
 #include <string.h>
 #include <vector>
 
-#include "dialog/layer_name_check.h"
+#include "layers/layer_name_check.h"
 #include "hostapi/cmdline.h"
 #include "presets/preset_file.h"
 #include "presets/preset_file_update.h"

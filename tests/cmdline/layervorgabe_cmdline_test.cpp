@@ -50,7 +50,7 @@ struct AnswerCase {
 };
 
 TEST_F(LayervorgabeCmdline, EachFormOfAnswerSavesTheCategory) {
-    const std::string longest(511, 'n');
+    const std::string longest(255, 'n');
     const AnswerCase cases[] = {
         {"the dialogue of the help page, no file",
          nullptr,
@@ -109,7 +109,7 @@ TEST_F(LayervorgabeCmdline, EachFormOfAnswerSavesTheCategory) {
          "Text",
          "2",
          {"Layername f\xFCr Text eingeben <Text>: ", "(1-255) <2>: "}},
-        {"the longest name a preset value holds",
+        {"the longest name the host takes",
          nullptr,
          {"S", longest, "1"},
          "SchraffurLayer",
@@ -199,6 +199,20 @@ TEST_F(LayervorgabeCmdline, RefusedAnswersSayWhatIsExpectedAndAskAgain) {
         {"name of blanks",
          {"B", "   ", "N", "5"},
          "\nDer Layername darf nicht leer sein: erwartet wird ein Name.",
+         "Layername f\xFCr Bemassung eingeben <Bemassung>: ",
+         "Layername",
+         "N"},
+        {"name the host refuses for a character",
+         {"B", "A<B", "N", "5"},
+         "\nDer Layername f\xFCr Bemassung enth\xE4lt das Zeichen \"<\", das in Layernamen nicht "
+         "erlaubt ist.",
+         "Layername f\xFCr Bemassung eingeben <Bemassung>: ",
+         "Layername",
+         "N"},
+        {"name the host refuses for its length",
+         {"B", std::string(256, 'n'), "N", "5"},
+         "\nDer Layername f\xFCr Bemassung ist 256 Zeichen lang; Layernamen d\xFCrfen h\xF6"
+         "chstens 255 Zeichen lang sein.",
          "Layername f\xFCr Bemassung eingeben <Bemassung>: ",
          "Layername",
          "N"},

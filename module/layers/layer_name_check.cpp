@@ -1,4 +1,4 @@
-#include "dialog/layer_name_check.h"
+#include "layers/layer_name_check.h"
 
 #include "hostapi/layer_names.h"
 
