@@ -29,7 +29,14 @@ bench: build
 	@$(WINE_PREFIX)
 	xvfb-run -a -s "-screen 0 1280x1024x24" $(WINE_RUN) $(BUILD)/bin/bench/dorq_bench.exe
 
-run: build
+# The shell needs these, not the test programs; of the build's output only what
+# it built or why it failed is shown, not the lines of an up-to-date build.
+SHELL_TARGETS := hostshell hostcore mfclayer Dorqmorvane dorq_help
+UP_TO_DATE := ^(\[ *[0-9]+%\] )?Built target |: (Entering|Leaving) directory |^Consolidate compiler generated dependencies|^ninja: no work to do
+run: SHELL := /bin/bash
+run: .SHELLFLAGS := -o pipefail -c
+run: configure
+	@cmake --build --preset default --target $(SHELL_TARGETS) 2>&1 | { grep --line-buffered -v -E '$(UP_TO_DATE)' || true; }
 	@./scripts/run-shell.sh $(SESSION)
 
 clean:

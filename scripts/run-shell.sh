@@ -15,11 +15,18 @@
 #                      file is given, else terminal
 # DORQ_BUILD names the build folder (default: build beside this script's folder),
 # DORQ_SESSION_DIR the folder a session runs in (default: <build>/session).
+#
+# The shell runs in a Wine prefix of its own, <build>/run-wineprefix, where .html
+# files open in the desktop's browser (the help button); the tests' prefix has no
+# such program, so that each test sets what the help button meets.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${DORQ_BUILD:-$here/build}"
+# The shell runs in another folder; a build named from here must still be found.
+case "$build" in /*) ;; *) build="$PWD/$build" ;; esac
 bin="$build/bin"
 wine_run="$build/wine-run"
+prefix="$build/run-wineprefix"
 
 session=""
 if [ $# -gt 0 ] && [ -n "$1" ]; then
@@ -77,6 +84,12 @@ if [ -n "$session" ]; then
   done
 fi
 
+export DORQ_WINEPREFIX="$prefix" WINEPREFIX="$prefix"
+if [ ! -f "$prefix/.dorq-configured" ] || [ ! -f "$prefix/.dorq-browser" ]; then
+  echo "Die Wine-Umgebung $prefix wird eingerichtet (nur beim ersten Start) ..." >&2
+  "$here/scripts/wine-prefix.sh" "$prefix" --browser
+fi
+
 args=()
 [ "$mode" = fenster ] && args+=(--fenster)
 [ "$mode" = terminal ] && args+=(--terminal)
@@ -84,8 +97,13 @@ args=()
 run() {
   cd "$folder"
   if [ "$mode" = terminal ] && ! display_usable; then
-    # Windows still need an X server to exist; nobody has to see them.
-    xvfb-run -a -s "-screen 0 1280x1024x24" "$wine_run" ./hostshell.exe "${args[@]}"
+    # Windows still need an X server to exist; nobody has to see them. It is
+    # stopped only when every Wine program of the prefix has ended (the shell and
+    # what it started, such as the desktop process and a help browser), so that
+    # none of them loses its display while still running.
+    xvfb-run -a -s "-screen 0 1280x1024x24" \
+      bash -c '"$@"; status=$?; wineserver -w; exit $status' run-shell \
+      "$wine_run" ./hostshell.exe "${args[@]}"
   else
     "$wine_run" ./hostshell.exe "${args[@]}"
   fi

@@ -1,7 +1,14 @@
 #!/bin/sh
 # Creates and configures a 32-bit Wine prefix without prompts (no mono, no gecko), once.
+#
+#   wine-prefix.sh PREFIX            the tests' prefix: no program opens .html files,
+#                                    so a test decides itself what the help button meets
+#   wine-prefix.sh PREFIX --browser  the prefix of the host shell: .html files open in
+#                                    Wine's browser launcher, which hands them to the
+#                                    desktop's browser (xdg-open)
 set -eu
 prefix="$1"
+browser="${2:-}"
 export WINEPREFIX="$prefix" WINEARCH=win32 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 mkdir -p "$(dirname "$prefix")"
@@ -13,6 +20,16 @@ if [ ! -f "$prefix/.dorq-configured" ]; then
   # would wait two seconds at every closed window for the manager's answer.
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || true
   touch "$prefix/.dorq-configured"
+fi
+if [ "$browser" = --browser ] && [ ! -f "$prefix/.dorq-browser" ]; then
+  # The extensions would come with Wine's own HTML engine, which is switched off
+  # here; the type "htmlfile" is set again so as not to depend on its default.
+  if wine reg add 'HKCR\htmlfile\shell\open\command' /ve \
+       /d '"C:\windows\system32\winebrowser.exe" "%1"' /f >/dev/null 2>&1 &&
+     wine reg add 'HKCR\.html' /ve /d htmlfile /f >/dev/null 2>&1 &&
+     wine reg add 'HKCR\.htm' /ve /d htmlfile /f >/dev/null 2>&1; then
+    touch "$prefix/.dorq-browser"
+  fi
 fi
 # Whoever comes next starts a Wine server of its own, with its own display.
 wineserver -w 2>/dev/null || true

@@ -15,12 +15,29 @@ import sys
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 
-def transcript(build, session, folder):
+def transcript(build, session, folder, path=None):
+    """Runs the session as on a terminal without a desktop, so that the script
+    starts and stops its own hidden X server. PATH, when given, replaces the
+    search path the shell and the programs it starts see."""
     env = dict(os.environ, DORQ_BUILD=build, DORQ_SESSION_DIR=folder, DORQ_UI="terminal")
+    env.pop("DISPLAY", None)
+    if path is not None:
+        env["PATH"] = path
     run = subprocess.run([os.path.join(SOURCE, "scripts", "run-shell.sh"), session],
                          stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env, timeout=240)
     return run.returncode, run.stdout.decode("utf-8", "replace"), run.stderr.decode(
         "utf-8", "replace")
+
+
+def end_problems(status, err):
+    """What went wrong at the session's end: a failed shell, or a Wine program
+    that lost its display because the hidden X server went before it."""
+    problems = []
+    if status != 0:
+        problems.append(f"the shell ended with status {status}\n{err}")
+    if "X connection to" in err:
+        problems.append(f"a Wine program outlived the hidden X server:\n{err}")
+    return problems
 
 
 def lines(text):
@@ -33,8 +50,9 @@ def main(argv):
         return 2
     build, session, expected_path, folder = argv[1:5]
     status, out, err = transcript(build, session, folder)
-    if status != 0:
-        print(f"{session}: the shell ended with status {status}\n{err}")
+    problems = end_problems(status, err)
+    if problems:
+        print(f"{session}: " + "\n".join(problems))
         return 1
     if len(argv) == 6 and argv[5] == "--write-expected":
         with open(expected_path, "w", encoding="utf-8", newline="\n") as f:

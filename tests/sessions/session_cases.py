@@ -87,9 +87,7 @@ def main(argv):
         folder = os.path.join(work, f"case{number}")
         status, out, err = run_session.transcript(build, session, folder)
         out = out.replace("\r\n", "\n")
-        problems = []
-        if status != 0:
-            problems.append(f"shell ended with status {status}: {err}")
+        problems = run_session.end_problems(status, err)
         for text in case["printed"]:
             if text not in out:
                 problems.append(f"not printed: {text!r}")
