@@ -130,10 +130,12 @@ void DorqCommandReactor::SwitchLayer(const char* section, const char* commandNam
         return;
     }
     const std::string current = GetCurrentLayerName();
-    const int colour = atoi(preset.colour.c_str());
+    // Read as atoi reads, but a number beyond the range of an int stays out of
+    // range: the run time's atoi wraps it, so "4294967299" would become 3.
+    const long colour = strtol(preset.colour.c_str(), nullptr, 10);
     const bool colourIsIndex = colour >= 1 && colour <= 255;
     const EnsuredLayer ensured =
-        EnsureLayer(name.c_str(), colourIsIndex ? colour : kFallbackLayerColour);
+        EnsureLayer(name.c_str(), colourIsIndex ? static_cast<int>(colour) : kFallbackLayerColour);
     if (ensured == EnsuredLayer::kRefused) {
         SayNameRefused(name, current);
         return;
