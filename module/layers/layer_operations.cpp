@@ -24,16 +24,16 @@ AcDbLayerTable* OpenLayerTable(AcDbDatabase* database) {
 }
 } // namespace
 
-void EnsureLayer(const char* layerName, int colorIndex) {
+EnsuredLayer EnsureLayer(const char* layerName, int colorIndex) {
     AcDbLayerTable* table = OpenLayerTable(WorkingDatabase());
     if (!table) {
-        return;
+        return EnsuredLayer::kUnavailable;
     }
     OpenedObject tableOpen(table);
     if (table->has(layerName)) {
         tableOpen.close();
         acutPrintf("\nLayer schon vorhanden !");
-        return;
+        return EnsuredLayer::kExisting;
     }
 
     std::unique_ptr<AcDbLayerTableRecord> record(new AcDbLayerTableRecord);
@@ -47,24 +47,68 @@ void EnsureLayer(const char* layerName, int colorIndex) {
     record->setColor(color);
 
     if (table->add(record.get()) != Acad::eOk) {
-        return; // the refused record is still ours: unique_ptr deletes it
+        return EnsuredLayer::kRefused; // the refused record is still ours: unique_ptr deletes it
     }
     // Declared after the table's closer, so the record is closed first.
     OpenedObject recordOpen(record.release());
+    return EnsuredLayer::kCreated;
 }
 
-bool MakeLayerCurrent(const char* layerName) {
+namespace {
+struct LayerFlags {
+    bool frozen = false;
+    bool off = false;
+};
+
+// A record the host will not open for read counts as thawed and on; setClayer
+// still refuses a frozen one.
+LayerFlags ReadLayerFlags(AcDbObjectId layerId) {
+    LayerFlags flags;
+    AcDbLayerTableRecord* record = nullptr;
+    if (acdbOpenObject(record, layerId, AcDb::kForRead) != Acad::eOk) {
+        return flags;
+    }
+    OpenedObject recordOpen(record);
+    flags.frozen = record->isFrozen();
+    flags.off = record->isOff();
+    return flags;
+}
+
+// The restore at a command's end has no use for the flags, so only a switch
+// opens the record.
+LayerSwitch SetCurrentLayer(const char* layerName, bool readFlags) {
     AcDbDatabase* database = WorkingDatabase();
     AcDbLayerTable* table = OpenLayerTable(database);
     if (!table) {
-        return false;
+        return LayerSwitch::kFailed;
     }
     OpenedObject tableOpen(table);
     AcDbObjectId layerId;
     if (table->getAt(layerName, layerId, false) != Acad::eOk) {
-        return false;
+        return LayerSwitch::kFailed;
     }
-    return database->setClayer(layerId) == Acad::eOk;
+    const LayerFlags flags = readFlags ? ReadLayerFlags(layerId) : LayerFlags();
+    if (flags.frozen) {
+        return LayerSwitch::kFrozen;
+    }
+    switch (database->setClayer(layerId)) {
+    case Acad::eOk:
+        return flags.off ? LayerSwitch::kSwitchedToOffLayer : LayerSwitch::kSwitched;
+    case Acad::eLayerFrozen:
+        return LayerSwitch::kFrozen;
+    default:
+        return LayerSwitch::kFailed;
+    }
+}
+} // namespace
+
+LayerSwitch SwitchToLayer(const char* layerName) {
+    return SetCurrentLayer(layerName, true);
+}
+
+bool MakeLayerCurrent(const char* layerName) {
+    const LayerSwitch result = SetCurrentLayer(layerName, false);
+    return result == LayerSwitch::kSwitched || result == LayerSwitch::kSwitchedToOffLayer;
 }
 
 std::string GetCurrentLayerName() {

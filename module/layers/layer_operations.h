@@ -3,9 +3,26 @@
 #pragma once
 #include <string>
 
+enum class EnsuredLayer {
+    kExisting,   // the drawing had it; "\nLayer schon vorhanden !" was printed
+    kCreated,    // created with the given colour
+    kRefused,    // the host did not take a layer of that name
+    kUnavailable // the layer table could not be opened
+};
+
 // Creates the layer (thawed, on, unlocked, the colour's low 16 bits as its index)
 // unless the drawing has it; then prints "\nLayer schon vorhanden !" instead.
-void EnsureLayer(const char* layerName, int colorIndex);
+EnsuredLayer EnsureLayer(const char* layerName, int colorIndex);
+
+enum class LayerSwitch {
+    kSwitched,
+    kSwitchedToOffLayer, // current now, but what is drawn on it is not shown
+    kFrozen,             // not made current: the host draws nothing on a frozen layer
+    kFailed              // no such layer, or the host refused it
+};
+
+// Makes the layer current unless it is frozen, and says what it found.
+LayerSwitch SwitchToLayer(const char* layerName);
 // True when the layer was found and became current; otherwise nothing changes.
 bool MakeLayerCurrent(const char* layerName);
 // The current layer's name as CLAYER gives it; empty when the host gives no text.

@@ -6,6 +6,7 @@
 #include "presets/preset_file.h"
 #include "presets/preset_lookup.h"
 #include "reactor/command_classification.h"
+#include "reactor/switch_notices.h"
 
 #include <stdlib.h>
 
@@ -140,18 +141,43 @@ void DorqCommandReactor::commandFailed(const char* cmdStr) {
 
 void DorqCommandReactor::SwitchLayer(const LayerPreset& preset, const char* commandName) {
     const std::string& name = preset.name;
-    const std::string& colour = preset.colour;
     if (name.empty()) {
         return;
     }
+    const std::string current = GetCurrentLayerName();
+    // Read as atoi reads, but a number beyond the range of an int stays out of
+    // range: the run time's atoi wraps it, so "4294967299" would become 3.
+    const long colour = strtol(preset.colour.c_str(), nullptr, 10);
+    const bool colourIsIndex = colour >= 1 && colour <= 255;
+    const EnsuredLayer ensured =
+        EnsureLayer(name.c_str(), colourIsIndex ? static_cast<int>(colour) : kFallbackLayerColour);
+    if (ensured == EnsuredLayer::kRefused) {
+        SayNameRefused(name, current);
+        return;
+    }
+    if (ensured == EnsuredLayer::kCreated && !colourIsIndex) {
+        SayColourInvalid(preset.colour, name);
+    }
+    switch (SwitchToLayer(name.c_str())) {
+    case LayerSwitch::kFrozen:
+        SayLayerFrozen(name, current);
+        return;
+    case LayerSwitch::kFailed:
+        return;
+    case LayerSwitch::kSwitchedToOffLayer:
+        SayLayerOff(name);
+        break;
+    case LayerSwitch::kSwitched:
+        break;
+    }
+    // Only a switch that was made is undone at the end; a start that left the
+    // layer alone must not have its command's end put some older layer back.
     // A preset command inside another one (or the same start told twice) keeps
     // the layer that was current before the first switch.
     if (m_switchCommand.empty()) {
-        m_rememberedLayer = GetCurrentLayerName();
+        m_rememberedLayer = current;
         m_switchCommand = commandName;
     }
-    EnsureLayer(name.c_str(), atoi(colour.c_str()));
-    MakeLayerCurrent(name.c_str());
 }
 
 void DorqCommandReactor::EndSwitch(const char* commandName) {

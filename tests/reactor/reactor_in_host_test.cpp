@@ -96,15 +96,17 @@ TEST_F(ReactorInHost, NamesThatAreNoPresetCommandsSwitchNothing) {
     EXPECT_EQ(1, hostLayerCount());
 }
 
-TEST_F(ReactorInHost, AColourThatIsNoNumberGivesIndexZeroWhichTheHostRefuses) {
+TEST_F(ReactorInHost, AColourThatIsNoNumberCreatesTheLayerWithSevenAndSaysSo) {
     WritePresets("[BemassungsLayer]\nLayername=Bem\nLayerfarbe=rot\n");
     EXPECT_EQ(kHostCommandEnded, RunCommand("DIMLINEAR", {"0,0", "10,0", "5,5"}));
-    EXPECT_EQ(0, hostLastColorIndexGiven());
+    EXPECT_EQ(7, hostLastColorIndexGiven());
     HostLayerInfo layer = {};
     ASSERT_TRUE(hostGetLayerInfo("Bem", &layer));
-    EXPECT_EQ(7, layer.colorIndex) << "the host keeps a new layer's colour for index 0";
+    EXPECT_EQ(7, layer.colorIndex);
+    EXPECT_EQ(1, TranscriptCount("\nFarbe \"rot\" f\xFCr Layer \"Bem\" ist ung\xFCltig (erwartet 1 "
+                                 "bis 255): Farbe 7."));
     EXPECT_EQ("Bem", LastEntityLayer());
-    EXPECT_TRUE(WindowsShown().empty()) << "a colour that is no number is taken without a word";
+    EXPECT_TRUE(WindowsShown().empty()) << "the command line says it, no box";
 }
 
 TEST_F(ReactorInHost, MissingFileCancelledShowsBoxAndDialogTwiceAndSwitchesNothing) {
@@ -210,26 +212,33 @@ TEST_F(ReactorInHost, AFolderInPlaceOfTheFileReadsAsEmptyValues) {
     EXPECT_EQ("0", LastEntityLayer());
 }
 
-TEST_F(ReactorInHost, APresetLayerThatCannotBecomeCurrentFailsSilently) {
+TEST_F(ReactorInHost, APresetLayerThatCannotBecomeCurrentSaysSo) {
     struct Case {
         const char* what;
         const char* presetName;
         bool frozenBeforehand;
+        const char* line;
     };
     const Case cases[] = {
-        {"frozen preset layer", "Schraffur", true},
-        {"name the host refuses", "Bad<Name", false},
-        {"name with a colon", "a:b", false},
+        {"frozen preset layer", "Schraffur", true,
+         "\nLayer schon vorhanden !\nLayer \"Schraffur\" ist gefroren: der Befehl zeichnet auf "
+         "Layer \"0\"."},
+        {"name the host refuses", "Bad<Name", false,
+         "\nLayername \"Bad<Name\" ist ung\xFCltig: der Befehl zeichnet auf Layer \"0\"."},
+        {"name with a colon", "a:b", false,
+         "\nLayername \"a:b\" ist ung\xFCltig: der Befehl zeichnet auf Layer \"0\"."},
     };
     for (const Case& c : cases) {
         hostNewDrawing();
         hostUiClearRecords();
+        hostClearTranscript();
         WriteHatchPresets(c.presetName, "3");
         if (c.frozenBeforehand) {
             ASSERT_TRUE(hostCreateLayer(c.presetName, 3));
             ASSERT_TRUE(hostSetLayerFrozen(c.presetName, true));
         }
         EXPECT_EQ(kHostCommandEnded, RunCommand("HATCH", {"1,1"})) << c.what;
+        EXPECT_EQ(1, TranscriptCount(c.line)) << c.what << ": " << hostTranscript();
         EXPECT_EQ("0", LastEntityLayer()) << c.what;
         EXPECT_EQ("0", CurrentLayer()) << c.what;
         EXPECT_TRUE(WindowsShown().empty()) << c.what;

@@ -1,0 +1,23 @@
+#include "reactor/switch_notices.h"
+
+#include "hostapi/cmdline.h"
+
+// The texts are in the ANSI code page (Windows-1252), as the command line shows them.
+void SayNameRefused(const std::string& name, const std::string& currentLayer) {
+    acutPrintf("\nLayername \"%s\" ist ung\xFCltig: der Befehl zeichnet auf Layer \"%s\".",
+               name.c_str(), currentLayer.c_str());
+}
+
+void SayLayerFrozen(const std::string& name, const std::string& currentLayer) {
+    acutPrintf("\nLayer \"%s\" ist gefroren: der Befehl zeichnet auf Layer \"%s\".", name.c_str(),
+               currentLayer.c_str());
+}
+
+void SayLayerOff(const std::string& name) {
+    acutPrintf("\nLayer \"%s\" ist ausgeschaltet: neue Objekte sind nicht sichtbar.", name.c_str());
+}
+
+void SayColourInvalid(const std::string& colourText, const std::string& name) {
+    acutPrintf("\nFarbe \"%s\" f\xFCr Layer \"%s\" ist ung\xFCltig (erwartet 1 bis 255): Farbe %d.",
+               colourText.c_str(), name.c_str(), kFallbackLayerColour);
+}

@@ -1,0 +1,12 @@
+// The one line a preset command start prints when its preset layer cannot serve
+// as asked; the command goes on either way.
+#pragma once
+#include <string>
+
+// The colour a new preset layer gets when the preset gives no index from 1 to 255.
+const int kFallbackLayerColour = 7;
+
+void SayNameRefused(const std::string& name, const std::string& currentLayer);
+void SayLayerFrozen(const std::string& name, const std::string& currentLayer);
+void SayLayerOff(const std::string& name);
+void SayColourInvalid(const std::string& colourText, const std::string& name);
