@@ -386,18 +386,11 @@ size_t countInFile(const std::string& path, const std::string& part, std::string
     return count;
 }
 
-size_t peakWorkingSet() {
+PROCESS_MEMORY_COUNTERS memoryCounters() {
     PROCESS_MEMORY_COUNTERS counters = {};
     counters.cb = sizeof counters;
     GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
-    return counters.PeakWorkingSetSize;
-}
-
-size_t workingSet() {
-    PROCESS_MEMORY_COUNTERS counters = {};
-    counters.cb = sizeof counters;
-    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
-    return counters.WorkingSetSize;
+    return counters;
 }
 
 TEST_F(DxfSave, DrawingOf300000HatchesIsSavedInBoundedMemory) {
@@ -415,9 +408,9 @@ TEST_F(DxfSave, DrawingOf300000HatchesIsSavedInBoundedMemory) {
     ASSERT_EQ(kHatches, hostEntityCount());
     std::string target = testFolder() + "gross.dxf";
     writeFile(target, "alte Datei");
-    const size_t before = workingSet();
+    const size_t before = memoryCounters().WorkingSetSize;
     EXPECT_EQ(kHostCommandEnded, run("SAVE", {"gross.dxf", "Ja"}));
-    const size_t peak = peakWorkingSet();
+    const size_t peak = memoryCounters().PeakWorkingSetSize;
     EXPECT_NE(std::string::npos, std::string(hostTranscript())
                                      .find("\nZeichnung gespeichert in \"gross.dxf\" (1 Layer, "
                                            "300000 Objekte)."))
