@@ -9,17 +9,15 @@
 #include <windows.h>
 
 namespace {
-const int kAnswerSize = 1024;
-
 enum AskResult { kAsked, kAskCancelled };
 
 // An empty answer, Esc or the end of input cancels.
 AskResult ask(const char* prompt, std::string& answer) {
-    char buffer[kAnswerSize] = {};
-    if (!hostReadLine(prompt, buffer, sizeof buffer) || isCancelAnswer(buffer)) {
+    const char* line = hostReadWholeLine(prompt);
+    if (!line || isCancelAnswer(line)) {
         return kAskCancelled;
     }
-    answer = trimmed(buffer);
+    answer = trimmed(line);
     return answer.empty() ? kAskCancelled : kAsked;
 }
 

@@ -10,8 +10,6 @@
 #include <windows.h>
 
 namespace {
-const int kAnswerSize = 1024;
-
 const char* skipBlanks(const char* text) {
     while (*text == ' ' || *text == '\t') {
         ++text;
@@ -70,11 +68,11 @@ bool parsePositiveNumber(const char* text, double& value) {
 }
 
 AnswerKind askLine(const char* prompt, std::string& answer) {
-    char buffer[kAnswerSize] = {};
-    if (!hostReadLine(prompt, buffer, sizeof buffer) || isCancelAnswer(buffer)) {
+    const char* line = hostReadWholeLine(prompt);
+    if (!line || isCancelAnswer(line)) {
         return kAnswerCancelled;
     }
-    answer = buffer;
+    answer = line;
     return answer.empty() ? kAnswerEmpty : kAnswerGiven;
 }
 

@@ -5,7 +5,6 @@
 #include "inspect/host_view_drawing.h"
 
 #include <stdio.h>
-#include <vector>
 #include <windows.h>
 
 namespace {
@@ -51,29 +50,49 @@ int cornersOf(const DxfPrimitive& part) {
     }
 }
 
-std::vector<PlacedEntity> placedEntities(Extents& extents) {
-    std::vector<PlacedEntity> placed;
-    int dimensions = 0;
-    int inserts = 0;
-    HostEntityInfo info;
-    for (int i = 0; hostGetEntityInfo(i, &info); ++i) {
-        PlacedEntity entity{info.layer, shapeOfEntity(info), std::string()};
-        char name[32];
-        if (entity.shape.kind == EntityShape::kDimension) {
-            snprintf(name, sizeof name, "*D%d", ++dimensions);
-            entity.block = name;
-        } else if (entity.shape.kind == EntityShape::kInsert) {
-            snprintf(name, sizeof name, "*X%d", ++inserts);
-            entity.block = name;
+// The drawing's entities one at a time, each with its shape on paper and the name
+// of the anonymous block that draws it. Every walk names the blocks alike, so the
+// blocks section and the entities section written on separate walks agree.
+class EntityWalk {
+public:
+    bool next() {
+        if (!hostGetEntityInfo(m_index, &m_info)) {
+            return false;
         }
-        for (const DxfPrimitive& part : entity.shape.parts) {
+        ++m_index;
+        m_entity.layer = m_info.layer;
+        m_entity.shape = shapeOfEntity(m_info);
+        m_entity.block.clear();
+        char name[32];
+        if (m_entity.shape.kind == EntityShape::kDimension) {
+            snprintf(name, sizeof name, "*D%d", ++m_dimensions);
+            m_entity.block = name;
+        } else if (m_entity.shape.kind == EntityShape::kInsert) {
+            snprintf(name, sizeof name, "*X%d", ++m_inserts);
+            m_entity.block = name;
+        }
+        return true;
+    }
+    const PlacedEntity& entity() const { return m_entity; }
+
+private:
+    int m_index = 0;
+    int m_dimensions = 0;
+    int m_inserts = 0;
+    HostEntityInfo m_info;
+    PlacedEntity m_entity;
+};
+
+Extents drawingExtents() {
+    Extents extents;
+    for (EntityWalk walk; walk.next();) {
+        for (const DxfPrimitive& part : walk.entity().shape.parts) {
             for (int c = 0; c < cornersOf(part); ++c) {
                 extents.add(part.p[c]);
             }
         }
-        placed.push_back(entity);
     }
-    return placed;
+    return extents;
 }
 
 void header(DxfStream& dxf, const Extents& extents) {
@@ -217,10 +236,11 @@ void primitive(DxfStream& dxf, const DxfPrimitive& part, const std::string& laye
 // The parts of a block lie on the layer of the entity that shows the block, with
 // that layer's colour, so that every reader draws them as that entity (not every
 // one hands layer "0" down into a dimension's block).
-void blocks(DxfStream& dxf, const std::vector<PlacedEntity>& placed) {
+void blocks(DxfStream& dxf) {
     dxf.text(0, "SECTION");
     dxf.text(2, "BLOCKS");
-    for (const PlacedEntity& entity : placed) {
+    for (EntityWalk walk; !dxf.failed() && walk.next();) {
+        const PlacedEntity& entity = walk.entity();
         if (entity.block.empty()) {
             continue;
         }
@@ -274,10 +294,11 @@ void dimension(DxfStream& dxf, const PlacedEntity& entity) {
     }
 }
 
-void entities(DxfStream& dxf, const std::vector<PlacedEntity>& placed) {
+void entities(DxfStream& dxf) {
     dxf.text(0, "SECTION");
     dxf.text(2, "ENTITIES");
-    for (const PlacedEntity& entity : placed) {
+    for (EntityWalk walk; !dxf.failed() && walk.next();) {
+        const PlacedEntity& entity = walk.entity();
         switch (entity.shape.kind) {
         case EntityShape::kLine:
         case EntityShape::kText:
@@ -300,14 +321,13 @@ void entities(DxfStream& dxf, const std::vector<PlacedEntity>& placed) {
 }
 } // namespace
 
-std::string drawingAsDxf() {
-    Extents extents;
-    std::vector<PlacedEntity> placed = placedEntities(extents);
-    DxfStream dxf;
+bool writeDrawingDxf(DxfSink& sink) {
+    Extents extents = drawingExtents();
+    DxfStream dxf(sink);
     header(dxf, extents);
     tables(dxf);
-    blocks(dxf, placed);
-    entities(dxf, placed);
+    blocks(dxf);
+    entities(dxf);
     dxf.text(0, "EOF");
-    return dxf.contents();
+    return dxf.finish();
 }

@@ -1,5 +1,6 @@
-// The working drawing as the text of a DXF file.
+// The working drawing as the text of a DXF file, written to sink as it is made.
+// False when the sink refused a write.
 #pragma once
-#include <string>
+#include "dxf/dxf_stream.h"
 
-std::string drawingAsDxf();
+bool writeDrawingDxf(DxfSink& sink);

@@ -2,27 +2,50 @@
 
 #include <math.h>
 #include <stdio.h>
+#include <string.h>
 
 namespace {
 // Readers take the line ends of either platform; CR LF is what a Windows
 // program of this kind writes.
 const char kLineEnd[] = "\r\n";
-
-std::string codeLine(int code) {
-    char line[16];
-    snprintf(line, sizeof line, "%3d", code);
-    return line;
-}
+const size_t kPieceSize = 64 * 1024;
 } // namespace
 
-void DxfStream::text(int code, const std::string& value) {
-    m_contents += codeLine(code);
-    m_contents += kLineEnd;
-    // A value is one line: a line end inside it would shift every pair after it.
-    for (char c : value) {
-        m_contents += (c == '\r' || c == '\n') ? ' ' : c;
+DxfStream::DxfStream(DxfSink& sink) : m_sink(sink) {
+    m_pending.reserve(kPieceSize);
+}
+
+void DxfStream::append(const char* data, size_t size) {
+    m_pending.append(data, size);
+    if (m_pending.size() >= kPieceSize) {
+        flush();
     }
-    m_contents += kLineEnd;
+}
+
+void DxfStream::flush() {
+    if (!m_failed && !m_pending.empty() && !m_sink.write(m_pending.data(), m_pending.size())) {
+        m_failed = true;
+    }
+    m_pending.clear();
+}
+
+bool DxfStream::finish() {
+    flush();
+    return !m_failed;
+}
+
+void DxfStream::text(int code, const std::string& value) {
+    char line[16];
+    int length = snprintf(line, sizeof line, "%3d", code);
+    append(line, size_t(length));
+    append(kLineEnd, 2);
+    // A value is one line: a line end inside it would shift every pair after it.
+    std::string oneLine = value;
+    for (char& c : oneLine) {
+        c = (c == '\r' || c == '\n') ? ' ' : c;
+    }
+    append(oneLine.data(), oneLine.size());
+    append(kLineEnd, 2);
 }
 
 void DxfStream::integer(int code, int value) {

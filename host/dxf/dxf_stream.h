@@ -1,17 +1,39 @@
 // An ASCII DXF file as it is written: pairs of group code and value, one per line.
+// The text goes out to a sink in pieces of a fixed size, so that writing a drawing
+// takes the same memory however large the drawing is.
 #pragma once
 #include <string>
 
+class DxfSink {
+public:
+    // False when the bytes could not all be written; nothing more is sent then.
+    virtual bool write(const char* data, size_t size) = 0;
+
+protected:
+    ~DxfSink() = default;
+};
+
 class DxfStream {
 public:
+    explicit DxfStream(DxfSink& sink);
+    DxfStream(const DxfStream&) = delete;
+    DxfStream& operator=(const DxfStream&) = delete;
+
     void text(int code, const std::string& value);
     void integer(int code, int value);
     void real(int code, double value);
     // A point as the three codes code, code + 10, code + 20 (z is 0).
     void point(int code, double x, double y);
 
-    const std::string& contents() const { return m_contents; }
+    // Sends what is still held; false once any write to the sink has failed.
+    bool finish();
+    bool failed() const { return m_failed; }
 
 private:
-    std::string m_contents;
+    void append(const char* data, size_t size);
+    void flush();
+
+    DxfSink& m_sink;
+    std::string m_pending;
+    bool m_failed = false;
 };

@@ -25,8 +25,8 @@ std::string extensionOf(const std::string& name) {
 bool askReplace(const std::string& name) {
     std::string prompt =
         "\nDatei \"" + name + "\" ist bereits vorhanden. Ersetzen? [Ja/Nein] <Nein>: ";
-    char answer[64] = {};
-    if (!hostReadLine(prompt.c_str(), answer, sizeof answer)) {
+    const char* answer = hostReadWholeLine(prompt.c_str());
+    if (!answer) {
         return false;
     }
     return lstrcmpiA(answer, "J") == 0 || lstrcmpiA(answer, "Ja") == 0;
@@ -34,16 +34,12 @@ bool askReplace(const std::string& name) {
 
 HostCommandOutcome runSave(void*) {
     std::string prompt = std::string("Dateiname eingeben <") + kDefaultName + ">: ";
-    char answer[MAX_PATH] = {};
-    if (!hostReadLine(prompt.c_str(), answer, sizeof answer) || isCancelAnswer(answer)) {
+    const char* answer = hostReadWholeLine(prompt.c_str());
+    if (!answer || isCancelAnswer(answer)) {
         acutPrintf("\n*Abbruch*");
         return kHostCommandCancelled;
     }
-    std::string name = answer;
-    size_t first = name.find_first_not_of(" \t");
-    name = first == std::string::npos
-               ? std::string()
-               : name.substr(first, name.find_last_not_of(" \t") - first + 1);
+    std::string name = trimmed(answer);
     // A name in quotation marks may hold blanks; the marks are not part of it.
     if (name.size() >= 2 && name.front() == '"' && name.back() == '"') {
         name = name.substr(1, name.size() - 2);

@@ -10,13 +10,25 @@
 // ---- Input ----------------------------------------------------------------
 // One stream of answer lines serves every prompt: the command prompt, a host
 // command's prompts and the UI driver's answers to windows.
-// A reader fills buffer (without the line end) and returns false at end of input.
+// A reader hands out one whole line of any length (without the line end), which
+// stays valid until the reader is asked again; null at the end of input.
+typedef const char* (*HostWholeLineReader)(void* context);
+HOST_API void hostSetWholeLineReader(HostWholeLineReader reader, void* context);
+// A reader that fills buffer (without the line end) and returns false at end of
+// input. It is given HOST_LINE_READER_BUFFER bytes; a line that fills them all is
+// taken as cut, so it is refused as too long (see hostReadLine). Setting either
+// kind of reader replaces the other.
+#define HOST_LINE_READER_BUFFER 65536
 typedef bool (*HostLineReader)(char* buffer, int size, void* context);
 HOST_API void hostSetLineReader(HostLineReader reader, void* context);
 // Lines queued here are read before the reader is asked.
 HOST_API void hostPushInput(const char* line);
 HOST_API void hostClearInput();
-// Prints prompt on the command line (when not null) and reads one line.
+// Prints prompt on the command line (when not null) and reads one whole line,
+// which stays valid until the next read. Null at end of input.
+HOST_API const char* hostReadWholeLine(const char* prompt);
+// The same into buffer. A line that does not fit is never cut: the command line
+// says that it is too long, the line is dropped and the prompt asked again.
 // Returns false at end of input.
 HOST_API bool hostReadLine(const char* prompt, char* buffer, int size);
 

@@ -14,51 +14,56 @@ LineSource::~LineSource() {
     }
 }
 
-bool LineSource::read(char* buffer, int size, void* context) {
-    return static_cast<LineSource*>(context)->readLine(buffer, size);
+const char* LineSource::read(void* context) {
+    LineSource* self = static_cast<LineSource*>(context);
+    std::string line;
+    if (!self->readLine(line)) {
+        return nullptr;
+    }
+    self->m_line = std::move(line);
+    return self->m_line.c_str();
 }
 
 // As on the host's own command line, at any prompt (getvar "CLAYER") prints a
 // system variable, and at a command's prompt an apostrophe runs a transparent
 // command ('LAYLIST); then the prompt is asked again. Answers to a window are
 // neither.
-bool LineSource::readLine(char* buffer, int size) {
+bool LineSource::readLine(std::string& line) {
     for (;;) {
         std::string prompt = m_lastOutput ? *m_lastOutput : std::string();
-        if (!readRaw(buffer, size)) {
+        if (!readRaw(line)) {
             return false;
         }
         if (hostUiAnswering()) {
             return true;
         }
-        if (!answerVariableQuery(buffer)) {
-            if (buffer[0] != '\'' || hostCommandDepth() == 0) {
+        if (!answerVariableQuery(line.c_str())) {
+            if (line.empty() || line[0] != '\'' || hostCommandDepth() == 0) {
                 return true;
             }
-            std::string command = buffer;
-            hostRunCommand(command.c_str());
+            hostRunCommand(line.c_str());
         }
         size_t text = prompt.find_first_not_of('\n');
         acutPrintf("\n%s", text == std::string::npos ? "" : prompt.c_str() + text);
     }
 }
 
-bool LineSource::readRaw(char* buffer, int size) {
+bool LineSource::readRaw(std::string& line) {
     if (!m_pending.empty()) {
-        lstrcpynA(buffer, m_pending.front().c_str(), size);
+        line = m_pending.front();
         m_pending.pop_front();
-        acutPrintf("%s\n", buffer);
+        acutPrintf("%s\n", line.c_str());
         return true;
     }
     if (m_file == stdin) {
         std::string typed;
         bool eof = false;
         if (readConsoleLine(typed, eof)) {
-            lstrcpynA(buffer, typed.c_str(), size);
+            line = typed;
             return !eof;
         }
     }
-    std::string line;
+    std::string raw;
     bool any = false;
     int c;
     while ((c = fgetc(m_file)) != EOF) {
@@ -66,18 +71,17 @@ bool LineSource::readRaw(char* buffer, int size) {
         if (c == '\n') {
             break;
         }
-        line += static_cast<char>(c);
+        raw += static_cast<char>(c);
     }
     if (!any) {
         return false;
     }
-    if (!line.empty() && line.back() == '\r') {
-        line.pop_back();
+    if (!raw.empty() && raw.back() == '\r') {
+        raw.pop_back();
     }
-    std::string ansi = utf8ToAnsi(line);
-    lstrcpynA(buffer, ansi.c_str(), size);
+    line = utf8ToAnsi(raw);
     if (m_echo) {
-        acutPrintf("%s\n", buffer);
+        acutPrintf("%s\n", line.c_str());
     }
     return true;
 }

@@ -13,8 +13,8 @@ public:
     LineSource(const LineSource&) = delete;
     LineSource& operator=(const LineSource&) = delete;
 
-    // The reader the host asks for every line.
-    static bool read(char* buffer, int size, void* context);
+    // The reader the host asks for every line: whole lines, of any length.
+    static const char* read(void* context);
 
     // A line to give out before the next one of the file, as if it had been typed
     // at the next prompt (ANSI, as the host has it). It is always echoed: nobody
@@ -26,11 +26,12 @@ public:
     void setLastOutput(const std::string* lastOutput) { m_lastOutput = lastOutput; }
 
 private:
-    bool readLine(char* buffer, int size);
-    bool readRaw(char* buffer, int size);
+    bool readLine(std::string& line);
+    bool readRaw(std::string& line);
 
     FILE* m_file;
     bool m_echo;
     std::deque<std::string> m_pending;
     const std::string* m_lastOutput = nullptr;
+    std::string m_line; // the line given out last
 };

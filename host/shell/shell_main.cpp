@@ -63,9 +63,9 @@ void loadStartupModule() {
 // A blank ends the command name, as on the host's own command line: what follows
 // is the answer to the command's first prompt ("SAVE plan.dxf").
 void commandLoop(Session& session, LineSource& source) {
-    char line[1024];
     while (!session.quit) {
-        if (!hostReadLine("\nBefehl: ", line, sizeof line)) {
+        const char* line = hostReadWholeLine("\nBefehl: ");
+        if (!line) {
             acutPrintf("\n");
             return;
         }
@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
     std::string lastOutput;
     source.setLastOutput(&lastOutput);
     hostSetOutputSink(writeOut, &lastOutput);
-    hostSetLineReader(LineSource::read, &source);
+    hostSetWholeLineReader(LineSource::read, &source);
 
     hostUiInstall();
     hostUiSetMode(windows);
@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
     hostUnloadAllApps();
 
     hostUiUninstall();
-    hostSetLineReader(nullptr, nullptr);
+    hostSetWholeLineReader(nullptr, nullptr);
     hostSetOutputSink(nullptr, nullptr);
     return 0;
 }

@@ -130,12 +130,12 @@ void Closed(int recordIndex, int command, const std::string& how) {
 
 // Reads answer lines until the window closes or the input ends.
 void Answer(HWND hWnd, int recordIndex, bool isMessageBox) {
-    char line[1024];
     for (;;) {
         if (!WindowStillOpen(hWnd)) {
             return;
         }
-        if (!hostReadLine(kAnswerPrompt, line, sizeof line)) {
+        const char* line = hostReadWholeLine(kAnswerPrompt);
+        if (!line) {
             int command = CloseAtEndOfInput(hWnd, isMessageBox);
             hostPrint("\n(Ende der Eingabe: Fenster geschlossen)");
             Closed(recordIndex, command, kEndOfInput);

@@ -1,6 +1,7 @@
 #include "uidriver/window_answers.h"
 
 #include <ctype.h>
+#include <limits.h>
 #include <stdlib.h>
 
 #include "uidriver/window_snapshot.h"
@@ -24,22 +25,44 @@ bool SameText(const std::string& a, const std::string& b) {
     return lstrcmpiA(a.c_str(), b.c_str()) == 0;
 }
 
-// A whole decimal number, optionally negative.
-bool ParseNumber(const std::string& text, int& value) {
-    if (text.empty() || text.size() > 10) {
-        return false;
-    }
-    size_t i = text[0] == '-' ? 1 : 0;
+enum NumberKind {
+    kNoNumber,
+    kNumber,
+    kNumberOutOfRange, // digits all the same, but no control id or list position
+};
+
+// A whole decimal number, optionally negative, in the range of an int. A longer
+// one is never wrapped into that range: it would name some other control.
+NumberKind ParseNumber(const std::string& text, int& value) {
+    size_t i = !text.empty() && text[0] == '-' ? 1 : 0;
     if (i == text.size()) {
-        return false;
+        return kNoNumber;
     }
+    const long long limit = i ? -static_cast<long long>(INT_MIN) : INT_MAX;
+    long long magnitude = 0;
+    bool inRange = true;
     for (size_t k = i; k < text.size(); ++k) {
         if (!isdigit(static_cast<unsigned char>(text[k]))) {
-            return false;
+            return kNoNumber;
+        }
+        if (inRange) {
+            magnitude = magnitude * 10 + (text[k] - '0');
+            inRange = magnitude <= limit;
         }
     }
-    value = atoi(text.c_str());
-    return true;
+    if (!inRange) {
+        return kNumberOutOfRange;
+    }
+    value = static_cast<int>(i ? -magnitude : magnitude);
+    return kNumber;
+}
+
+std::string NoControlHint(const std::string& id) {
+    return "\nKein Steuerelement mit der id " + id + ".";
+}
+
+std::string NoComboBoxHint(const std::string& id) {
+    return "\nKein Kombinationsfeld mit der id " + id + ".";
 }
 
 bool IsButton(HWND hControl) {
@@ -147,7 +170,7 @@ AnswerResult ClickButton(HWND hDialog, HWND hButton) {
 AnswerResult SetControlText(HWND hDialog, int id, const std::string& text) {
     HWND control = FindControl(hDialog, id);
     if (!control) {
-        return Unknown("\nKein Steuerelement mit der id " + std::to_string(id) + ".");
+        return Unknown(NoControlHint(std::to_string(id)));
     }
     SetWindowTextA(control, text.c_str());
     return {kAnswerDone, 0, std::string()};
@@ -156,12 +179,13 @@ AnswerResult SetControlText(HWND hDialog, int id, const std::string& text) {
 AnswerResult SelectPosition(HWND hDialog, int id, const std::string& positionText) {
     HWND control = FindControl(hDialog, id);
     if (!control || !SameText(ClassName(control), "ComboBox")) {
-        return Unknown("\nKein Kombinationsfeld mit der id " + std::to_string(id) + ".");
+        return Unknown(NoComboBoxHint(std::to_string(id)));
     }
     int position = 0;
     int count = int(SendMessageA(control, CB_GETCOUNT, 0, 0));
-    bool given = ParseNumber(positionText, position);
-    if (!given && !positionText.empty()) {
+    NumberKind number = ParseNumber(positionText, position);
+    bool given = number == kNumber;
+    if (number == kNoNumber && !positionText.empty()) {
         // An entry by its name, as a person reads the list.
         position = int(SendMessageA(control, CB_FINDSTRINGEXACT, WPARAM(-1),
                                     reinterpret_cast<LPARAM>(positionText.c_str())));
@@ -227,7 +251,7 @@ AnswerResult AnswerMessageBox(HWND hBox, const std::string& line) {
         button = FindStandardButton(hBox, line);
     }
     int id = 0;
-    if (!button && ParseNumber(line, id)) {
+    if (!button && ParseNumber(line, id) == kNumber) {
         button = FindControl(hBox, id);
         if (button && !IsPressable(button)) {
             button = nullptr;
@@ -249,7 +273,13 @@ AnswerResult AnswerDialog(HWND hDialog, const std::string& line) {
     }
     size_t mark = line.find_first_of("=#");
     int id = 0;
-    if (mark != std::string::npos && ParseNumber(line.substr(0, mark), id)) {
+    NumberKind idKind =
+        mark == std::string::npos ? kNoNumber : ParseNumber(line.substr(0, mark), id);
+    if (idKind == kNumberOutOfRange) {
+        const std::string idText = line.substr(0, mark);
+        return Unknown(line[mark] == '=' ? NoControlHint(idText) : NoComboBoxHint(idText));
+    }
+    if (idKind == kNumber) {
         if (line[mark] == '=') {
             return SetControlText(hDialog, id, line.substr(mark + 1));
         }
@@ -259,13 +289,17 @@ AnswerResult AnswerDialog(HWND hDialog, const std::string& line) {
         if (HWND button = FindButtonByCaption(hDialog, line)) {
             return ClickButton(hDialog, button);
         }
-        if (ParseNumber(line, id)) {
+        NumberKind lineKind = ParseNumber(line, id);
+        if (lineKind == kNumberOutOfRange) {
+            return Unknown(NoControlHint(line));
+        }
+        if (lineKind == kNumber) {
             HWND control = FindControl(hDialog, id);
             if (control && IsPressable(control)) {
                 return ClickButton(hDialog, control);
             }
             if (!control) {
-                return Unknown("\nKein Steuerelement mit der id " + std::to_string(id) + ".");
+                return Unknown(NoControlHint(std::to_string(id)));
             }
         }
     }

@@ -152,12 +152,65 @@ TEST_F(CommandLine, ReadWithoutInputEnds) {
     EXPECT_STREQ("", hostTranscript());
 }
 
-TEST_F(CommandLine, LongLineIsCutToTheBuffer) {
+TEST_F(CommandLine, LineTooLongForTheBufferIsDroppedWithAMessage) {
     hostPushInput("abcdefghij");
+    hostPushInput("abcd");
     char buffer[5];
-    ASSERT_TRUE(hostReadLine(nullptr, buffer, sizeof buffer));
-    EXPECT_STREQ("abcd", buffer);
+    ASSERT_TRUE(hostReadLine("Frage: ", buffer, sizeof buffer));
+    EXPECT_STREQ("abcd", buffer) << "the line after the refused one";
+    EXPECT_EQ("Frage: \nDie Eingabe ist zu lang (10 Zeichen, hier h\xf6"
+              "chstens 4) und wird nicht verwendet.\nFrage: ",
+              std::string(hostTranscript()));
     EXPECT_FALSE(hostReadLine(nullptr, nullptr, 10));
+}
+
+const char* wholeLineFrom(void* context) {
+    Lines* source = static_cast<Lines*>(context);
+    if (source->next >= source->lines.size()) {
+        return nullptr;
+    }
+    return source->lines[source->next++].c_str();
+}
+
+TEST_F(CommandLine, WholeLinesOfAnyLengthArriveWhole) {
+    struct Case {
+        const char* name;
+        bool fromReader; // else queued
+        size_t length;
+    };
+    const Case cases[] = {
+        {"queued, past the old 1023 bytes", false, 1024},
+        {"from a whole-line reader, past the old 1023 bytes", true, 1500},
+        {"from a whole-line reader, very long", true, 200000},
+    };
+    for (const Case& c : cases) {
+        std::string line(c.length - 4, 'n');
+        line += "Ende";
+        Lines source;
+        if (c.fromReader) {
+            source.lines = {line};
+            hostSetWholeLineReader(wholeLineFrom, &source);
+        } else {
+            hostPushInput(line.c_str());
+        }
+        const char* read = hostReadWholeLine("Name: ");
+        ASSERT_NE(nullptr, read) << c.name;
+        EXPECT_EQ(line, std::string(read)) << c.name;
+        EXPECT_EQ(nullptr, hostReadWholeLine("Name: ")) << c.name << ": then the input ends";
+        hostSetWholeLineReader(nullptr, nullptr);
+    }
+}
+
+TEST_F(CommandLine, BufferReaderLineThatFillsItsBufferIsRefused) {
+    // A reader that cuts a line to its buffer cannot tell the host so: a line that
+    // fills the whole buffer may have been cut, and is not used.
+    Lines source;
+    source.lines = {std::string(HOST_LINE_READER_BUFFER + 10, 'x'), "danach"};
+    hostSetLineReader(readFrom, &source);
+    const char* read = hostReadWholeLine("Frage: ");
+    ASSERT_NE(nullptr, read);
+    EXPECT_STREQ("danach", read);
+    EXPECT_NE(std::string::npos, std::string(hostTranscript()).find("Die Eingabe ist zu lang"));
 }
 
 TEST_F(CommandLine, ClearInputDropsQueuedLines) {

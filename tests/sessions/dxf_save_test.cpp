@@ -7,11 +7,14 @@
 #include "tests/support/test_paths.h"
 #include "tests/support/host_reset.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <stdio.h>
 #include <string>
 #include <vector>
 #include <windows.h>
+#include <psapi.h>
 
 namespace {
 std::string readFile(const std::string& path) {
@@ -40,6 +43,30 @@ bool exists(const std::string& path) {
     return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
+// The names in folder (which ends in a separator), sorted.
+std::vector<std::string> filesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA found;
+    HANDLE find = FindFirstFileA((folder + "*").c_str(), &found);
+    if (find == INVALID_HANDLE_VALUE) {
+        return names;
+    }
+    do {
+        names.push_back(found.cFileName);
+    } while (FindNextFileA(find, &found));
+    FindClose(find);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+size_t countOf(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
 class DxfSave : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -60,6 +87,14 @@ protected:
     }
 };
 
+// Longer than a file name may be; and as long as the test folder leaves room for
+// (a full path of MAX_PATH - 1 characters).
+const std::string kTooLongNameText = std::string(300, 'x') + ".dxf";
+const char* const kTooLongName = kTooLongNameText.c_str();
+std::string longestName() {
+    return std::string(MAX_PATH - 1 - testFolder().size() - 4, 'y') + ".dxf";
+}
+
 struct SaveCase {
     const char* name;
     const char* command;
@@ -72,6 +107,8 @@ struct SaveCase {
 };
 
 TEST_F(DxfSave, CommandAsksForANameAndNeverLosesAFile) {
+    const std::string longest = longestName();
+    const char* const kLongestName = longest.c_str();
     const SaveCase cases[] = {
         {"name without extension gets .dxf",
          "SAVE",
@@ -145,6 +182,30 @@ TEST_F(DxfSave, CommandAsksForANameAndNeverLosesAFile) {
          kHostCommandFailed,
          false,
          "\nDatei \"gibtsnicht\\plan.dxf\" kann nicht geschrieben werden: Ordner nicht gefunden."},
+        {"name the file system refuses as too long, said in words",
+         "SAVE",
+         {kTooLongName},
+         nullptr,
+         kTooLongName,
+         kHostCommandFailed,
+         false,
+         "kann nicht geschrieben werden: Dateiname oder Pfad zu lang."},
+        {"name at the file system's limit is written",
+         "SAVE",
+         {kLongestName},
+         nullptr,
+         kLongestName,
+         kHostCommandEnded,
+         true,
+         "\nZeichnung gespeichert in"},
+        {"character the file system refuses, said in words",
+         "SAVE",
+         {"a<b.dxf"},
+         nullptr,
+         "a<b.dxf",
+         kHostCommandFailed,
+         false,
+         "\nDatei \"a<b.dxf\" kann nicht geschrieben werden: ung\xfcltiger Dateiname."},
         {"ESC cancels",
          "SAVE",
          {"ESC"},
@@ -166,6 +227,7 @@ TEST_F(DxfSave, CommandAsksForANameAndNeverLosesAFile) {
         SCOPED_TRACE(c.name);
         std::string target = testFolder() + c.target;
         DeleteFileA(target.c_str());
+        const std::vector<std::string> filesBefore = filesIn(testFolder());
         if (c.before) {
             writeFile(target, c.before);
         }
@@ -186,21 +248,22 @@ TEST_F(DxfSave, CommandAsksForANameAndNeverLosesAFile) {
         } else {
             EXPECT_FALSE(exists(target));
         }
-        EXPECT_FALSE(exists(target + ".partial")) << "a partial file was left behind";
         DeleteFileA(target.c_str());
+        EXPECT_EQ(filesBefore, filesIn(testFolder())) << "a partial file was left behind";
     }
 }
 
 TEST_F(DxfSave, FolderInPlaceOfTheFileIsNotReplaced) {
     std::string target = testFolder() + "ordner.dxf";
     CreateDirectoryA(target.c_str(), nullptr);
+    const std::vector<std::string> filesBefore = filesIn(testFolder());
     EXPECT_EQ(kHostCommandFailed, run("SAVE", {"ordner.dxf"}));
     EXPECT_NE(std::string::npos,
               std::string(hostTranscript()).find("\n\"ordner.dxf\" ist ein Ordner."));
     EXPECT_TRUE(GetFileAttributesA(target.c_str()) & FILE_ATTRIBUTE_DIRECTORY);
     EXPECT_FALSE(hostSaveDrawingDxf(target.c_str())) << "the API refuses it as well";
     EXPECT_STRNE("", hostLastSaveError());
-    EXPECT_FALSE(exists(target + ".partial"));
+    EXPECT_EQ(filesBefore, filesIn(testFolder())) << "a partial file was left behind";
     RemoveDirectoryA(target.c_str());
 }
 
@@ -297,5 +360,123 @@ TEST_F(DxfSave, DrawingWithEveryLayerStateAndEntityKind) {
     EXPECT_NE(std::string::npos, contents.find("  9\r\n$CLAYER\r\n  8\r\nAktuell aus\r\n"));
     EXPECT_NE(std::string::npos, contents.find("  2\r\nBema\xdfung\r\n"))
         << "names stay in the ANSI code page the header names";
+}
+// Fills the drawing with count hatches through the host's command, as a user's
+// HATCH would, each at a point of its own.
+void drawHatches(int count) {
+    for (int i = 0; i < count; ++i) {
+        char point[32];
+        snprintf(point, sizeof point, "%d,%d", (i % 1000) * 20, (i / 1000) * 20);
+        hostPushInput(point);
+        ASSERT_EQ(kHostCommandEnded, hostRunCommand("HATCH")) << "hatch " << i;
+    }
+    hostClearTranscript();
+}
+
+// Counts part in the file without holding the file in memory; tail gets the
+// file's last bytes.
+size_t countInFile(const std::string& path, const std::string& part, std::string& tail) {
+    FILE* file = fopen(path.c_str(), "rb");
+    if (!file) {
+        return 0;
+    }
+    size_t count = 0;
+    std::string window; // what is left of the last piece, shorter than part
+    std::vector<char> piece(1 << 20);
+    size_t got = 0;
+    while ((got = fread(piece.data(), 1, piece.size(), file)) > 0) {
+        window.append(piece.data(), got);
+        count += countOf(window, part);
+        tail = window.substr(window.size() > 64 ? window.size() - 64 : 0);
+        window = window.substr(window.size() - std::min(window.size(), part.size() - 1));
+    }
+    fclose(file);
+    return count;
+}
+
+PROCESS_MEMORY_COUNTERS memoryCounters() {
+    PROCESS_MEMORY_COUNTERS counters = {};
+    counters.cb = sizeof counters;
+    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+    return counters;
+}
+
+TEST_F(DxfSave, DrawingOf300000HatchesIsSavedInBoundedMemory) {
+    // The lines a single hatch is written as.
+    drawHatches(1);
+    std::string one = testFolder() + "eine_schraffur.dxf";
+    ASSERT_TRUE(hostSaveDrawingDxf(one.c_str())) << hostLastSaveError();
+    const size_t linesPerHatch = countOf(readFile(one), "  0\r\nLINE\r\n");
+    ASSERT_GT(linesPerHatch, 4u);
+    DeleteFileA(one.c_str());
+
+    const int kHatches = 300000;
+    hostNewDrawing();
+    drawHatches(kHatches);
+    ASSERT_EQ(kHatches, hostEntityCount());
+    std::string target = testFolder() + "gross.dxf";
+    writeFile(target, "alte Datei");
+    const size_t before = memoryCounters().WorkingSetSize;
+    EXPECT_EQ(kHostCommandEnded, run("SAVE", {"gross.dxf", "Ja"}));
+    const size_t peak = memoryCounters().PeakWorkingSetSize;
+    EXPECT_NE(std::string::npos, std::string(hostTranscript())
+                                     .find("\nZeichnung gespeichert in \"gross.dxf\" (1 Layer, "
+                                           "300000 Objekte)."))
+        << hostTranscript();
+    // The file is some 400 MB; writing it may not take memory in that order.
+    EXPECT_LT(peak, before + 64u * 1024 * 1024)
+        << "working set " << before / 1024 << " KiB before, peak " << peak / 1024 << " KiB";
+    std::string tail;
+    EXPECT_EQ(linesPerHatch * kHatches, countInFile(target, "  0\r\nLINE\r\n", tail));
+    EXPECT_EQ("\r\n  0\r\nEOF\r\n", tail.substr(tail.size() - 12));
+    EXPECT_EQ(kHatches, hostEntityCount());
+    DeleteFileA(target.c_str());
+}
+
+// Run by small_file_system.py, which mounts a small file system of its own (or
+// limits the size of files) and names its folder in DORQ_SMALL_FOLDER.
+TEST_F(DxfSave, FullFileSystemKeepsTheFileAndTheDrawing) {
+    const char* small = getenv("DORQ_SMALL_FOLDER");
+    if (!small || !*small) {
+        GTEST_SKIP() << "needs a small file system: ctest -R dxf_save_full_disk";
+    }
+    std::string folder = small;
+    if (folder.back() != '\\') {
+        folder += '\\';
+    }
+    std::string existing;
+    for (int i = 0; existing.size() < 64 * 1024; ++i) {
+        existing += "Zeile " + std::to_string(i) + " der alten Datei\r\n";
+    }
+    const std::string target = folder + "voll.dxf";
+    writeFile(target, existing.c_str());
+    ASSERT_EQ(existing, readFile(target)) << "the small file system takes the old file";
+    const std::vector<std::string> filesBefore = filesIn(folder);
+
+    // Some 4 MB of DXF, more than the file system (or the file size limit) allows.
+    drawHatches(3000);
+    EXPECT_EQ(kHostCommandFailed, run("SAVE", {target.c_str(), "Ja"}));
+    std::string transcript = hostTranscript();
+    EXPECT_NE(std::string::npos,
+              transcript.find(" kann nicht geschrieben werden: Datentr\xe4ger voll."))
+        << transcript;
+    EXPECT_EQ(std::string::npos, transcript.find("unbekannte Ursache")) << transcript;
+    EXPECT_EQ(existing, readFile(target)) << "the old file is untouched";
+    EXPECT_EQ(filesBefore, filesIn(folder)) << "no partial file is left";
+
+    // The drawing is still all there: saved where there is room, it is complete.
+    EXPECT_EQ(3000, hostEntityCount());
+    const char* kind = getenv("DORQ_SMALL_KIND");
+    if (kind && strcmp(kind, "ulimit") == 0) {
+        DeleteFileA(target.c_str());
+        return; // the limit holds for every file: there is no room elsewhere
+    }
+    std::string elsewhere = testFolder() + "nach_vollem_datentraeger.dxf";
+    ASSERT_TRUE(hostSaveDrawingDxf(elsewhere.c_str())) << hostLastSaveError();
+    std::string tail;
+    EXPECT_LT(0u, countInFile(elsewhere, "  0\r\nLINE\r\n", tail));
+    EXPECT_EQ("\r\n  0\r\nEOF\r\n", tail.substr(tail.size() - 12));
+    DeleteFileA(elsewhere.c_str());
+    DeleteFileA(target.c_str());
 }
 } // namespace

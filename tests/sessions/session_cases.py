@@ -65,6 +65,22 @@ CASES = [
         "files": {"clayer.ini": ["[BemassungsLayer]", "Layername=Bemaßung", "Layerfarbe=4"]},
     },
     {
+        "name": "a long name reaches the dialog field whole; a wrapped id writes nowhere",
+        "input": "LAYERVORGABE\n203=" + "N" * 1500 + "Ende\n4294967499=X\n4294967505#3\n?\n"
+                 "Abbrechen\nQUIT\n",
+        "printed": ["\nKein Steuerelement mit der id 4294967499.\n",
+                    "\nKein Kombinationsfeld mit der id 4294967505.\n",
+                    ' 203 "' + "N" * 1500 + 'Ende"'],
+        "files": {},
+        "absent": ["clayer.ini"],
+    },
+    {
+        "name": "a name the file system refuses is said in words",
+        "input": "SAVE " + "x" * 300 + "\nQUIT\n",
+        "printed": ["kann nicht geschrieben werden: Dateiname oder Pfad zu lang."],
+        "files": {},
+    },
+    {
         "name": "message box as one line with its button",
         "input": "HATCH\nOK\nESC\nESC\nQUIT\n",
         "printed": ["\n[Achtung !!!] Layervoreinstellung nicht gefunden  [OK]\nAntwort: OK\n"],

@@ -119,6 +119,56 @@ TEST_F(DriverTest, UnknownLinesGetHintsAndTheDialogStaysOpen) {
     EXPECT_EQ(dialog.log, "cancel ");
 }
 
+// Numbers past the range of an id or a position are never wrapped into it: each
+// line below would, wrapped, reach the control or entry named in its comment.
+TEST_F(DriverTest, NumbersOutOfRangeNameNoControlAndNoPosition) {
+    struct Case {
+        const char* line;
+        const char* hint;
+    };
+    const Case cases[] = {
+        {"4294967499=X", "\nKein Steuerelement mit der id 4294967499."},   // 203
+        {"-4294967093=X", "\nKein Steuerelement mit der id -4294967093."}, // 203
+        {"65739=X", "\nKein Steuerelement mit der id 65739."},             // 203 in 16 bits
+        {"2147483647=X", "\nKein Steuerelement mit der id 2147483647."},   // none
+        {"99999999999999999999999=X", "\nKein Steuerelement mit der id 99999999999999999999999."},
+        {"4294967505#3", "\nKein Kombinationsfeld mit der id 4294967505."},          // 209
+        {"4294967502", "\nKein Steuerelement mit der id 4294967502."},               // Speichern
+        {"209#4294967299", "\nPosition 4294967299 gibt es in 209 nicht (0 bis 8)."}, // 3
+        {"209#-4294967293", "\nPosition -4294967293 gibt es in 209 nicht (0 bis 8)."},
+        {"209#2147483648", "\nPosition 2147483648 gibt es in 209 nicht (0 bis 8)."}, // INT_MIN
+    };
+    for (const Case& c : cases) {
+        hostUiClearRecords();
+        hostClearTranscript();
+        hostClearInput();
+        Lines({c.line, "Speichern"});
+        PresetLikeDialog dialog;
+        EXPECT_EQ(dialog.DoModal(), IDOK) << c.line;
+        EXPECT_EQ(dialog.log, "save ") << c.line << ": nothing but the save reached the dialog";
+        EXPECT_EQ(dialog.savedName, "vorher") << c.line;
+        EXPECT_EQ(dialog.savedPosition, -1) << c.line;
+        EXPECT_NE(Transcript().find(std::string(c.hint) + "\nAntwort: "), std::string::npos)
+            << c.line << " in " << Transcript();
+    }
+}
+
+TEST_F(DriverTest, TextOfAnyLengthReachesTheFieldWhole) {
+    std::string name(5000, 'n');
+    name += "Ende";
+    std::string line = "203=" + name;
+    Lines({line.c_str(), "Speichern"});
+    std::string inField;
+    PresetLikeDialog dialog;
+    dialog.onSave = [&](PresetLikeDialog& d) {
+        std::string text(8192, '\0');
+        text.resize(size_t(GetDlgItemTextA(d.m_hWnd, IDC_NAME, &text[0], int(text.size()))));
+        inField = text;
+    };
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(inField, name);
+}
+
 TEST_F(DriverTest, TextsAndListChoicesReachTheDialogBeforeItSaves) {
     Lines({"203=Schraffur-Layer", "209#3", "Speichern"});
     PresetLikeDialog dialog;
