@@ -5,30 +5,22 @@
 #include "hostapi/cmdline.h"
 
 #include <string.h>
-#include <vector>
-
-namespace {
-// Longer answers than this the host does not read in one piece.
-const size_t kLongestAnswer = 1u << 20;
-} // namespace
 
 int acedGetString(int cronly, const char* prompt, char* result, size_t bufLen) {
     if (!result || bufLen == 0) {
         return RTERROR;
     }
     result[0] = '\0';
-    // One byte more than the answer may have: a line that fills it may have been
-    // cut by the reader, and does not fit anyway, so it is refused, never handed on cut.
-    const size_t room = bufLen < kLongestAnswer ? bufLen : kLongestAnswer;
-    std::vector<char> line(room + 1, '\0');
-    if (!hostReadLine(prompt, line.data(), static_cast<int>(line.size())) ||
-        isCancelAnswer(line.data())) {
+    // The whole line, however long: one that does not fit is refused, never
+    // handed on cut.
+    const char* line = hostReadWholeLine(prompt);
+    if (!line || isCancelAnswer(line)) {
         return RTCAN;
     }
-    if (strlen(line.data()) >= room) {
+    const std::string answer = cronly ? std::string(line) : trimmed(line);
+    if (strlen(line) >= bufLen) {
         return RTREJ;
     }
-    const std::string answer = cronly ? std::string(line.data()) : trimmed(line.data());
     memcpy(result, answer.c_str(), answer.size() + 1);
     return RTNORM;
 }

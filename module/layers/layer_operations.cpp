@@ -74,9 +74,21 @@ LayerFlags ReadLayerFlags(AcDbObjectId layerId) {
     return flags;
 }
 
+// True when the record could be opened for write and is now thawed and on.
+bool ThawAndSwitchOn(AcDbObjectId layerId) {
+    AcDbLayerTableRecord* record = nullptr;
+    if (acdbOpenObject(record, layerId, AcDb::kForWrite) != Acad::eOk) {
+        return false;
+    }
+    OpenedObject recordOpen(record);
+    record->setIsFrozen(false);
+    record->setIsOff(false);
+    return true;
+}
+
 // The restore at a command's end has no use for the flags, so only a switch
 // opens the record.
-LayerSwitch SetCurrentLayer(const char* layerName, bool readFlags) {
+LayerSwitch SetCurrentLayer(const char* layerName, bool readFlags, bool thaw) {
     AcDbDatabase* database = WorkingDatabase();
     AcDbLayerTable* table = OpenLayerTable(database);
     if (!table) {
@@ -87,12 +99,19 @@ LayerSwitch SetCurrentLayer(const char* layerName, bool readFlags) {
     if (table->getAt(layerName, layerId, false) != Acad::eOk) {
         return LayerSwitch::kFailed;
     }
-    const LayerFlags flags = readFlags ? ReadLayerFlags(layerId) : LayerFlags();
+    LayerFlags flags = readFlags ? ReadLayerFlags(layerId) : LayerFlags();
+    const bool thawed = thaw && (flags.frozen || flags.off) && ThawAndSwitchOn(layerId);
+    if (thawed) {
+        flags = LayerFlags();
+    }
     if (flags.frozen) {
         return LayerSwitch::kFrozen;
     }
     switch (database->setClayer(layerId)) {
     case Acad::eOk:
+        if (thawed) {
+            return LayerSwitch::kSwitchedAfterThawing;
+        }
         return flags.off ? LayerSwitch::kSwitchedToOffLayer : LayerSwitch::kSwitched;
     case Acad::eLayerFrozen:
         return LayerSwitch::kFrozen;
@@ -102,12 +121,12 @@ LayerSwitch SetCurrentLayer(const char* layerName, bool readFlags) {
 }
 } // namespace
 
-LayerSwitch SwitchToLayer(const char* layerName) {
-    return SetCurrentLayer(layerName, true);
+LayerSwitch SwitchToLayer(const char* layerName, bool thaw) {
+    return SetCurrentLayer(layerName, true, thaw);
 }
 
 bool MakeLayerCurrent(const char* layerName) {
-    const LayerSwitch result = SetCurrentLayer(layerName, false);
+    const LayerSwitch result = SetCurrentLayer(layerName, false, false);
     return result == LayerSwitch::kSwitched || result == LayerSwitch::kSwitchedToOffLayer;
 }
 

@@ -16,13 +16,15 @@ EnsuredLayer EnsureLayer(const char* layerName, int colorIndex);
 
 enum class LayerSwitch {
     kSwitched,
-    kSwitchedToOffLayer, // current now, but what is drawn on it is not shown
-    kFrozen,             // not made current: the host draws nothing on a frozen layer
-    kFailed              // no such layer, or the host refused it
+    kSwitchedToOffLayer,   // current now, but what is drawn on it is not shown
+    kSwitchedAfterThawing, // it was frozen or off; thawed and switched on, then made current
+    kFrozen,               // not made current: the host draws nothing on a frozen layer
+    kFailed                // no such layer, or the host refused it
 };
 
-// Makes the layer current unless it is frozen, and says what it found.
-LayerSwitch SwitchToLayer(const char* layerName);
+// Makes the layer current unless it is frozen, and says what it found. With thaw,
+// a frozen or switched-off layer is thawed and switched on first.
+LayerSwitch SwitchToLayer(const char* layerName, bool thaw = false);
 // True when the layer was found and became current; otherwise nothing changes.
 bool MakeLayerCurrent(const char* layerName);
 // The current layer's name as CLAYER gives it; empty when the host gives no text.

@@ -11,3 +11,8 @@ inline constexpr char kLayerColorKey[] = "Layerfarbe";
 
 // Optional: the user's own commands and the sections of their categories.
 inline constexpr char kCommandMapSection[] = "Befehle";
+
+// Optional: the options of the layer switch.
+inline constexpr char kOptionsSection[] = "Optionen";
+inline constexpr char kThawOptionKey[] = "Auftauen";
+inline constexpr char kRestoreOptionKey[] = "Zuruecksetzen";

@@ -5,6 +5,7 @@
 #include "presets/command_map.h"
 #include "presets/preset_file.h"
 #include "presets/preset_lookup.h"
+#include "presets/preset_options.h"
 #include "reactor/command_classification.h"
 #include "reactor/switch_notices.h"
 
@@ -106,7 +107,7 @@ void DorqCommandReactor::commandWillStart(const char* cmdStr) {
     AcEditorReactor::commandWillStart(cmdStr);
     if (const char* section = PresetSectionOfCommand(cmdStr)) {
         // A missing preset file leads the user into the same dialog as the command.
-        SwitchLayer(LookupLayerPreset(section, &LayervorgabeCommand), cmdStr);
+        SwitchLayer(LookupLayerPreset(section, &LayervorgabeCommand), GetPresetFilePath(), cmdStr);
         return;
     }
     // The user's own commands cost a file search and a section read, but only
@@ -120,7 +121,7 @@ void DorqCommandReactor::commandWillStart(const char* cmdStr) {
     }
     const std::string section = MappedSectionOfCommand(path, cmdStr);
     if (!section.empty()) {
-        SwitchLayer(LookupLayerPresetInFile(path, section.c_str()), cmdStr);
+        SwitchLayer(LookupLayerPresetInFile(path, section.c_str()), path, cmdStr);
     }
 }
 
@@ -139,11 +140,13 @@ void DorqCommandReactor::commandFailed(const char* cmdStr) {
     EndSwitch(cmdStr);
 }
 
-void DorqCommandReactor::SwitchLayer(const LayerPreset& preset, const char* commandName) {
+void DorqCommandReactor::SwitchLayer(const LayerPreset& preset, const std::string& presetPath,
+                                     const char* commandName) {
     const std::string& name = preset.name;
     if (name.empty()) {
         return;
     }
+    const PresetOptions options = ReadPresetOptions(presetPath);
     const std::string current = GetCurrentLayerName();
     // Read as atoi reads, but a number beyond the range of an int stays out of
     // range: the run time's atoi wraps it, so "4294967299" would become 3.
@@ -158,7 +161,7 @@ void DorqCommandReactor::SwitchLayer(const LayerPreset& preset, const char* comm
     if (ensured == EnsuredLayer::kCreated && !colourIsIndex) {
         SayColourInvalid(preset.colour, name);
     }
-    switch (SwitchToLayer(name.c_str())) {
+    switch (SwitchToLayer(name.c_str(), options.thawPresetLayer)) {
     case LayerSwitch::kFrozen:
         SayLayerFrozen(name, current);
         return;
@@ -167,14 +170,18 @@ void DorqCommandReactor::SwitchLayer(const LayerPreset& preset, const char* comm
     case LayerSwitch::kSwitchedToOffLayer:
         SayLayerOff(name);
         break;
+    case LayerSwitch::kSwitchedAfterThawing:
+        SayLayerThawed(name);
+        break;
     case LayerSwitch::kSwitched:
         break;
     }
     // Only a switch that was made is undone at the end; a start that left the
     // layer alone must not have its command's end put some older layer back.
     // A preset command inside another one (or the same start told twice) keeps
-    // the layer that was current before the first switch.
-    if (m_switchCommand.empty()) {
+    // the layer that was current before the first switch. Without the restore
+    // the preset layer simply stays current.
+    if (m_switchCommand.empty() && options.restorePreviousLayer) {
         m_rememberedLayer = current;
         m_switchCommand = commandName;
     }

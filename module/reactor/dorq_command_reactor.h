@@ -33,7 +33,8 @@ public:
     const std::string& switchCommand() const { return m_switchCommand; }
 
 private:
-    void SwitchLayer(const LayerPreset& preset, const char* commandName);
+    void SwitchLayer(const LayerPreset& preset, const std::string& presetPath,
+                     const char* commandName);
     void EndSwitch(const char* commandName);
 
     bool m_attached;

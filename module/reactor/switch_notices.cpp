@@ -17,6 +17,10 @@ void SayLayerOff(const std::string& name) {
     acutPrintf("\nLayer \"%s\" ist ausgeschaltet: neue Objekte sind nicht sichtbar.", name.c_str());
 }
 
+void SayLayerThawed(const std::string& name) {
+    acutPrintf("\nLayer \"%s\" wurde getaut und eingeschaltet.", name.c_str());
+}
+
 void SayColourInvalid(const std::string& colourText, const std::string& name) {
     acutPrintf("\nFarbe \"%s\" f\xFCr Layer \"%s\" ist ung\xFCltig (erwartet 1 bis 255): Farbe %d.",
                colourText.c_str(), name.c_str(), kFallbackLayerColour);

@@ -9,4 +9,5 @@ const int kFallbackLayerColour = 7;
 void SayNameRefused(const std::string& name, const std::string& currentLayer);
 void SayLayerFrozen(const std::string& name, const std::string& currentLayer);
 void SayLayerOff(const std::string& name);
+void SayLayerThawed(const std::string& name);
 void SayColourInvalid(const std::string& colourText, const std::string& name);

@@ -72,7 +72,7 @@ void PresetDialogTest::StartClean() {
 
 void PresetDialogTest::TearDown() {
     hostClearInput();
-    hostSetLineReader(nullptr, nullptr);
+    hostSetWholeLineReader(nullptr, nullptr);
 }
 
 HostCommandOutcome PresetDialogTest::RunLayervorgabe(std::initializer_list<const char*> answers) {

@@ -48,10 +48,10 @@ class RandomUser {
 public:
     explicit RandomUser(std::mt19937& random) : m_random(random) {
         hostClearInput();
-        hostSetLineReader(&RandomUser::Read, this);
+        hostSetWholeLineReader(&RandomUser::Read, this);
     }
     ~RandomUser() {
-        hostSetLineReader(nullptr, nullptr);
+        hostSetWholeLineReader(nullptr, nullptr);
         hostClearInput();
     }
 
@@ -60,20 +60,18 @@ public:
     }
 
 private:
-    static bool Read(char* buffer, int size, void* context) {
+    static const char* Read(void* context) {
         RandomUser* self = static_cast<RandomUser*>(context);
-        std::string line;
+        std::string& line = self->m_line;
         if (hostUiAnswering()) {
             line = self->AnswerWindow();
         } else if (!self->m_prompts.empty()) {
             line = self->m_prompts.front();
             self->m_prompts.pop_front();
         } else {
-            return false; // the end of input cancels the prompt
+            return nullptr; // the end of input cancels the prompt
         }
-        strncpy(buffer, line.c_str(), size_t(size) - 1);
-        buffer[size - 1] = '\0';
-        return true;
+        return line.c_str();
     }
 
     std::string AnswerWindow() {
@@ -119,6 +117,7 @@ private:
 
     std::mt19937& m_random;
     std::deque<std::string> m_prompts;
+    std::string m_line; // the line handed out last, valid until the next
     std::map<int, int> m_dialogAnswers;
     std::set<int> m_gaveUp;
 };

@@ -7,6 +7,7 @@
 void ResetHost() {
     hostSetAbortEndsProcess(false);
     hostSetLineReader(nullptr, nullptr);
+    hostSetWholeLineReader(nullptr, nullptr);
     hostClearInput();
     hostNewDrawing();
     hostResetCounters();

@@ -2,17 +2,15 @@
 
 #include "inspect/host_view_core.h"
 
-#include <string.h>
-
 namespace scene {
 
 ScriptedInput::ScriptedInput() {
     hostClearInput();
-    hostSetLineReader(&ScriptedInput::Read, this);
+    hostSetWholeLineReader(&ScriptedInput::Read, this);
 }
 
 ScriptedInput::~ScriptedInput() {
-    hostSetLineReader(nullptr, nullptr);
+    hostSetWholeLineReader(nullptr, nullptr);
     hostClearInput();
 }
 
@@ -21,19 +19,18 @@ ScriptedInput& ScriptedInput::then(const std::string& line, std::function<void()
     return *this;
 }
 
-bool ScriptedInput::Read(char* buffer, int size, void* context) {
+const char* ScriptedInput::Read(void* context) {
     ScriptedInput* self = static_cast<ScriptedInput*>(context);
-    if (self->m_lines.empty() || size <= 0) {
-        return false;
+    if (self->m_lines.empty()) {
+        return nullptr;
     }
     Line line = std::move(self->m_lines.front());
     self->m_lines.pop_front();
     if (line.before) {
         line.before();
     }
-    strncpy(buffer, line.text.c_str(), size_t(size) - 1);
-    buffer[size - 1] = '\0';
-    return true;
+    self->m_current = std::move(line.text);
+    return self->m_current.c_str();
 }
 
 } // namespace scene

@@ -20,13 +20,15 @@ public:
     bool used() const { return m_lines.empty(); }
 
 private:
-    static bool Read(char* buffer, int size, void* context);
+    // Whole lines, however long, as a user types them.
+    static const char* Read(void* context);
 
     struct Line {
         std::string text;
         std::function<void()> before;
     };
     std::deque<Line> m_lines;
+    std::string m_current; // the line handed out last, valid until the next
 };
 
 } // namespace scene

@@ -1,0 +1,12 @@
+#include "presets/preset_options.h"
+
+#include "presets/preset_names.h"
+#include "presets/preset_section.h"
+
+PresetOptions ReadPresetOptions(const std::string& path) {
+    const PresetSection section = ReadPresetSection(path, kOptionsSection);
+    PresetOptions options;
+    options.thawPresetLayer = section.Value(kThawOptionKey) == "1";
+    options.restorePreviousLayer = section.Value(kRestoreOptionKey) != "0";
+    return options;
+}

@@ -1,0 +1,16 @@
+// The options of the layer switch: the optional section [Optionen] of the preset
+// file. A file without it gives today's switch.
+#pragma once
+#include <string>
+
+struct PresetOptions {
+    // Auftauen=1: a frozen or switched-off preset layer is thawed and switched on
+    // when a command needs it. Any other value, or none, is 0.
+    bool thawPresetLayer = false;
+    // Zuruecksetzen=0: the previous layer is not put back when the command ends.
+    // Any other value, or none, is 1.
+    bool restorePreviousLayer = true;
+};
+
+// One read of the section; the defaults when the file or the section is missing.
+PresetOptions ReadPresetOptions(const std::string& path);
