@@ -30,6 +30,10 @@ struct HostLayerInfo {
     bool locked;
     bool vpdflt;
     bool current;
+    char linetype[256];    // the name of its linetype record
+    int lineweight;        // hundredths of a millimetre, -3 for the default
+    bool plottable;
+    char description[256];
 };
 HOST_API int hostLayerCount();
 // By name (without regard to case) or by position in the order of creation;
@@ -45,6 +49,30 @@ HOST_API bool hostSetLayerFrozen(const char* name, bool frozen);
 HOST_API bool hostSetLayerOff(const char* name, bool off);
 HOST_API bool hostSetLayerLocked(const char* name, bool locked);
 HOST_API bool hostSetLayerColor(const char* name, int colorIndex);
+// The linetype must be in the drawing (load it first); the lineweight one of the
+// standard values or -3; the description at most 255 bytes.
+HOST_API bool hostSetLayerLinetype(const char* name, const char* linetype);
+HOST_API bool hostSetLayerLineweight(const char* name, int lineweight);
+HOST_API bool hostSetLayerPlottable(const char* name, bool plottable);
+HOST_API bool hostSetLayerDescription(const char* name, const char* description);
+
+// ---- Linetypes ------------------------------------------------------------------
+#define HOST_LINETYPE_MAX_DASHES 12
+struct HostLinetypeInfo {
+    char name[256];
+    char description[256];
+    int dashCount;
+    double dashes[HOST_LINETYPE_MAX_DASHES]; // + dash, - gap, 0 dot, drawing units
+    double patternLength;
+};
+// Continuous is always the first; loaded ones follow in the order of loading.
+HOST_API int hostLinetypeCount();
+HOST_API bool hostGetLinetypeInfo(const char* name, HostLinetypeInfo* info);
+HOST_API bool hostGetLinetypeInfoAt(int index, HostLinetypeInfo* info);
+// Loads from the host's own linetype file, as AcDbDatabase::loadLineTypeFile does.
+HOST_API bool hostLoadLinetype(const char* name);
+// The full path of the host's own linetype file.
+HOST_API const char* hostLinetypeFilePath();
 
 // ---- Entities -------------------------------------------------------------------
 #define HOST_ENTITY_MAX_POINTS 8

@@ -6,7 +6,45 @@
 
 namespace AcDb {
 enum OpenMode { kNotOpen = -1, kForRead = 0, kForWrite = 1, kForNotify = 2 };
-}
+
+// A lineweight in hundredths of a millimetre: one of the standard values, or one of
+// the three that stand for another object's weight or the drawing's default.
+enum LineWeight {
+    kLnWt000 = 0,
+    kLnWt005 = 5,
+    kLnWt009 = 9,
+    kLnWt013 = 13,
+    kLnWt015 = 15,
+    kLnWt018 = 18,
+    kLnWt020 = 20,
+    kLnWt025 = 25,
+    kLnWt030 = 30,
+    kLnWt035 = 35,
+    kLnWt040 = 40,
+    kLnWt050 = 50,
+    kLnWt053 = 53,
+    kLnWt060 = 60,
+    kLnWt070 = 70,
+    kLnWt080 = 80,
+    kLnWt090 = 90,
+    kLnWt100 = 100,
+    kLnWt106 = 106,
+    kLnWt120 = 120,
+    kLnWt140 = 140,
+    kLnWt158 = 158,
+    kLnWt200 = 200,
+    kLnWt211 = 211,
+    kLnWtByLayer = -1,
+    kLnWtByBlock = -2,
+    kLnWtByLwDefault = -3,
+};
+
+// The longest layer description the host keeps, in bytes of the system code page.
+inline constexpr size_t kMaxLayerDescriptionLength = 255;
+} // namespace AcDb
+
+// The name of the linetype every drawing has and no one can remove.
+#define ACDB_CONTINUOUS_LINETYPE "Continuous"
 
 // Objects of the drawing live on the host heap.
 class HOST_API AcHeapOperators {
@@ -102,12 +140,62 @@ public:
     // The host accepts the indexes 1 to 255; any other leaves the colour as it was.
     void setColor(const AcCmColor& color);
 
+    // A new record has the drawing's continuous linetype once it is in a drawing.
+    AcDbObjectId linetypeObjectId() const;
+    // eInvalidInput for an id that names no linetype record of the drawing the
+    // layer belongs to (any linetype id while the record is in none); the linetype
+    // stays as it was.
+    Acad::ErrorStatus setLinetypeObjectId(AcDbObjectId id);
+    // kLnWtByLwDefault for a new record.
+    AcDb::LineWeight lineWeight() const;
+    // eInvalidInput for any value but the standard ones and kLnWtByLwDefault; the
+    // weight stays as it was.
+    Acad::ErrorStatus setLineWeight(AcDb::LineWeight weight);
+    // True for a new record.
+    bool isPlottable() const;
+    Acad::ErrorStatus setIsPlottable(bool plottable);
+    // The empty text for a new record; valid until the record changes or is closed.
+    const char* description() const;
+    // eInvalidInput for a null text or one longer than kMaxLayerDescriptionLength;
+    // the description stays as it was.
+    Acad::ErrorStatus setDescription(const char* description);
+
 private:
     bool m_frozen;
     bool m_off;
     bool m_vpdflt;
     bool m_locked;
     AcCmColor m_color;
+    AcDbObjectId m_linetype;
+    AcDb::LineWeight m_lineWeight;
+    bool m_plottable;
+    char* m_description;
+};
+
+// One linetype of the drawing: its name (the symbol table record's), a description
+// and its pattern, dash lengths in drawing units: positive a dash, negative a gap,
+// zero a dot.
+class HOST_API AcDbLinetypeTableRecord : public AcDbSymbolTableRecord {
+public:
+    AcDbLinetypeTableRecord();
+    ~AcDbLinetypeTableRecord() override;
+    static AcRxClass* desc();
+    AcRxClass* isA() const override;
+
+    // Valid until the record changes or is closed.
+    const char* comments() const;
+    Acad::ErrorStatus setComments(const char* comments);
+    int numDashes() const;
+    double dashLengthAt(int index) const;
+    // The sum of the dash lengths taken positive.
+    double patternLength() const;
+    // Host side only: the whole pattern at once.
+    void hostSetPattern(const double* dashes, int count);
+
+private:
+    char* m_comments;
+    double* m_dashes;
+    int m_dashCount;
 };
 
 class HOST_API AcDbSymbolTable : public AcDbObject {
@@ -143,6 +231,25 @@ private:
     Index* m_index;
 };
 
+class HOST_API AcDbLinetypeTable : public AcDbSymbolTable {
+public:
+    static AcRxClass* desc();
+    AcRxClass* isA() const override;
+
+    // Names are compared without regard to case.
+    bool has(const char* name) const;
+    Acad::ErrorStatus getAt(const char* name, AcDbObjectId& id, bool getErasedRecord = false) const;
+
+    // Host side only.
+    AcDbLinetypeTable();
+    ~AcDbLinetypeTable() override;
+    struct Index;
+    Index* hostIndex() const { return m_index; }
+
+private:
+    Index* m_index;
+};
+
 class HOST_API AcDbDatabase : public AcRxObject {
 public:
     static AcRxClass* desc();
@@ -152,6 +259,16 @@ public:
     // fails while it is open at all. On failure table is null.
     Acad::ErrorStatus getSymbolTable(AcDbLayerTable*& table, AcDb::OpenMode mode);
     Acad::ErrorStatus getLayerTable(AcDbLayerTable*& table, AcDb::OpenMode mode);
+    // Opens the linetype table under the same rules as the layer table.
+    Acad::ErrorStatus getLinetypeTable(AcDbLinetypeTable*& table, AcDb::OpenMode mode);
+    // Adds the linetype of that name (compared without regard to case) from the
+    // linetype file to the drawing; a null or empty file name is the host's own
+    // file. eOk when it is loaded or the drawing has it already; eKeyNotFound when
+    // the file has no such linetype; eFileNotFound for a file that cannot be read;
+    // eWasOpenForWrite while the linetype table is open.
+    Acad::ErrorStatus loadLineTypeFile(const char* linetypeName, const char* fileName);
+    // The continuous linetype, which every drawing has.
+    AcDbObjectId continuousLinetype() const;
     // Makes the layer current; a frozen layer or an id that names no layer is refused.
     Acad::ErrorStatus setClayer(AcDbObjectId layerId);
     AcDbObjectId clayer() const;

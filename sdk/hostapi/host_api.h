@@ -41,6 +41,7 @@ enum ErrorStatus {
     eDuplicateKey = 17,
     eHasChildren = 18,
     eNotThatKindOfClass = 19,
+    eFileNotFound = 20,
 };
 } // namespace Acad
 
