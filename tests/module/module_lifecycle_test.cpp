@@ -96,23 +96,17 @@ TEST_F(ModuleInHost, InitialisationAndUnload) {
     EXPECT_EQ(0, hostAbortCount()) << hostLastAbortMessage();
 
     // The module's two commands and its one class.
-    HostCommandInfo info = {};
-    ASSERT_TRUE(hostFindCommand("Layervorgabe", &info));
-    EXPECT_STREQ("Dorqmorvane", info.group);
-    EXPECT_STREQ("Layervorgabe", info.globalName);
-    EXPECT_STREQ("Layervorgabe", info.localName);
-    EXPECT_EQ(ACRX_CMD_TRANSPARENT, info.flags);
-    EXPECT_EQ(-1, info.functionCode);
-    EXPECT_EQ(module_, info.resourceHandle);
-    // Its command-line form beside it, registered the same way.
-    HostCommandInfo dashed = {};
-    ASSERT_TRUE(hostFindCommand("-Layervorgabe", &dashed));
-    EXPECT_STREQ("Dorqmorvane", dashed.group);
-    EXPECT_STREQ("-Layervorgabe", dashed.globalName);
-    EXPECT_STREQ("-Layervorgabe", dashed.localName);
-    EXPECT_EQ(ACRX_CMD_TRANSPARENT, dashed.flags);
-    EXPECT_EQ(-1, dashed.functionCode);
-    EXPECT_EQ(module_, dashed.resourceHandle);
+    // The dialog command and its command-line form, registered the same way.
+    for (const char* name : {"Layervorgabe", "-Layervorgabe"}) {
+        HostCommandInfo info = {};
+        ASSERT_TRUE(hostFindCommand(name, &info)) << name;
+        EXPECT_STREQ("Dorqmorvane", info.group) << name;
+        EXPECT_STREQ(name, info.globalName);
+        EXPECT_STREQ(name, info.localName);
+        EXPECT_EQ(ACRX_CMD_TRANSPARENT, info.flags) << name;
+        EXPECT_EQ(-1, info.functionCode) << name;
+        EXPECT_EQ(module_, info.resourceHandle) << name;
+    }
     EXPECT_EQ(2, hostCommandCountInGroup("Dorqmorvane"));
     EXPECT_TRUE(hostClassRegistered("DorqCommandReactor"));
     EXPECT_STREQ("AcEditorReactor", hostClassParentName("DorqCommandReactor"));
@@ -133,8 +127,9 @@ TEST_F(ModuleInHost, InitialisationAndUnload) {
     EXPECT_EQ(2, hostEditorCallCount(kHostRemoveReactor));
     EXPECT_EQ(0, hostEditorReactorCount());
     EXPECT_EQ(0, hostCommandCountInGroup("Dorqmorvane"));
-    EXPECT_FALSE(hostFindCommand("Layervorgabe", &info));
-    EXPECT_FALSE(hostFindCommand("-Layervorgabe", &info));
+    HostCommandInfo gone = {};
+    EXPECT_FALSE(hostFindCommand("Layervorgabe", &gone));
+    EXPECT_FALSE(hostFindCommand("-Layervorgabe", &gone));
     EXPECT_FALSE(hostClassRegistered("DorqCommandReactor"));
     EXPECT_EQ(1, hostClassCallCount(kHostNewClass));
     EXPECT_EQ(1, hostClassCallCount(kHostDeleteClass));
