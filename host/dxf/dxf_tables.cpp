@@ -6,8 +6,6 @@ const char kDxfDimensionStyle[] = "Standard";
 const char kDxfLayerDescriptionApp[] = "AcAecLayerStandard";
 
 namespace {
-const char kContinuous[] = "Continuous";
-
 // The active viewport shows the whole drawing.
 void viewportTable(DxfStream& dxf, const DxfExtents& extents) {
     beginTable(dxf, "VPORT", kHandleVportTable, 1);
@@ -88,7 +86,7 @@ void layerTable(DxfStream& dxf, const DxfDrawingSource& source, const DxfHandleP
         dxf.integer(70, (layer.frozen ? 1 : 0) | (layer.locked ? 4 : 0));
         // A layer that is off keeps its colour, written negative.
         dxf.integer(62, layer.off ? -layer.colorIndex : layer.colorIndex);
-        dxf.text(6, layer.linetype[0] ? layer.linetype : kContinuous);
+        dxf.text(6, layer.linetype);
         dxf.integer(290, layer.plottable ? 1 : 0);
         dxf.integer(370, layer.lineweight);
         dxf.handle(390, kHandleNormalPlotStyle);
