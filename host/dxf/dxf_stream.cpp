@@ -72,3 +72,14 @@ void DxfStream::point(int code, double x, double y) {
     real(code + 10, y);
     real(code + 20, 0.0);
 }
+
+void DxfStream::planePoint(int code, double x, double y) {
+    real(code, x);
+    real(code + 10, y);
+}
+
+void DxfStream::handle(int code, unsigned value) {
+    char line[16];
+    snprintf(line, sizeof line, "%X", value);
+    text(code, line);
+}

@@ -24,6 +24,10 @@ public:
     void real(int code, double value);
     // A point as the three codes code, code + 10, code + 20 (z is 0).
     void point(int code, double x, double y);
+    // A point of a plane entity, as code and code + 10 only.
+    void planePoint(int code, double x, double y);
+    // An object's handle or a reference to one, in hexadecimal.
+    void handle(int code, unsigned value);
 
     // Sends what is still held; false once any write to the sink has failed.
     bool finish();

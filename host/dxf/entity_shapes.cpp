@@ -9,8 +9,8 @@ const double kPi = 3.14159265358979323846;
 const double kArrow = kDxfTextHeight;
 const double kHatchSize = 10.0;
 const double kHatchSpacing = 2.0;
-// Release 12 has no lines without end: a construction line or ray is saved as a
-// line this far from its point, each way or one way.
+// A construction line or ray is saved as a line this far from its point, each way
+// or one way: a line every reader draws, and the drawing's extents stay finite.
 const double kConstructionLength = 1000.0;
 
 DxfPoint at(const HostEntityInfo& e, int i) {
@@ -93,20 +93,16 @@ DxfPoint middle(DxfPoint a, DxfPoint b) {
     return DxfPoint{(a.x + b.x) / 2, (a.y + b.y) / 2};
 }
 
-// A square hatched with diagonal strokes around the picked point.
+// A square around the picked point, hatched with diagonal strokes kHatchSpacing
+// apart along its sides.
 void hatch(EntityShape& shape, DxfPoint inside) {
     double s = kHatchSize;
     DxfPoint o{inside.x - s / 2, inside.y - s / 2};
-    DxfPoint corners[4] = {o, plus(o, s, 0), plus(o, s, s), plus(o, 0, s)};
-    for (int i = 0; i < 4; ++i) {
-        shape.parts.push_back(line(corners[i], corners[(i + 1) % 4]));
-    }
-    // Strokes u - v = c across the square, clipped to its sides.
-    for (double c = -s + kHatchSpacing; c < s - 1e-9; c += kHatchSpacing) {
-        DxfPoint from = c >= 0 ? plus(o, c, 0) : plus(o, 0, -c);
-        DxfPoint to = c >= 0 ? plus(o, s, s - c) : plus(o, s + c, s);
-        shape.parts.push_back(line(from, to));
-    }
+    shape.kind = EntityShape::kHatch;
+    shape.parts.push_back(rectangle(o, plus(o, s, s)));
+    shape.seed = inside;
+    shape.patternAngle = 45.0;
+    shape.patternSpacing = kHatchSpacing / sqrt(2.0);
 }
 
 void linearDimension(EntityShape& shape, const HostEntityInfo& e) {
@@ -216,7 +212,7 @@ void ordinateDimension(EntityShape& shape, const HostEntityInfo& e) {
 // An arc length dimension: the dimension arc through place, concentric with the
 // measured arc, counter-clockwise from its start to its end, with extension lines
 // out from the measured arc. Saved as an angular dimension, the nearest kind a
-// release 12 file holds; its block shows the length.
+// release 2000 file holds; its block shows the length.
 void arcLengthDimension(EntityShape& shape, const HostEntityInfo& e) {
     DxfPoint centre = at(e, 0), start = at(e, 1), end = at(e, 2), place = at(e, 3);
     double measured = length(centre, start);

@@ -25,8 +25,8 @@ struct DxfPrimitive {
 
 struct EntityShape {
     // kLine, kText, kCircle and kClosedPolyline stand alone; kInsert and
-    // kDimension draw a block of parts.
-    enum Kind { kLine, kText, kInsert, kDimension, kCircle, kClosedPolyline };
+    // kDimension draw a block of parts; kHatch fills its boundary, the one part.
+    enum Kind { kLine, kText, kInsert, kDimension, kCircle, kClosedPolyline, kHatch };
     Kind kind;
     std::vector<DxfPrimitive> parts;
     // Dimensions: the DXF dimension type and its defining points (codes 10, 11,
@@ -38,6 +38,12 @@ struct EntityShape {
     DxfPoint first = {0, 0};
     DxfPoint second = {0, 0};
     DxfPoint third = {0, 0};
+    // Hatches: the point picked inside, and the strokes of the pattern: their
+    // angle in degrees and the distance between them, from the first corner of
+    // the boundary on.
+    DxfPoint seed = {0, 0};
+    double patternAngle = 0.0;
+    double patternSpacing = 0.0;
 };
 
 // Text height and arrow size of everything the host draws.

@@ -1,11 +1,13 @@
 // The stand-in host's drawing files: the working drawing written as an ASCII DXF
-// file (release 12 form, which every CAD program reads), and the commands that
-// save it. Only plain types cross this interface.
+// file (release 2000 form, which holds lineweights and plot flags and which every
+// current CAD program reads), and the commands that save it. Only plain types
+// cross this interface.
 #pragma once
 #include "hostapi/host_api.h"
 
-// Writes the working drawing to path: its layers with colour, frozen, off and
-// locked, and every entity on its layer with the geometry of its points and text.
+// Writes the working drawing to path: its linetypes, its layers with colour,
+// frozen, off, locked, linetype, lineweight, plot flag and description, and every
+// entity on its layer with the geometry of its points and text.
 // An existing file is replaced only once the new one is complete. False when the
 // file cannot be written; hostLastSaveError tells why.
 HOST_API bool hostSaveDrawingDxf(const char* path);

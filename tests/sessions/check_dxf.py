@@ -1,16 +1,21 @@
 #!/usr/bin/python3
 """Reads a DXF file written by the host with ezdxf, a reader nobody here wrote,
-and checks its layers, their colours and states, and the layer of every entity.
+and checks its form (release 2000, audited clean, every handle once and every
+owner there), its layers with colour, states, linetype, lineweight, plot flag and
+description, the linetypes with their patterns, and the type and layer of every
+entity, the hatches with their boundary.
 
-    check_dxf.py layers FILE   the drawing of dxf_save_test.cpp (every state and kind)
-    check_dxf.py demo FILE     the drawing that examples/demo.txt saves
+    check_dxf.py layers FILE      the drawing of dxf_save_test.cpp (every state and kind)
+    check_dxf.py demo FILE        the drawing that examples/demo.txt saves
+    check_dxf.py properties FILE  the drawing of dxf_properties_test.cpp (every property)
 """
 import sys
 
 import ezdxf
 
 # name: (colour, frozen, off, locked); ezdxf gives the colour of a layer that is
-# off as a negative number, the way the file stores it.
+# off as a negative number, the way the file stores it. These layers have the
+# default properties (DEFAULT_PROPERTIES).
 EVERY_STATE_LAYERS = {
     "0": (7, False, False, False),
     "Schraffur": (1, False, False, False),
@@ -23,14 +28,14 @@ EVERY_STATE_LAYERS = {
 DIM = "Bemaßung"
 EVERY_KIND_ENTITIES = [
     ("LINE", "0"),
-    ("INSERT", "Schraffur"), ("INSERT", "Schraffur"),
+    ("HATCH", "Schraffur"), ("HATCH", "Schraffur"),
     ("DIMENSION", DIM), ("DIMENSION", DIM), ("DIMENSION", DIM), ("DIMENSION", DIM),
     ("DIMENSION", DIM), ("DIMENSION", DIM), ("DIMENSION", DIM), ("DIMENSION", DIM),
     ("DIMENSION", DIM),
     ("INSERT", DIM), ("INSERT", DIM),
     ("TEXT", "Text"), ("TEXT", "Text"),
     ("LINE", "Gesperrt"), ("TEXT", "Alles zu"), ("LINE", "Aktuell aus"),
-    ("CIRCLE", "0"), ("POLYLINE", "0"),
+    ("CIRCLE", "0"), ("LWPOLYLINE", "0"),
     ("INSERT", DIM), ("INSERT", DIM),
     ("DIMENSION", DIM), ("DIMENSION", DIM),
     ("LINE", "Aktuell aus"), ("LINE", "Aktuell aus"), ("LINE", "Aktuell aus"),
@@ -47,12 +52,56 @@ DEMO_LAYERS = {
 }
 DEMO_ENTITIES = [
     ("LINE", "0"), ("LINE", "0"), ("LINE", "0"), ("LINE", "0"),
-    ("INSERT", "Schraffur"),
+    ("HATCH", "Schraffur"),
     ("DIMENSION", "Bemassung"),
     ("TEXT", "Beschriftung"),
     ("LINE", "0"),
 ]
 DEMO_TEXTS = ["Grundriss EG"]
+
+# (linetype, lineweight, plot flag, description) of a layer nobody gave any.
+DEFAULT_PROPERTIES = ("Continuous", -3, 1, "")
+CONTINUOUS_ONLY = {"Continuous": ("Solid line", [])}
+
+# What dxf_properties_test.cpp gives the writer.
+LONGEST = "L" * 254 + "!"
+PROPERTY_LAYERS = {
+    "0": (7, False, False, False),
+    "Schraffur": (1, False, False, False),
+    "Bemaßung": (3, False, False, False),
+    "Hilfslinien": (-8, True, True, False),
+    "Dick": (5, False, False, False),
+    "Zweizeilig": (2, False, False, False),
+}
+PROPERTIES = {
+    "0": DEFAULT_PROPERTIES,
+    "Schraffur": ("GESTRICHELT", 18, 1, "Schraffuren aller Geschosse"),
+    "Bemaßung": ("STRICHPUNKT", 35, 0, "Maße außen"),
+    "Hilfslinien": ("PUNKTIERT", 0, 0, "nur am Bildschirm"),
+    "Dick": ("VIELE", 211, 1, LONGEST),
+    # A line end in a value would split it: it becomes a blank.
+    "Zweizeilig": ("Continuous", -3, 1, "erste  zweite"),
+}
+# name: (description, dashes); the pattern length is the sum of their sizes.
+PROPERTY_LINETYPES = {
+    "Continuous": ("Solid line", []),
+    "GESTRICHELT": ("Gestrichelt __ __ __", [0.5, -0.25]),
+    "STRICHPUNKT": ("Strichpunkt __ . __ .", [0.5, -0.25, 0.0, -0.25]),
+    "PUNKTIERT": ("Punktiert . . . .", [0.0, -0.25]),
+    "VIELE": ("", [1, -0.5, 2, -0.5, 3, -0.5, 0, -0.5, 0, -0.5, 4, -1]),
+}
+PROPERTY_ENTITIES = [
+    ("LINE", "0"), ("HATCH", "Schraffur"), ("LINE", "Schraffur"),
+    ("DIMENSION", "Bemaßung"), ("LINE", "Hilfslinien"), ("LWPOLYLINE", "Dick"),
+    ("TEXT", "Zweizeilig"),
+]
+PROPERTY_TEXTS = ["Text"]
+
+# Every hatch of these drawings: a square of 10 around its picked point, in the
+# order of the entities; its strokes run at 45 degrees, 2 apart along its sides.
+EVERY_KIND_HATCHES = [(20, 20), (40, 20)]
+DEMO_HATCHES = None  # wherever the demo picks
+PROPERTY_HATCHES = [(20, 20)]
 
 
 
@@ -61,7 +110,7 @@ def near(a, b):
 
 
 def check_kinds_without_own_entity(doc):
-    """The kinds a release 12 file has no entity for, and the circle and the
+    """The kinds the host writes as blocks or as lines, and the circle and the
     rectangle, as the entities the host writes for them (dxf_save_test.cpp draws
     them after everything else, in this order)."""
     problems = []
@@ -72,10 +121,10 @@ def check_kinds_without_own_entity(doc):
     if circle.dxftype() == "CIRCLE" and not (near(circle.dxf.center, (70, 20))
                                              and near([circle.dxf.radius], [5])):
         problems.append(f"circle at {tuple(circle.dxf.center)} radius {circle.dxf.radius}")
-    if rectangle.dxftype() == "POLYLINE":
-        corners = [tuple(v.dxf.location)[:2] for v in rectangle.vertices]
-        if not rectangle.is_closed or corners != [(60, 0), (80, 0), (80, 10), (60, 10)]:
-            problems.append(f"rectangle closed {rectangle.is_closed} corners {corners}")
+    if rectangle.dxftype() == "LWPOLYLINE":
+        corners = [tuple(p) for p in rectangle.get_points("xy")]
+        if not rectangle.closed or corners != [(60, 0), (80, 0), (80, 10), (60, 10)]:
+            problems.append(f"rectangle closed {rectangle.closed} corners {corners}")
     for name, insert, text in ((("LEADER", leader, "Detail B"), ("MLEADER", mleader, "Hinweis"))):
         if insert.dxftype() == "INSERT":
             texts = [e.dxf.text for e in doc.blocks.get(insert.dxf.name).query("TEXT")]
@@ -90,8 +139,8 @@ def check_kinds_without_own_entity(doc):
         block = doc.blocks.get(dimension.dxf.geometry)
         if not block.query(parts) or [e.dxf.text for e in block.query("TEXT")] != [text]:
             problems.append(f"{name} block lacks its {parts} or its text {text!r}")
-    # Release 12 has no construction line or ray: each is a line 1000 units long
-    # each way from its point, or one way from its start.
+    # A construction line or ray is a line 1000 units long each way from its
+    # point, or one way from its start.
     for name, line, start, end in (("XLINE", xline_across, (-1000, -30), (1000, -30)),
                                    ("XLINE", xline_up, (0, 970), (0, -1030)),
                                    ("RAY", ray, (0, -50), (707.10678, 657.10678))):
@@ -102,18 +151,134 @@ def check_kinds_without_own_entity(doc):
 
 
 CASES = {
-    "layers": (EVERY_STATE_LAYERS, EVERY_KIND_ENTITIES, EVERY_KIND_TEXTS, "Aktuell aus",
-               check_kinds_without_own_entity),
-    "demo": (DEMO_LAYERS, DEMO_ENTITIES, DEMO_TEXTS, "0", None),
+    "layers": dict(layers=EVERY_STATE_LAYERS, properties=None, linetypes=CONTINUOUS_ONLY,
+                   entities=EVERY_KIND_ENTITIES, texts=EVERY_KIND_TEXTS, current="Aktuell aus",
+                   hatches=EVERY_KIND_HATCHES, shapes=check_kinds_without_own_entity),
+    "demo": dict(layers=DEMO_LAYERS, properties=None, linetypes=CONTINUOUS_ONLY,
+                 entities=DEMO_ENTITIES, texts=DEMO_TEXTS, current="0", hatches=DEMO_HATCHES,
+                 shapes=None),
+    "properties": dict(layers=PROPERTY_LAYERS, properties=PROPERTIES,
+                       linetypes=PROPERTY_LINETYPES, entities=PROPERTY_ENTITIES,
+                       texts=PROPERTY_TEXTS, current="Schraffur", hatches=PROPERTY_HATCHES,
+                       shapes=None),
 }
 
 
-def check(path, layers, entities, texts, current, shapes):
+def raw_objects(path, encoding):
+    """(section, type, handle, owner) of every object in the file as written,
+    before a reader adds or mends anything."""
+    with open(path, encoding=encoding) as file:
+        lines = file.read().splitlines()
+    pairs = [(int(lines[i]), lines[i + 1]) for i in range(0, len(lines) - 1, 2)]
+    objects, section, current = [], None, None
+    for i, (code, value) in enumerate(pairs):
+        if code == 0:
+            current = None
+            if value not in ("SECTION", "ENDSEC", "ENDTAB", "EOF") and section not in (None, "HEADER",
+                                                                              "CLASSES"):
+                current = [section, value, None, None]
+                objects.append(current)
+        elif code == 2 and i > 0 and pairs[i - 1] == (0, "SECTION"):
+            section = value
+        elif current is not None and code in (5, 105) and current[2] is None:
+            current[2] = int(value, 16)
+        elif current is not None and code == 330 and current[3] is None:
+            current[3] = int(value, 16)
+    return objects
+
+
+def check_form(path, doc):
     problems = []
-    doc = ezdxf.readfile(path)
+    if doc.dxfversion != "AC1015":
+        problems.append(f"version {doc.dxfversion}, expected AC1015 (release 2000)")
     auditor = doc.audit()
     for error in auditor.errors:
-        problems.append(f"audit error: {error}")
+        problems.append(f"audit error: {error.message}")
+    for fix in auditor.fixes:
+        problems.append(f"audit had to mend: {fix.message}")
+    seed = int(doc.header.get("$HANDSEED", "0"), 16)
+    objects = raw_objects(path, doc.encoding)
+    handles = [handle for _, _, handle, _ in objects]
+    if None in handles:
+        problems.append(f"objects without a handle: {[o for o in objects if o[2] is None][:5]}")
+    known = set(h for h in handles if h is not None)
+    if len(known) != len(handles):
+        problems.append("a handle is used twice")
+    if known and max(known) >= seed:
+        problems.append(f"handle {max(known):X} not below $HANDSEED {seed:X}")
+    for section, kind, handle, owner in objects:
+        if owner is None or (owner != 0 and owner not in known):
+            problems.append(f"{kind} {handle} in {section} has no owner in the file")
+            break
+    return problems
+
+
+def check_layer_properties(doc, layers, properties):
+    problems = []
+    for layer in doc.layers:
+        name = layer.dxf.name
+        if name not in layers:
+            continue
+        expected = properties[name] if properties else DEFAULT_PROPERTIES
+        got = (layer.dxf.linetype, layer.dxf.lineweight, layer.dxf.plot, layer.description)
+        if got != expected:
+            problems.append(f"layer {name!r}: (linetype, lineweight, plot, description) is "
+                            f"{got}, expected {expected}")
+    return problems
+
+
+def check_linetypes(doc, linetypes):
+    problems = []
+    found = {lt.dxf.name: lt for lt in doc.linetypes}
+    extra = set(found) - set(linetypes) - {"ByBlock", "ByLayer"}
+    if extra or not {"ByBlock", "ByLayer"} <= set(found):
+        problems.append(f"linetypes are {sorted(found)}, expected ByBlock, ByLayer and "
+                        f"{sorted(linetypes)}")
+    for name, (description, dashes) in linetypes.items():
+        linetype = found.get(name)
+        if linetype is None:
+            problems.append(f"linetype {name!r} missing")
+            continue
+        tags = linetype.pattern_tags.tags
+        got_dashes = [t.value for t in tags if t.code == 49]
+        got_length = tags.get_first_value(40, 0.0)
+        length = sum(abs(d) for d in dashes)
+        if (linetype.dxf.description, got_dashes) != (description, dashes) or \
+                abs(got_length - length) > 1e-9:
+            problems.append(f"linetype {name!r}: {linetype.dxf.description!r} {got_dashes} "
+                            f"length {got_length}, expected {description!r} {dashes} "
+                            f"length {length}")
+    return problems
+
+
+def check_hatches(doc, seeds):
+    problems = []
+    hatches = list(doc.modelspace().query("HATCH"))
+    if seeds is not None and [tuple(h.seeds[0]) if h.seeds else None
+                              for h in hatches] != [tuple(map(float, p)) for p in seeds]:
+        problems.append(f"hatch seed points are {[h.seeds for h in hatches]}, expected {seeds}")
+    for hatch in hatches:
+        paths = hatch.paths.paths
+        corners = [tuple(v[:2]) for v in paths[0].vertices] if len(paths) == 1 else []
+        if not corners:
+            problems.append(f"hatch on {hatch.dxf.layer!r} has {len(paths)} boundary paths")
+            continue
+        x, y = hatch.seeds[0] if hatch.seeds else (None, None)
+        square = [(x - 5, y - 5), (x + 5, y - 5), (x + 5, y + 5), (x - 5, y + 5)]
+        if x is None or not all(near(c, s) for c, s in zip(corners, square)) or \
+                len(corners) != 4 or not paths[0].is_closed:
+            problems.append(f"hatch boundary {corners}, expected the closed square {square}")
+        lines = hatch.pattern.lines if hatch.pattern else []
+        if hatch.dxf.solid_fill or len(lines) != 1 or abs(lines[0].angle - 45) > 1e-9 or \
+                not near(lines[0].offset, (-1, 1)):
+            problems.append(f"hatch on {hatch.dxf.layer!r} is not strokes at 45 degrees "
+                            f"2 apart along its sides")
+    return problems
+
+
+def check(path, layers, properties, linetypes, entities, texts, current, hatches, shapes):
+    doc = ezdxf.readfile(path)
+    problems = check_form(path, doc)
 
     found = {layer.dxf.name: layer for layer in doc.layers}
     for name, (color, frozen, off, locked) in layers.items():
@@ -129,6 +294,8 @@ def check(path, layers, entities, texts, current, shapes):
     extra = set(found) - set(layers) - {"Defpoints"}
     if extra:
         problems.append(f"unexpected layers {sorted(extra)}")
+    problems.extend(check_layer_properties(doc, layers, properties))
+    problems.extend(check_linetypes(doc, linetypes))
 
     got_entities = [(e.dxftype(), e.dxf.layer) for e in doc.modelspace()]
     if got_entities != entities:
@@ -141,6 +308,7 @@ def check(path, layers, entities, texts, current, shapes):
                                    else entity.dxf.name)
             if block is None or len(block) == 0:
                 problems.append(f"{entity.dxftype()} on {entity.dxf.layer!r} draws nothing")
+    problems.extend(check_hatches(doc, hatches))
     got_texts = [e.dxf.text for e in doc.modelspace().query("TEXT")]
     if got_texts != texts:
         problems.append(f"texts are {got_texts}, expected {texts}")
@@ -155,7 +323,7 @@ def main(argv):
     if len(argv) != 3 or argv[1] not in CASES:
         print(__doc__, file=sys.stderr)
         return 2
-    problems = check(argv[2], *CASES[argv[1]])
+    problems = check(argv[2], **CASES[argv[1]])
     for problem in problems:
         print(f"{argv[1]} {argv[2]}: {problem}")
     if not problems:

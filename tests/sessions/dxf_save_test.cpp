@@ -402,12 +402,14 @@ PROCESS_MEMORY_COUNTERS memoryCounters() {
 }
 
 TEST_F(DxfSave, DrawingOf300000HatchesIsSavedInBoundedMemory) {
-    // The lines a single hatch is written as.
+    const std::string kHatch = "  0\r\nHATCH\r\n";
+    // A hatch is one hatch entity with its boundary, no block of lines.
     drawHatches(1);
     std::string one = testFolder() + "eine_schraffur.dxf";
     ASSERT_TRUE(hostSaveDrawingDxf(one.c_str())) << hostLastSaveError();
-    const size_t linesPerHatch = countOf(readFile(one), "  0\r\nLINE\r\n");
-    ASSERT_GT(linesPerHatch, 4u);
+    const std::string oneHatch = readFile(one);
+    ASSERT_EQ(1u, countOf(oneHatch, kHatch));
+    EXPECT_EQ(0u, countOf(oneHatch, "  0\r\nLINE\r\n"));
     DeleteFileA(one.c_str());
 
     const int kHatches = 300000;
@@ -423,11 +425,18 @@ TEST_F(DxfSave, DrawingOf300000HatchesIsSavedInBoundedMemory) {
                                      .find("\nZeichnung gespeichert in \"gross.dxf\" (1 Layer, "
                                            "300000 Objekte)."))
         << hostTranscript();
-    // The file is some 400 MB; writing it may not take memory in that order.
+    std::string tail;
+    const size_t hatches = countInFile(target, kHatch, tail);
+    WIN32_FILE_ATTRIBUTE_DATA file = {};
+    GetFileAttributesExA(target.c_str(), GetFileExInfoStandard, &file);
+    printf(
+        "300000 hatches: %lu MB of DXF, working set %lu KiB before the save, peak %lu KiB\n",
+        static_cast<unsigned long>(file.nFileSizeLow / (1024 * 1024) + file.nFileSizeHigh * 4096ul),
+        static_cast<unsigned long>(before / 1024), static_cast<unsigned long>(peak / 1024));
+    // The file is some 150 MB; writing it may not take memory in that order.
     EXPECT_LT(peak, before + 64u * 1024 * 1024)
         << "working set " << before / 1024 << " KiB before, peak " << peak / 1024 << " KiB";
-    std::string tail;
-    EXPECT_EQ(linesPerHatch * kHatches, countInFile(target, "  0\r\nLINE\r\n", tail));
+    EXPECT_EQ(size_t(kHatches), hatches);
     EXPECT_EQ("\r\n  0\r\nEOF\r\n", tail.substr(tail.size() - 12));
     EXPECT_EQ(kHatches, hostEntityCount());
     DeleteFileA(target.c_str());
@@ -454,7 +463,7 @@ TEST_F(DxfSave, FullFileSystemKeepsTheFileAndTheDrawing) {
     const std::vector<std::string> filesBefore = filesIn(folder);
 
     // Some 4 MB of DXF, more than the file system (or the file size limit) allows.
-    drawHatches(3000);
+    drawHatches(8000);
     EXPECT_EQ(kHostCommandFailed, run("SAVE", {target.c_str(), "Ja"}));
     std::string transcript = hostTranscript();
     EXPECT_NE(std::string::npos,
@@ -465,7 +474,7 @@ TEST_F(DxfSave, FullFileSystemKeepsTheFileAndTheDrawing) {
     EXPECT_EQ(filesBefore, filesIn(folder)) << "no partial file is left";
 
     // The drawing is still all there: saved where there is room, it is complete.
-    EXPECT_EQ(3000, hostEntityCount());
+    EXPECT_EQ(8000, hostEntityCount());
     const char* kind = getenv("DORQ_SMALL_KIND");
     if (kind && strcmp(kind, "ulimit") == 0) {
         DeleteFileA(target.c_str());
@@ -474,7 +483,7 @@ TEST_F(DxfSave, FullFileSystemKeepsTheFileAndTheDrawing) {
     std::string elsewhere = testFolder() + "nach_vollem_datentraeger.dxf";
     ASSERT_TRUE(hostSaveDrawingDxf(elsewhere.c_str())) << hostLastSaveError();
     std::string tail;
-    EXPECT_LT(0u, countInFile(elsewhere, "  0\r\nLINE\r\n", tail));
+    EXPECT_EQ(8000u, countInFile(elsewhere, "  0\r\nHATCH\r\n", tail));
     EXPECT_EQ("\r\n  0\r\nEOF\r\n", tail.substr(tail.size() - 12));
     DeleteFileA(elsewhere.c_str());
     DeleteFileA(target.c_str());

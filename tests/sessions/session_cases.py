@@ -15,7 +15,7 @@ CASES = [
         "input": "SAVE plan\nQUIT\n",
         "printed": ["\nBefehl: SAVE plan\nDateiname eingeben <Zeichnung.dxf>: plan\n",
                     'Zeichnung gespeichert in "plan.dxf" (1 Layer, 0 Objekte).'],
-        "files": {"plan.dxf": ["AC1009", "EOF"]},
+        "files": {"plan.dxf": ["AC1015", "EOF"]},
     },
     {
         "name": "transparent command at a prompt, then the prompt again",

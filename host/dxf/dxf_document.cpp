@@ -1,0 +1,67 @@
+#include "dxf/dxf_document.h"
+#include "dxf/dxf_entities.h"
+#include "dxf/dxf_entity_walk.h"
+#include "dxf/dxf_handles.h"
+#include "dxf/dxf_objects.h"
+#include "dxf/dxf_tables.h"
+
+#include <stdio.h>
+#include <windows.h>
+
+namespace {
+void variable(DxfStream& dxf, const char* name) {
+    dxf.text(9, name);
+}
+
+void header(DxfStream& dxf, const DxfDrawingSource& source, const DxfExtents& extents,
+            unsigned handleSeed) {
+    dxf.text(0, "SECTION");
+    dxf.text(2, "HEADER");
+    variable(dxf, "$ACADVER");
+    dxf.text(1, "AC1015");
+    // Names and texts are kept in the system's ANSI code page, as the host has them;
+    // a release 2000 file says which one.
+    char codePage[32];
+    snprintf(codePage, sizeof codePage, "ANSI_%u", GetACP());
+    variable(dxf, "$DWGCODEPAGE");
+    dxf.text(3, codePage);
+    variable(dxf, "$INSBASE");
+    dxf.point(10, 0, 0);
+    variable(dxf, "$EXTMIN");
+    dxf.point(10, extents.any ? extents.minX : 0, extents.any ? extents.minY : 0);
+    variable(dxf, "$EXTMAX");
+    dxf.point(10, extents.any ? extents.maxX : 100, extents.any ? extents.maxY : 100);
+    variable(dxf, "$CLAYER");
+    dxf.text(8, source.currentLayer());
+    variable(dxf, "$CELTYPE");
+    dxf.text(6, "ByLayer");
+    variable(dxf, "$CELWEIGHT");
+    dxf.integer(370, -1); // by layer
+    // Lines are shown with their layer's weight.
+    variable(dxf, "$LWDISPLAY");
+    dxf.integer(290, 1);
+    variable(dxf, "$TEXTSTYLE");
+    dxf.text(7, kDxfTextStyle);
+    variable(dxf, "$DIMSTYLE");
+    dxf.text(2, kDxfDimensionStyle);
+    variable(dxf, "$HANDSEED");
+    dxf.handle(5, handleSeed);
+    dxf.text(0, "ENDSEC");
+}
+} // namespace
+
+bool writeDxfDocument(DxfSink& sink, const DxfDrawingSource& source) {
+    const DxfSurvey survey = surveyDrawing(source);
+    const DxfHandlePlan handles(source.linetypeCount(), source.layerCount(), survey.dimensionBlocks,
+                                survey.insertBlocks, survey.blockParts, survey.entities);
+    DxfStream dxf(sink);
+    header(dxf, source, survey.extents, handles.seed());
+    writeClasses(dxf);
+    writeTables(dxf, source, handles, survey.extents);
+    unsigned next = handles.firstRunning();
+    writeBlocks(dxf, source, handles, next);
+    writeEntities(dxf, source, next);
+    writeObjects(dxf);
+    dxf.text(0, "EOF");
+    return dxf.finish();
+}

@@ -1,0 +1,213 @@
+#include "dxf/dxf_entities.h"
+#include "dxf/dxf_entity_walk.h"
+#include "dxf/dxf_records.h"
+#include "dxf/dxf_tables.h"
+
+#include <math.h>
+
+namespace {
+void primitive(DxfStream& dxf, const DxfPrimitive& part, const std::string& layer, unsigned handle,
+               unsigned owner) {
+    switch (part.kind) {
+    case DxfPrimitive::kLine:
+        beginEntity(dxf, "LINE", handle, owner, layer, "AcDbLine");
+        dxf.point(10, part.p[0].x, part.p[0].y);
+        dxf.point(11, part.p[1].x, part.p[1].y);
+        break;
+    case DxfPrimitive::kArc:
+        beginEntity(dxf, "ARC", handle, owner, layer, "AcDbCircle");
+        dxf.point(10, part.p[0].x, part.p[0].y);
+        dxf.real(40, part.radius);
+        dxf.text(100, "AcDbArc");
+        dxf.real(50, part.startAngle);
+        dxf.real(51, part.endAngle);
+        break;
+    case DxfPrimitive::kText:
+        beginEntity(dxf, "TEXT", handle, owner, layer, "AcDbText");
+        dxf.point(10, part.p[0].x, part.p[0].y);
+        dxf.real(40, kDxfTextHeight);
+        dxf.text(1, part.text);
+        dxf.text(7, kDxfTextStyle);
+        // The class comes twice: its second part holds the vertical alignment.
+        dxf.text(100, "AcDbText");
+        break;
+    case DxfPrimitive::kSolid:
+        beginEntity(dxf, "SOLID", handle, owner, layer, "AcDbTrace");
+        for (int c = 0; c < 4; ++c) {
+            dxf.point(10 + c, part.p[c].x, part.p[c].y);
+        }
+        break;
+    case DxfPrimitive::kCircle:
+        beginEntity(dxf, "CIRCLE", handle, owner, layer, "AcDbCircle");
+        dxf.point(10, part.p[0].x, part.p[0].y);
+        dxf.real(40, part.radius);
+        break;
+    case DxfPrimitive::kClosedPolyline:
+        beginEntity(dxf, "LWPOLYLINE", handle, owner, layer, "AcDbPolyline");
+        dxf.integer(90, 4);
+        dxf.integer(70, 1); // closed
+        for (int c = 0; c < 4; ++c) {
+            dxf.planePoint(10, part.p[c].x, part.p[c].y);
+        }
+        break;
+    }
+}
+
+// A hatch with one outer boundary, the closed polyline of its part, filled with
+// parallel strokes of its own angle and spacing (a user-defined pattern), not tied
+// to other entities.
+void hatch(DxfStream& dxf, const PlacedEntity& entity, unsigned handle) {
+    const EntityShape& s = entity.shape;
+    const DxfPrimitive& boundary = s.parts.front();
+    beginEntity(dxf, "HATCH", handle, kHandleModelSpaceRecord, entity.layer, "AcDbHatch");
+    dxf.point(10, 0, 0); // elevation
+    dxf.real(210, 0);
+    dxf.real(220, 0);
+    dxf.real(230, 1);
+    dxf.text(2, "_USER");
+    dxf.integer(70, 0); // a pattern, not a solid fill
+    dxf.integer(71, 0); // not associative
+    dxf.integer(91, 1); // boundary paths
+    dxf.integer(92, 3); // outer, polyline
+    dxf.integer(72, 0); // no bulges
+    dxf.integer(73, 1); // closed
+    dxf.integer(93, 4);
+    for (int c = 0; c < 4; ++c) {
+        dxf.planePoint(10, boundary.p[c].x, boundary.p[c].y);
+    }
+    dxf.integer(97, 0); // source boundary objects
+    dxf.integer(75, 0); // hatch style: odd parity
+    dxf.integer(76, 0); // pattern type: user-defined
+    dxf.real(52, s.patternAngle);
+    dxf.real(41, s.patternSpacing);
+    dxf.integer(77, 0); // not doubled
+    dxf.integer(78, 1); // pattern lines
+    dxf.real(53, s.patternAngle);
+    // The base point and the step are pairs of adjacent codes, not x and y ten apart.
+    dxf.real(43, boundary.p[0].x);
+    dxf.real(44, boundary.p[0].y);
+    // From one stroke to the next: at right angles to them, the spacing away.
+    const double kRadians = 3.14159265358979323846 / 180.0;
+    double angle = (s.patternAngle + 90.0) * kRadians;
+    dxf.real(45, s.patternSpacing * cos(angle));
+    dxf.real(46, s.patternSpacing * sin(angle));
+    dxf.integer(79, 0); // continuous strokes
+    dxf.integer(98, 1); // seed points
+    dxf.planePoint(10, s.seed.x, s.seed.y);
+}
+
+void dimension(DxfStream& dxf, const PlacedEntity& entity, unsigned handle) {
+    const EntityShape& s = entity.shape;
+    beginEntity(dxf, "DIMENSION", handle, kHandleModelSpaceRecord, entity.layer, "AcDbDimension");
+    dxf.text(2, entity.block);
+    dxf.point(10, s.definition.x, s.definition.y);
+    dxf.point(11, s.textMiddle.x, s.textMiddle.y);
+    dxf.integer(70, s.dimensionType);
+    dxf.text(3, kDxfDimensionStyle);
+    switch (s.dimensionType & 0x0F) {
+    case 0:
+    case 1:
+        dxf.text(100, "AcDbAlignedDimension");
+        dxf.point(13, s.first.x, s.first.y);
+        dxf.point(14, s.second.x, s.second.y);
+        if (s.dimensionType == 0) {
+            // The angle is read with the aligned part; the rotated part is empty.
+            dxf.real(50, s.rotation);
+            dxf.text(100, "AcDbRotatedDimension");
+        }
+        break;
+    case 3:
+    case 4:
+        dxf.text(100,
+                 (s.dimensionType & 0x0F) == 3 ? "AcDbDiametricDimension" : "AcDbRadialDimension");
+        dxf.point(15, s.third.x, s.third.y);
+        dxf.real(40, 0.0);
+        break;
+    case 5:
+        dxf.text(100, "AcDb3PointAngularDimension");
+        dxf.point(13, s.first.x, s.first.y);
+        dxf.point(14, s.second.x, s.second.y);
+        dxf.point(15, s.third.x, s.third.y);
+        break;
+    case 6:
+        dxf.text(100, "AcDbOrdinateDimension");
+        dxf.point(13, s.first.x, s.first.y);
+        dxf.point(14, s.second.x, s.second.y);
+        break;
+    }
+}
+
+// flags: 1 for an anonymous block.
+void beginBlock(DxfStream& dxf, const std::string& name, int flags, unsigned record,
+                unsigned handle) {
+    beginEntity(dxf, "BLOCK", handle, record, "0", "AcDbBlockBegin");
+    dxf.text(2, name);
+    dxf.integer(70, flags);
+    dxf.point(10, 0, 0);
+    dxf.text(3, name);
+    dxf.text(1, ""); // no external reference
+}
+
+void endBlock(DxfStream& dxf, unsigned record, unsigned handle) {
+    beginEntity(dxf, "ENDBLK", handle, record, "0", "AcDbBlockEnd");
+}
+} // namespace
+
+// The parts of a block lie on the layer of the entity that shows the block, with
+// that layer's colour, so that every reader draws them as that entity (not every
+// one hands layer "0" down into a dimension's block).
+void writeBlocks(DxfStream& dxf, const DxfDrawingSource& source, const DxfHandlePlan& handles,
+                 unsigned& next) {
+    dxf.text(0, "SECTION");
+    dxf.text(2, "BLOCKS");
+    beginBlock(dxf, "*Model_Space", 0, kHandleModelSpaceRecord, kHandleModelSpaceBlock);
+    endBlock(dxf, kHandleModelSpaceRecord, kHandleModelSpaceEnd);
+    beginBlock(dxf, "*Paper_Space", 0, kHandlePaperSpaceRecord, kHandlePaperSpaceBlock);
+    endBlock(dxf, kHandlePaperSpaceRecord, kHandlePaperSpaceEnd);
+    for (EntityWalk walk(source); !dxf.failed() && walk.next();) {
+        const PlacedEntity& entity = walk.entity();
+        if (entity.block.empty()) {
+            continue;
+        }
+        unsigned record = entity.shape.kind == EntityShape::kDimension
+                              ? handles.dimensionBlockRecord(entity.blockNumber)
+                              : handles.insertBlockRecord(entity.blockNumber);
+        beginBlock(dxf, entity.block, 1, record, next++);
+        for (const DxfPrimitive& part : entity.shape.parts) {
+            primitive(dxf, part, entity.layer, next++, record);
+        }
+        endBlock(dxf, record, next++);
+    }
+    dxf.text(0, "ENDSEC");
+}
+
+void writeEntities(DxfStream& dxf, const DxfDrawingSource& source, unsigned& next) {
+    dxf.text(0, "SECTION");
+    dxf.text(2, "ENTITIES");
+    for (EntityWalk walk(source); !dxf.failed() && walk.next();) {
+        const PlacedEntity& entity = walk.entity();
+        unsigned handle = next++;
+        switch (entity.shape.kind) {
+        case EntityShape::kLine:
+        case EntityShape::kText:
+        case EntityShape::kCircle:
+        case EntityShape::kClosedPolyline:
+            primitive(dxf, entity.shape.parts.front(), entity.layer, handle,
+                      kHandleModelSpaceRecord);
+            break;
+        case EntityShape::kHatch:
+            hatch(dxf, entity, handle);
+            break;
+        case EntityShape::kInsert:
+            beginEntity(dxf, "INSERT", handle, kHandleModelSpaceRecord, entity.layer,
+                        "AcDbBlockReference");
+            dxf.text(2, entity.block);
+            dxf.point(10, 0, 0);
+            break;
+        case EntityShape::kDimension:
+            dimension(dxf, entity, handle);
+            break;
+        }
+    }
+    dxf.text(0, "ENDSEC");
+}

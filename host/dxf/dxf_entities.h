@@ -1,0 +1,11 @@
+// The BLOCKS and ENTITIES sections of a release 2000 file: the two layout blocks,
+// an anonymous block for each dimension and each entity drawn as parts, and every
+// entity of the drawing in model space. next is the handle the next object takes.
+#pragma once
+#include "dxf/dxf_handles.h"
+#include "dxf/dxf_source.h"
+#include "dxf/dxf_stream.h"
+
+void writeBlocks(DxfStream& dxf, const DxfDrawingSource& source, const DxfHandlePlan& handles,
+                 unsigned& next);
+void writeEntities(DxfStream& dxf, const DxfDrawingSource& source, unsigned& next);

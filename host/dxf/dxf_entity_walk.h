@@ -1,0 +1,51 @@
+// The entities of a drawing one at a time, each with its shape on paper and the
+// name of the anonymous block that draws it, and what one walk over all of them
+// finds: the extents and how many blocks and block parts the file will hold.
+#pragma once
+#include "dxf/dxf_source.h"
+#include "dxf/entity_shapes.h"
+
+#include <string>
+
+struct PlacedEntity {
+    std::string layer;
+    EntityShape shape;
+    std::string block;   // the anonymous block drawing it; empty for the others
+    int blockNumber = 0; // of *D<n> or *X<n>, from 1
+};
+
+// The name of the number-th block (from 1) of a dimension (*D<n>) or of another
+// entity drawn as a block (*X<n>).
+std::string anonymousBlockName(bool dimension, int number);
+
+// Every walk names the blocks alike, so the sections written on separate walks agree.
+class EntityWalk {
+public:
+    explicit EntityWalk(const DxfDrawingSource& source) : m_source(source) {}
+    bool next();
+    const PlacedEntity& entity() const { return m_entity; }
+
+private:
+    const DxfDrawingSource& m_source;
+    int m_index = 0;
+    int m_dimensions = 0;
+    int m_inserts = 0;
+    HostEntityInfo m_info;
+    PlacedEntity m_entity;
+};
+
+struct DxfExtents {
+    bool any = false;
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    void add(DxfPoint p);
+};
+
+struct DxfSurvey {
+    DxfExtents extents;
+    int dimensionBlocks = 0;
+    int insertBlocks = 0;
+    unsigned blockParts = 0;
+    unsigned entities = 0;
+};
+
+DxfSurvey surveyDrawing(const DxfDrawingSource& source);

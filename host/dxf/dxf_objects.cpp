@@ -1,0 +1,117 @@
+#include "dxf/dxf_objects.h"
+#include "dxf/dxf_handles.h"
+
+namespace {
+struct Entry {
+    const char* name;
+    unsigned handle;
+};
+
+void dictionary(DxfStream& dxf, const char* type, unsigned handle, unsigned owner,
+                std::initializer_list<Entry> entries) {
+    dxf.text(0, type);
+    dxf.handle(5, handle);
+    dxf.handle(330, owner);
+    dxf.text(100, "AcDbDictionary");
+    dxf.integer(281, 1); // an entry whose name is taken is kept
+    for (const Entry& entry : entries) {
+        dxf.text(3, entry.name);
+        dxf.handle(350, entry.handle);
+    }
+}
+
+// A layout as a CAD program makes one unasked: no printer, A3 landscape in
+// millimetres, the whole of its space shown.
+void layout(DxfStream& dxf, unsigned handle, const char* name, int order, unsigned record,
+            bool model) {
+    dxf.text(0, "LAYOUT");
+    dxf.handle(5, handle);
+    dxf.handle(330, kHandleLayoutDictionary);
+    dxf.text(100, "AcDbPlotSettings");
+    dxf.text(1, "");
+    dxf.text(2, "");
+    dxf.text(4, "A3");
+    dxf.text(6, "");
+    dxf.real(40, 7.5);
+    dxf.real(41, 20.0);
+    dxf.real(42, 7.5);
+    dxf.real(43, 20.0);
+    dxf.real(44, 420.0);
+    dxf.real(45, 297.0);
+    for (int code = 46; code <= 49; ++code) {
+        dxf.real(code, 0.0);
+    }
+    dxf.real(140, 0.0);
+    dxf.real(141, 0.0);
+    dxf.real(142, 1.0);
+    dxf.real(143, 1.0);
+    dxf.integer(70, model ? 1024 : 0);
+    dxf.integer(72, 1); // millimetres
+    dxf.integer(73, 1); // landscape
+    dxf.integer(74, 5); // the layout's extents
+    dxf.text(7, "");
+    dxf.integer(75, 16);
+    dxf.integer(76, 0);
+    dxf.integer(77, 2);
+    dxf.integer(78, 300);
+    dxf.real(147, 1.0);
+    dxf.real(148, 0.0);
+    dxf.real(149, 0.0);
+    dxf.text(100, "AcDbLayout");
+    dxf.text(1, name);
+    dxf.integer(70, 1);
+    dxf.integer(71, order);
+    dxf.planePoint(10, 0, 0);
+    dxf.planePoint(11, 420, 297);
+    dxf.point(12, 0, 0);
+    dxf.point(14, 1e20, 1e20);
+    dxf.point(15, -1e20, -1e20);
+    dxf.real(146, 0.0);
+    dxf.point(13, 0, 0);
+    dxf.point(16, 1, 0);
+    dxf.point(17, 0, 1);
+    dxf.integer(76, 1);
+    dxf.handle(330, record);
+}
+
+void dxfClass(DxfStream& dxf, const char* name, const char* cppName, int proxyFlags) {
+    dxf.text(0, "CLASS");
+    dxf.text(1, name);
+    dxf.text(2, cppName);
+    dxf.text(3, "ObjectDBX Classes");
+    dxf.integer(90, proxyFlags);
+    dxf.integer(280, 0);
+    dxf.integer(281, 0);
+}
+} // namespace
+
+void writeClasses(DxfStream& dxf) {
+    dxf.text(0, "SECTION");
+    dxf.text(2, "CLASSES");
+    dxfClass(dxf, "ACDBDICTIONARYWDFLT", "AcDbDictionaryWithDefault", 0);
+    dxfClass(dxf, "ACDBPLACEHOLDER", "AcDbPlaceHolder", 0);
+    dxfClass(dxf, "LAYOUT", "AcDbLayout", 0);
+    dxf.text(0, "ENDSEC");
+}
+
+void writeObjects(DxfStream& dxf) {
+    dxf.text(0, "SECTION");
+    dxf.text(2, "OBJECTS");
+    dictionary(dxf, "DICTIONARY", kHandleRootDictionary, 0,
+               {{"ACAD_GROUP", kHandleGroupDictionary},
+                {"ACAD_LAYOUT", kHandleLayoutDictionary},
+                {"ACAD_PLOTSTYLENAME", kHandlePlotStyleDictionary}});
+    dictionary(dxf, "DICTIONARY", kHandleGroupDictionary, kHandleRootDictionary, {});
+    dictionary(dxf, "DICTIONARY", kHandleLayoutDictionary, kHandleRootDictionary,
+               {{"Model", kHandleModelLayout}, {"Layout1", kHandlePaperLayout}});
+    dictionary(dxf, "ACDBDICTIONARYWDFLT", kHandlePlotStyleDictionary, kHandleRootDictionary,
+               {{"Normal", kHandleNormalPlotStyle}});
+    dxf.text(100, "AcDbDictionaryWithDefault");
+    dxf.handle(340, kHandleNormalPlotStyle);
+    dxf.text(0, "ACDBPLACEHOLDER");
+    dxf.handle(5, kHandleNormalPlotStyle);
+    dxf.handle(330, kHandlePlotStyleDictionary);
+    layout(dxf, kHandleModelLayout, "Model", 0, kHandleModelSpaceRecord, true);
+    layout(dxf, kHandlePaperLayout, "Layout1", 1, kHandlePaperSpaceRecord, false);
+    dxf.text(0, "ENDSEC");
+}

@@ -1,0 +1,29 @@
+#include "dxf/dxf_records.h"
+
+void beginTable(DxfStream& dxf, const char* name, unsigned handle, int entries) {
+    dxf.text(0, "TABLE");
+    dxf.text(2, name);
+    dxf.handle(5, handle);
+    dxf.handle(330, 0);
+    dxf.text(100, "AcDbSymbolTable");
+    dxf.integer(70, entries);
+}
+
+void beginTableRecord(DxfStream& dxf, const char* type, unsigned handle, unsigned owner,
+                      const char* subclass) {
+    dxf.text(0, type);
+    dxf.handle(5, handle);
+    dxf.handle(330, owner);
+    dxf.text(100, "AcDbSymbolTableRecord");
+    dxf.text(100, subclass);
+}
+
+void beginEntity(DxfStream& dxf, const char* type, unsigned handle, unsigned owner,
+                 const std::string& layer, const char* subclass) {
+    dxf.text(0, type);
+    dxf.handle(5, handle);
+    dxf.handle(330, owner);
+    dxf.text(100, "AcDbEntity");
+    dxf.text(8, layer);
+    dxf.text(100, subclass);
+}

@@ -1,0 +1,193 @@
+#include "dxf/dxf_tables.h"
+#include "dxf/dxf_records.h"
+
+const char kDxfTextStyle[] = "Standard";
+const char kDxfDimensionStyle[] = "Standard";
+const char kDxfLayerDescriptionApp[] = "AcAecLayerStandard";
+
+namespace {
+// The active viewport shows the whole drawing.
+void viewportTable(DxfStream& dxf, const DxfExtents& extents) {
+    beginTable(dxf, "VPORT", kHandleVportTable, 1);
+    beginTableRecord(dxf, "VPORT", kHandleActiveVport, kHandleVportTable,
+                     "AcDbViewportTableRecord");
+    dxf.text(2, "*Active");
+    dxf.integer(70, 0);
+    dxf.planePoint(10, 0, 0);
+    dxf.planePoint(11, 1, 1);
+    double width = extents.any ? extents.maxX - extents.minX : 100;
+    double height = extents.any ? extents.maxY - extents.minY : 100;
+    double centreX = extents.any ? (extents.minX + extents.maxX) / 2 : 50;
+    double centreY = extents.any ? (extents.minY + extents.maxY) / 2 : 50;
+    const double aspect = 1.5;
+    double viewHeight = (height * aspect > width ? height : width / aspect) * 1.1;
+    dxf.planePoint(12, centreX, centreY);
+    dxf.planePoint(13, 0, 0);
+    dxf.planePoint(14, 10, 10);
+    dxf.planePoint(15, 10, 10);
+    dxf.real(16, 0);
+    dxf.real(26, 0);
+    dxf.real(36, 1);
+    dxf.point(17, 0, 0);
+    dxf.real(40, viewHeight > 0 ? viewHeight : 100);
+    dxf.real(41, aspect);
+    dxf.real(42, 50);
+    dxf.real(43, 0);
+    dxf.real(44, 0);
+    dxf.real(50, 0);
+    dxf.real(51, 0);
+    dxf.integer(71, 0);
+    dxf.integer(72, 1000);
+    dxf.integer(73, 1);
+    dxf.integer(74, 3);
+    dxf.integer(75, 0);
+    dxf.integer(76, 0);
+    dxf.integer(77, 0);
+    dxf.integer(78, 0);
+    dxf.text(0, "ENDTAB");
+}
+
+void linetypeRecord(DxfStream& dxf, unsigned handle, const char* name, const char* description,
+                    int dashCount, const double* dashes, double length) {
+    beginTableRecord(dxf, "LTYPE", handle, kHandleLinetypeTable, "AcDbLinetypeTableRecord");
+    dxf.text(2, name);
+    dxf.integer(70, 0);
+    dxf.text(3, description);
+    dxf.integer(72, 65); // the alignment every linetype has
+    dxf.integer(73, dashCount);
+    dxf.real(40, length);
+    for (int i = 0; i < dashCount; ++i) {
+        dxf.real(49, dashes[i]);
+        dxf.integer(74, 0); // a plain dash, no shape or text in it
+    }
+}
+
+void linetypeTable(DxfStream& dxf, const DxfDrawingSource& source, const DxfHandlePlan& handles) {
+    beginTable(dxf, "LTYPE", kHandleLinetypeTable, 2 + source.linetypeCount());
+    linetypeRecord(dxf, kHandleByBlock, "ByBlock", "", 0, nullptr, 0.0);
+    linetypeRecord(dxf, kHandleByLayer, "ByLayer", "", 0, nullptr, 0.0);
+    HostLinetypeInfo linetype;
+    for (int i = 0; source.linetypeAt(i, linetype); ++i) {
+        int dashes = linetype.dashCount < 0                          ? 0
+                     : linetype.dashCount > HOST_LINETYPE_MAX_DASHES ? HOST_LINETYPE_MAX_DASHES
+                                                                     : linetype.dashCount;
+        linetypeRecord(dxf, handles.linetype(i), linetype.name, linetype.description, dashes,
+                       linetype.dashes, linetype.patternLength);
+    }
+    dxf.text(0, "ENDTAB");
+}
+
+void layerTable(DxfStream& dxf, const DxfDrawingSource& source, const DxfHandlePlan& handles) {
+    beginTable(dxf, "LAYER", kHandleLayerTable, source.layerCount());
+    HostLayerInfo layer;
+    for (int i = 0; source.layerAt(i, layer); ++i) {
+        beginTableRecord(dxf, "LAYER", handles.layer(i), kHandleLayerTable, "AcDbLayerTableRecord");
+        dxf.text(2, layer.name);
+        dxf.integer(70, (layer.frozen ? 1 : 0) | (layer.locked ? 4 : 0));
+        // A layer that is off keeps its colour, written negative.
+        dxf.integer(62, layer.off ? -layer.colorIndex : layer.colorIndex);
+        dxf.text(6, layer.linetype);
+        dxf.integer(290, layer.plottable ? 1 : 0);
+        dxf.integer(370, layer.lineweight);
+        dxf.handle(390, kHandleNormalPlotStyle);
+        // The format has no group code for a layer's description: it is kept as the
+        // second string of this application's extended data, where readers look.
+        if (layer.description[0]) {
+            dxf.text(1001, kDxfLayerDescriptionApp);
+            dxf.text(1000, "");
+            dxf.text(1000, layer.description);
+        }
+    }
+    dxf.text(0, "ENDTAB");
+}
+
+void styleTable(DxfStream& dxf) {
+    beginTable(dxf, "STYLE", kHandleStyleTable, 1);
+    beginTableRecord(dxf, "STYLE", kHandleStandardStyle, kHandleStyleTable,
+                     "AcDbTextStyleTableRecord");
+    dxf.text(2, kDxfTextStyle);
+    dxf.integer(70, 0);
+    dxf.real(40, 0.0);
+    dxf.real(41, 1.0);
+    dxf.real(50, 0.0);
+    dxf.integer(71, 0);
+    dxf.real(42, kDxfTextHeight);
+    dxf.text(3, "txt");
+    dxf.text(4, "");
+    dxf.text(0, "ENDTAB");
+}
+
+void emptyTable(DxfStream& dxf, const char* name, unsigned handle) {
+    beginTable(dxf, name, handle, 0);
+    dxf.text(0, "ENDTAB");
+}
+
+void appIdTable(DxfStream& dxf) {
+    beginTable(dxf, "APPID", kHandleAppIdTable, 2);
+    const struct {
+        unsigned handle;
+        const char* name;
+    } apps[] = {{kHandleAppIdAcad, "ACAD"}, {kHandleAppIdLayerStandard, kDxfLayerDescriptionApp}};
+    for (const auto& app : apps) {
+        beginTableRecord(dxf, "APPID", app.handle, kHandleAppIdTable, "AcDbRegAppTableRecord");
+        dxf.text(2, app.name);
+        dxf.integer(70, 0);
+    }
+    dxf.text(0, "ENDTAB");
+}
+
+void dimensionStyleTable(DxfStream& dxf) {
+    beginTable(dxf, "DIMSTYLE", kHandleDimStyleTable, 1);
+    dxf.text(100, "AcDbDimStyleTable");
+    // A dimension style is the one record whose handle has a code of its own.
+    dxf.text(0, "DIMSTYLE");
+    dxf.handle(105, kHandleStandardDimStyle);
+    dxf.handle(330, kHandleDimStyleTable);
+    dxf.text(100, "AcDbSymbolTableRecord");
+    dxf.text(100, "AcDbDimStyleTableRecord");
+    dxf.text(2, kDxfDimensionStyle);
+    dxf.integer(70, 0);
+    dxf.real(41, kDxfTextHeight);  // arrow size
+    dxf.real(140, kDxfTextHeight); // text height
+    dxf.handle(340, kHandleStandardStyle);
+    dxf.text(0, "ENDTAB");
+}
+
+void blockRecord(DxfStream& dxf, unsigned handle, const char* name, unsigned layout) {
+    beginTableRecord(dxf, "BLOCK_RECORD", handle, kHandleBlockRecordTable, "AcDbBlockTableRecord");
+    dxf.text(2, name);
+    if (layout) {
+        dxf.handle(340, layout);
+    }
+}
+
+void blockRecordTable(DxfStream& dxf, const DxfHandlePlan& handles) {
+    beginTable(dxf, "BLOCK_RECORD", kHandleBlockRecordTable,
+               2 + handles.dimensionBlocks() + handles.insertBlocks());
+    blockRecord(dxf, kHandleModelSpaceRecord, "*Model_Space", kHandleModelLayout);
+    blockRecord(dxf, kHandlePaperSpaceRecord, "*Paper_Space", kHandlePaperLayout);
+    for (int n = 1; !dxf.failed() && n <= handles.dimensionBlocks(); ++n) {
+        blockRecord(dxf, handles.dimensionBlockRecord(n), anonymousBlockName(true, n).c_str(), 0);
+    }
+    for (int n = 1; !dxf.failed() && n <= handles.insertBlocks(); ++n) {
+        blockRecord(dxf, handles.insertBlockRecord(n), anonymousBlockName(false, n).c_str(), 0);
+    }
+    dxf.text(0, "ENDTAB");
+}
+} // namespace
+
+void writeTables(DxfStream& dxf, const DxfDrawingSource& source, const DxfHandlePlan& handles,
+                 const DxfExtents& extents) {
+    dxf.text(0, "SECTION");
+    dxf.text(2, "TABLES");
+    viewportTable(dxf, extents);
+    linetypeTable(dxf, source, handles);
+    layerTable(dxf, source, handles);
+    styleTable(dxf);
+    emptyTable(dxf, "VIEW", kHandleViewTable);
+    emptyTable(dxf, "UCS", kHandleUcsTable);
+    appIdTable(dxf);
+    dimensionStyleTable(dxf);
+    blockRecordTable(dxf, handles);
+    dxf.text(0, "ENDSEC");
+}
