@@ -9,6 +9,22 @@ namespace {
 const Adesk::UInt16 kLayerZeroColor = 7;
 const char kContinuousDescription[] = "Durchgezogen ______________";
 
+// The record an id of this drawing names, if it is of that kind.
+template <class Record> Record* recordById(const AcDbDatabase::Impl& drawing, AcDbObjectId id) {
+    if (id.isNull() || !drawing.knownStubs.count(id.stub())) {
+        return nullptr;
+    }
+    return dynamic_cast<Record*>(id.stub()->object);
+}
+
+AcDbObjectId idByName(const SymbolIndex& index, const char* name) {
+    if (!name) {
+        return AcDbObjectId::kNull;
+    }
+    auto found = index.byKey.find(layerNameKey(name));
+    return found == index.byKey.end() ? AcDbObjectId::kNull : found->second;
+}
+
 // Hands out one of the drawing's tables when it opens under the open rules.
 template <class Table>
 Acad::ErrorStatus openDrawingTable(Table* held, Table*& table, AcDb::OpenMode mode) {
@@ -28,26 +44,15 @@ AcDbObjectId AcDbDatabase::Impl::newId(AcDbDatabase* database, AcDbObject* objec
 }
 
 AcDbLayerTableRecord* AcDbDatabase::Impl::layerById(AcDbObjectId id) const {
-    if (id.isNull() || !knownStubs.count(id.stub())) {
-        return nullptr;
-    }
-    return dynamic_cast<AcDbLayerTableRecord*>(id.stub()->object);
+    return recordById<AcDbLayerTableRecord>(*this, id);
 }
 
 AcDbLinetypeTableRecord* AcDbDatabase::Impl::linetypeById(AcDbObjectId id) const {
-    if (id.isNull() || !knownStubs.count(id.stub())) {
-        return nullptr;
-    }
-    return dynamic_cast<AcDbLinetypeTableRecord*>(id.stub()->object);
+    return recordById<AcDbLinetypeTableRecord>(*this, id);
 }
 
 AcDbLinetypeTableRecord* AcDbDatabase::Impl::linetypeByName(const char* name) const {
-    if (!name) {
-        return nullptr;
-    }
-    const AcDbLinetypeTable::Index* index = linetypes->hostIndex();
-    auto found = index->byKey.find(layerNameKey(name));
-    return found == index->byKey.end() ? nullptr : linetypeById(found->second);
+    return linetypeById(idByName(*linetypes->hostIndex(), name));
 }
 
 SymbolIndex* AcDbDatabase::Impl::indexOf(const AcDbSymbolTableRecord* record) const {
@@ -64,12 +69,7 @@ SymbolIndex* AcDbDatabase::Impl::indexOf(const AcDbSymbolTableRecord* record) co
 }
 
 AcDbLayerTableRecord* AcDbDatabase::Impl::layerByName(const char* name) const {
-    if (!name) {
-        return nullptr;
-    }
-    const AcDbLayerTable::Index* index = table->hostIndex();
-    auto found = index->byKey.find(layerNameKey(name));
-    return found == index->byKey.end() ? nullptr : layerById(found->second);
+    return layerById(idByName(*table->hostIndex(), name));
 }
 
 AcDbDatabase::AcDbDatabase() : m_impl(new Impl) {

@@ -27,22 +27,21 @@ HostCommandOutcome refused(const char* message) {
     return kHostCommandFailed;
 }
 
-namespace {
-// Enter ends the command quietly, ESC cancels it.
-NameAnswer askNames(const char* prompt, std::string& answer, HostCommandOutcome& failure) {
+bool askAnswer(const char* prompt, std::string& answer, HostCommandOutcome& stop) {
     AnswerKind kind = askLine(prompt, answer);
     if (kind == kAnswerCancelled) {
         printCancelled();
-        failure = kHostCommandCancelled;
-        return kNameStop;
+        stop = kHostCommandCancelled;
+        return false;
     }
     if (kind == kAnswerEmpty) {
-        failure = kHostCommandEnded;
-        return kNameStop;
+        stop = kHostCommandEnded;
+        return false;
     }
-    return kNameGiven;
+    return true;
 }
 
+namespace {
 std::string withoutBlanksAround(const std::string& text) {
     size_t first = text.find_first_not_of(" \t");
     if (first == std::string::npos) {
@@ -53,7 +52,7 @@ std::string withoutBlanksAround(const std::string& text) {
 } // namespace
 
 NameAnswer askExistingLayer(const char* prompt, std::string& name, HostCommandOutcome& failure) {
-    if (askNames(prompt, name, failure) != kNameGiven) {
+    if (!askAnswer(prompt, name, failure)) {
         return kNameStop;
     }
     if (!layerExists(name)) {
@@ -67,7 +66,7 @@ NameAnswer askExistingLayer(const char* prompt, std::string& name, HostCommandOu
 NameAnswer askExistingLayers(const char* prompt, std::vector<std::string>& names,
                              HostCommandOutcome& failure) {
     std::string answer;
-    if (askNames(prompt, answer, failure) != kNameGiven) {
+    if (!askAnswer(prompt, answer, failure)) {
         return kNameStop;
     }
     std::vector<std::string> given;

@@ -12,6 +12,10 @@ void printNotFound(const std::string& name);
 // an unknown name fails).
 enum NameAnswer { kNameGiven, kNameStop };
 
+// Asks one answer; false when there is none to use: Enter (stop is ended, so that
+// the option prompt comes again) or ESC (stop is cancelled, the line printed).
+bool askAnswer(const char* prompt, std::string& answer, HostCommandOutcome& stop);
+
 // Asks for the name of a layer the drawing has.
 NameAnswer askExistingLayer(const char* prompt, std::string& name, HostCommandOutcome& failure);
 // Asks for one or more layers the drawing has, separated by commas (no layer name

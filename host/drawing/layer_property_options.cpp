@@ -13,21 +13,6 @@
 #include <windows.h>
 
 namespace {
-// Asks one value; Enter leaves the option quietly, ESC cancels the command.
-bool askValue(const char* prompt, std::string& answer, HostCommandOutcome& stop) {
-    AnswerKind kind = askLine(prompt, answer);
-    if (kind == kAnswerCancelled) {
-        printCancelled();
-        stop = kHostCommandCancelled;
-        return false;
-    }
-    if (kind == kAnswerEmpty) {
-        stop = kHostCommandEnded;
-        return false;
-    }
-    return true;
-}
-
 bool isOneOf(const std::string& answer, std::initializer_list<const char*> words) {
     for (const char* word : words) {
         if (lstrcmpiA(answer.c_str(), word) == 0) {
@@ -99,7 +84,7 @@ bool parseLineweight(const std::string& answer, int& weight) {
 HostCommandOutcome layerLinetype() {
     std::string name;
     HostCommandOutcome stop = kHostCommandEnded;
-    if (!askValue("Namen des Linientyps eingeben: ", name, stop)) {
+    if (!askAnswer("Namen des Linientyps eingeben: ", name, stop)) {
         return stop;
     }
     std::string linetype;
@@ -119,7 +104,7 @@ HostCommandOutcome layerLinetype() {
 HostCommandOutcome layerLineweight() {
     std::string answer;
     HostCommandOutcome stop = kHostCommandEnded;
-    if (!askValue("Linienst\xe4rke in mm eingeben oder [Vorgabe]: ", answer, stop)) {
+    if (!askAnswer("Linienst\xe4rke in mm eingeben oder [Vorgabe]: ", answer, stop)) {
         return stop;
     }
     int weight = 0;
@@ -140,7 +125,7 @@ HostCommandOutcome layerLineweight() {
 HostCommandOutcome layerPlot() {
     std::string answer;
     HostCommandOutcome stop = kHostCommandEnded;
-    if (!askValue("Layer plotten? [Plotten/Nicht plotten]: ", answer, stop)) {
+    if (!askAnswer("Layer plotten? [Plotten/Nicht plotten]: ", answer, stop)) {
         return stop;
     }
     bool plottable = true;

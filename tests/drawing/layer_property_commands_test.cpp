@@ -92,14 +92,6 @@ const PropertyCase kPropertyCases[] = {
      2},
 };
 
-std::string traceOf(const char* command, const std::vector<const char*>& answers) {
-    std::string trace = command;
-    for (const char* answer : answers) {
-        trace += std::string(" [") + answer + "]";
-    }
-    return trace;
-}
-
 // Moves the host's linetype file aside for as long as this lives.
 class LinetypeFileAside {
 public:
@@ -128,11 +120,7 @@ TEST_F(CommandTest, LayerPropertyOptionsTable) {
         hostNewDrawing();
         hostClearTranscript();
         ASSERT_TRUE(hostCreateLayer("Basis", 2));
-        for (const char* answer : c.answers) {
-            hostPushInput(answer);
-        }
-        HostCommandOutcome outcome = hostRunCommand("-LAYER");
-        hostClearInput();
+        HostCommandOutcome outcome = runAnswers("-LAYER", c.answers);
         EXPECT_STREQ(outcomeName(c.outcome), outcomeName(outcome)) << hostTranscript();
         EXPECT_TRUE(printed(c.message))
             << "expected \"" << c.message << "\" in " << hostTranscript();
