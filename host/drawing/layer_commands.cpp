@@ -1,6 +1,9 @@
 #include "drawing/layer_commands.h"
 #include "drawing/command_input.h"
 #include "drawing/layer_names.h"
+#include "drawing/layer_prompts.h"
+#include "drawing/layer_property_options.h"
+#include "drawing/lineweights.h"
 #include "drawing/working_drawing.h"
 
 #include "inspect/host_view_core.h"
@@ -13,59 +16,20 @@
 #include <windows.h>
 
 namespace {
-bool layerExists(const std::string& name) {
-    HostLayerInfo info;
-    return hostGetLayerInfo(name.c_str(), &info);
-}
-
 void printLayerList() {
-    acutPrintf("\n%-32s %5s  %-3s  %-8s  %-8s  %s", "Layername", "Farbe", "Ein", "Gefroren",
-               "Gesperrt", "Aktuell");
+    acutPrintf("\n%-32s %5s  %-3s  %-8s  %-8s  %-7s  %-15s  %-12s  %-7s  %s", "Layername", "Farbe",
+               "Ein", "Gefroren", "Gesperrt", "Aktuell", "Linientyp", "Linienst\xe4rke", "Plotten",
+               "Beschreibung");
     HostLayerInfo info;
     for (int i = 0; hostGetLayerInfoAt(i, &info); ++i) {
-        acutPrintf("\n%-32s %5d  %-3s  %-8s  %-8s  %s", info.name, info.colorIndex,
-                   info.off ? "aus" : "ein", info.frozen ? "ja" : "nein",
-                   info.locked ? "ja" : "nein", info.current ? "*" : "");
+        acutPrintf("\n%-32s %5d  %-3s  %-8s  %-8s  %-7s  %-15s  %-12s  %-7s  %s", info.name,
+                   info.colorIndex, info.off ? "aus" : "ein", info.frozen ? "ja" : "nein",
+                   info.locked ? "ja" : "nein", info.current ? "*" : "", info.linetype,
+                   lineWeightText(info.lineweight).c_str(), info.plottable ? "ja" : "nein",
+                   info.description);
     }
     acutPrintf("\n");
 }
-
-void printNotFound(const std::string& name) {
-    acutPrintf("\nLayer \"%s\" nicht gefunden.", name.c_str());
-}
-
-// Asks for the name of a layer the drawing has. kNameStop: the command ends
-// with outcome (Enter ends it quietly, ESC cancels, an unknown name fails).
-enum NameAnswer { kNameGiven, kNameStop };
-
-NameAnswer askExistingLayer(const char* prompt, std::string& name, HostCommandOutcome& failure) {
-    AnswerKind answer = askLine(prompt, name);
-    if (answer == kAnswerCancelled) {
-        printCancelled();
-        failure = kHostCommandCancelled;
-        return kNameStop;
-    }
-    if (answer == kAnswerEmpty) {
-        failure = kHostCommandEnded;
-        return kNameStop;
-    }
-    if (!layerExists(name)) {
-        printNotFound(name);
-        failure = kHostCommandFailed;
-        return kNameStop;
-    }
-    return kNameGiven;
-}
-
-// A change that the drawing refused although the layer exists: the layer is
-// open elsewhere, or (for a freeze) it is the current layer.
-HostCommandOutcome refused(const char* message) {
-    acutPrintf("%s", message);
-    return kHostCommandFailed;
-}
-
-const char kHeldElsewhere[] = "\nDer Layer ist von einem anderen Vorgang ge\xf6"
-                              "ffnet.";
 
 HostCommandOutcome layerNew() {
     std::string name;
@@ -170,7 +134,16 @@ const FlagOption kLock = {"Namen des Layers zum Sperren eingeben: ", hostSetLaye
 const FlagOption kUnlock = {"Namen des Layers zum Entsperren eingeben: ", hostSetLayerLocked,
                             false};
 
-enum LayerOption { kOptList, kOptNew, kOptSet, kOptColor, kOptFlag };
+enum LayerOption {
+    kOptList,
+    kOptNew,
+    kOptSet,
+    kOptColor,
+    kOptFlag,
+    kOptLinetype,
+    kOptLineweight,
+    kOptPlot
+};
 
 struct OptionEntry {
     const char* key;
@@ -180,11 +153,21 @@ struct OptionEntry {
 };
 
 const OptionEntry kOptions[] = {
-    {"?", "?", kOptList, nullptr},         {"N", "Neu", kOptNew, nullptr},
-    {"S", "Setzen", kOptSet, nullptr},     {"F", "Farbe", kOptColor, nullptr},
-    {"FR", "Frieren", kOptFlag, &kFreeze}, {"T", "Tauen", kOptFlag, &kThaw},
-    {"A", "Aus", kOptFlag, &kOff},         {"E", "Ein", kOptFlag, &kOn},
-    {"SP", "Sperren", kOptFlag, &kLock},   {"ENT", "Entsperren", kOptFlag, &kUnlock},
+    {"?", "?", kOptList, nullptr},
+    {"N", "Neu", kOptNew, nullptr},
+    {"S", "Setzen", kOptSet, nullptr},
+    {"F", "Farbe", kOptColor, nullptr},
+    {"FR", "Frieren", kOptFlag, &kFreeze},
+    {"T", "Tauen", kOptFlag, &kThaw},
+    {"A", "Aus", kOptFlag, &kOff},
+    {"E", "Ein", kOptFlag, &kOn},
+    {"SP", "Sperren", kOptFlag, &kLock},
+    {"ENT", "Entsperren", kOptFlag, &kUnlock},
+    {"LT", "LTyp", kOptLinetype, nullptr},
+    {"LS", "LSt\xe4rke", kOptLineweight, nullptr},
+    // The word as typed without the umlaut.
+    {"LS", "LStaerke", kOptLineweight, nullptr},
+    {"P", "Plot", kOptPlot, nullptr},
 };
 
 const OptionEntry* findOption(const std::string& answer) {
@@ -202,7 +185,8 @@ HostCommandOutcome runLayer(void*) {
     for (;;) {
         std::string answer;
         AnswerKind kind = askLine(
-            "Option eingeben [?/Neu/Setzen/Farbe/FRieren/Tauen/Aus/Ein/SPerren/ENTsperren]: ",
+            "Option eingeben "
+            "[?/Neu/Setzen/Farbe/FRieren/Tauen/Aus/Ein/SPerren/ENTsperren/LTyp/LSt\xe4rke/Plot]: ",
             answer);
         if (kind == kAnswerCancelled) {
             printCancelled();
@@ -232,6 +216,15 @@ HostCommandOutcome runLayer(void*) {
             break;
         case kOptFlag:
             outcome = layerFlag(*entry->flag);
+            break;
+        case kOptLinetype:
+            outcome = layerLinetype();
+            break;
+        case kOptLineweight:
+            outcome = layerLineweight();
+            break;
+        case kOptPlot:
+            outcome = layerPlot();
             break;
         }
         if (outcome != kHostCommandEnded) {

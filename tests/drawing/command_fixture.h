@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 class CommandTest : public DrawingTest {
 protected:
@@ -21,10 +22,28 @@ protected:
         return outcome;
     }
 
+    HostCommandOutcome runAnswers(const char* command, const std::vector<const char*>& answers) {
+        for (const char* answer : answers) {
+            hostPushInput(answer);
+        }
+        HostCommandOutcome outcome = hostRunCommand(command);
+        hostClearInput();
+        return outcome;
+    }
+
     bool printed(const std::string& text) {
         return std::string(hostTranscript()).find(text) != std::string::npos;
     }
 };
+
+// The command and its answers, for the trace of a case: "-LAYER [F] [5]".
+inline std::string traceOf(const char* command, const std::vector<const char*>& answers) {
+    std::string trace = command;
+    for (const char* answer : answers) {
+        trace += std::string(" [") + answer + "]";
+    }
+    return trace;
+}
 
 inline const char* outcomeName(HostCommandOutcome outcome) {
     switch (outcome) {

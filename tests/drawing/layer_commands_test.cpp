@@ -70,19 +70,11 @@ const LayerCommandCase kLayerCases[] = {
 
 TEST_F(CommandTest, LayerOptionsTable) {
     for (const LayerCommandCase& c : kLayerCases) {
-        std::string trace = "-LAYER";
-        for (const char* answer : c.answers) {
-            trace += std::string(" [") + answer + "]";
-        }
-        SCOPED_TRACE(trace);
+        SCOPED_TRACE(traceOf("-LAYER", c.answers));
         hostNewDrawing();
         hostClearTranscript();
         ASSERT_TRUE(hostCreateLayer("Basis", kBasisBefore.color));
-        for (const char* answer : c.answers) {
-            hostPushInput(answer);
-        }
-        HostCommandOutcome outcome = hostRunCommand("-LAYER");
-        hostClearInput();
+        HostCommandOutcome outcome = runAnswers("-LAYER", c.answers);
         EXPECT_STREQ(outcomeName(c.outcome), outcomeName(outcome)) << hostTranscript();
         EXPECT_TRUE(printed(c.message))
             << "expected \"" << c.message << "\" in " << hostTranscript();

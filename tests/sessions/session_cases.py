@@ -21,7 +21,8 @@ CASES = [
         "name": "transparent command at a prompt, then the prompt again",
         "input": "LINE\n'LAYLIST\n0,0\n5,5\n\nQUIT\n",
         "printed": ["Ersten Punkt angeben: 'LAYLIST\n",
-                    "0                                    7  ein  nein      nein      *\n",
+                    "0                                    7  ein  nein      nein      *        "
+                    "Continuous       Vorgabe       ja       \n",
                     "\nErsten Punkt angeben: 0,0\nNächsten Punkt angeben: 5,5\n"],
         "files": {},
     },
