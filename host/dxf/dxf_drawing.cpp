@@ -1,19 +1,20 @@
 #include "dxf/dxf_drawing.h"
 #include "dxf/dxf_document.h"
-#include "dxf/dxf_layer_properties.h"
 
 #include "inspect/host_view_drawing.h"
 
 namespace {
+// The working drawing as the writer reads it: its layers with every property, its
+// linetypes with their patterns, its objects.
 class WorkingDrawing : public DxfDrawingSource {
 public:
     int layerCount() const override { return hostLayerCount(); }
     bool layerAt(int index, HostLayerInfo& layer) const override {
-        return dxfLayerAt(index, layer);
+        return hostGetLayerInfoAt(index, &layer);
     }
-    int linetypeCount() const override { return dxfLinetypeCount(); }
+    int linetypeCount() const override { return hostLinetypeCount(); }
     bool linetypeAt(int index, HostLinetypeInfo& linetype) const override {
-        return dxfLinetypeAt(index, linetype);
+        return hostGetLinetypeInfoAt(index, &linetype);
     }
     bool entityAt(int index, HostEntityInfo& entity) const override {
         return hostGetEntityInfo(index, &entity);
