@@ -7,8 +7,8 @@ target_include_directories(dorq_test_includes INTERFACE ${CMAKE_SOURCE_DIR})
 #               [LAUNCHER cmd ...])
 # The label "proof" marks the long runs (soaks, load cycles, randomized sessions):
 # `ctest -LE proof` leaves them out, `ctest -L proof` runs only them.
-# Each test program gets a folder of its own with copies of the host runtime, the
-# framework DLL and the module, so that a preset file beside one program never
+# Each test program gets a folder of its own with copies of the host runtime (with
+# the host's linetype file), the framework DLL and the module, so that a preset file beside one program never
 # meets another test, and programs run in parallel. A LAUNCHER command runs the
 # program itself: it gets the Wine wrapper and the program as its last arguments.
 function(dorq_add_test name)
@@ -31,7 +31,7 @@ function(dorq_add_test name)
   add_custom_target(${name}_runtime ALL
     COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
     COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:hostcore> $<TARGET_FILE:mfclayer>
-            $<TARGET_FILE:Dorqmorvane> ${dir}
+            $<TARGET_FILE:Dorqmorvane> ${DORQ_LINETYPE_FILE} ${dir}
     VERBATIM)
   add_dependencies(${name}_runtime Dorqmorvane hostcore mfclayer)
   add_dependencies(${name} ${name}_runtime hostshell dorq_help)

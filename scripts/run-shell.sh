@@ -79,7 +79,7 @@ if [ -n "$session" ]; then
   rm -rf "$folder"
   mkdir -p "$folder"
   touch "$folder/.dorq-session"
-  for file in hostshell.exe hostcore.dll mfclayer.dll Dorqmorvane.arx clayerbefehl.html; do
+  for file in hostshell.exe hostcore.dll linientypen.lin mfclayer.dll Dorqmorvane.arx clayerbefehl.html; do
     [ -f "$bin/$file" ] && cp "$bin/$file" "$folder/"
   done
 fi

@@ -1,4 +1,5 @@
-// The drawing database: its layer table, the current layer and the object ids.
+// The drawing database: its layer and linetype tables, the current layer and the
+// object ids.
 #include "hostapi/database.h"
 #include "drawing/database_impl.h"
 #include "drawing/drawing_classes.h"
@@ -6,6 +7,18 @@
 
 namespace {
 const Adesk::UInt16 kLayerZeroColor = 7;
+const char kContinuousDescription[] = "Durchgezogen ______________";
+
+// Hands out one of the drawing's tables when it opens under the open rules.
+template <class Table>
+Acad::ErrorStatus openDrawingTable(Table* held, Table*& table, AcDb::OpenMode mode) {
+    table = nullptr;
+    Acad::ErrorStatus status = held->hostOpen(mode);
+    if (status == Acad::eOk) {
+        table = held;
+    }
+    return status;
+}
 } // namespace
 
 AcDbObjectId AcDbDatabase::Impl::newId(AcDbDatabase* database, AcDbObject* object) {
@@ -21,6 +34,35 @@ AcDbLayerTableRecord* AcDbDatabase::Impl::layerById(AcDbObjectId id) const {
     return dynamic_cast<AcDbLayerTableRecord*>(id.stub()->object);
 }
 
+AcDbLinetypeTableRecord* AcDbDatabase::Impl::linetypeById(AcDbObjectId id) const {
+    if (id.isNull() || !knownStubs.count(id.stub())) {
+        return nullptr;
+    }
+    return dynamic_cast<AcDbLinetypeTableRecord*>(id.stub()->object);
+}
+
+AcDbLinetypeTableRecord* AcDbDatabase::Impl::linetypeByName(const char* name) const {
+    if (!name) {
+        return nullptr;
+    }
+    const AcDbLinetypeTable::Index* index = linetypes->hostIndex();
+    auto found = index->byKey.find(layerNameKey(name));
+    return found == index->byKey.end() ? nullptr : linetypeById(found->second);
+}
+
+SymbolIndex* AcDbDatabase::Impl::indexOf(const AcDbSymbolTableRecord* record) const {
+    if (!record || !knownStubs.count(record->objectId().stub())) {
+        return nullptr;
+    }
+    if (dynamic_cast<const AcDbLayerTableRecord*>(record)) {
+        return table->hostIndex();
+    }
+    if (dynamic_cast<const AcDbLinetypeTableRecord*>(record)) {
+        return linetypes->hostIndex();
+    }
+    return nullptr;
+}
+
 AcDbLayerTableRecord* AcDbDatabase::Impl::layerByName(const char* name) const {
     if (!name) {
         return nullptr;
@@ -31,6 +73,17 @@ AcDbLayerTableRecord* AcDbDatabase::Impl::layerByName(const char* name) const {
 }
 
 AcDbDatabase::AcDbDatabase() : m_impl(new Impl) {
+    // The linetypes come first: every layer, "0" among them, has one.
+    m_impl->linetypes = new AcDbLinetypeTable;
+    m_impl->linetypes->hostSetResident(this, m_impl->newId(this, m_impl->linetypes));
+    AcDbLinetypeTableRecord* continuous = new AcDbLinetypeTableRecord;
+    continuous->setName(ACDB_CONTINUOUS_LINETYPE);
+    continuous->setComments(kContinuousDescription);
+    m_impl->linetypes->hostOpen(AcDb::kForWrite);
+    m_impl->addLinetype(continuous);
+    m_impl->linetypes->close();
+    m_impl->continuous = continuous->objectId();
+
     m_impl->table = new AcDbLayerTable;
     m_impl->table->hostSetResident(this, m_impl->newId(this, m_impl->table));
 
@@ -52,6 +105,10 @@ AcDbDatabase::~AcDbDatabase() {
         delete record;
     }
     delete m_impl->table;
+    for (AcDbLinetypeTableRecord* record : m_impl->linetypes->hostIndex()->inOrder) {
+        delete record;
+    }
+    delete m_impl->linetypes;
     delete m_impl;
 }
 
@@ -63,16 +120,19 @@ AcRxClass* AcDbDatabase::isA() const {
 }
 
 Acad::ErrorStatus AcDbDatabase::getSymbolTable(AcDbLayerTable*& table, AcDb::OpenMode mode) {
-    table = nullptr;
-    Acad::ErrorStatus status = m_impl->table->hostOpen(mode);
-    if (status == Acad::eOk) {
-        table = m_impl->table;
-    }
-    return status;
+    return openDrawingTable(m_impl->table, table, mode);
 }
 
 Acad::ErrorStatus AcDbDatabase::getLayerTable(AcDbLayerTable*& table, AcDb::OpenMode mode) {
     return getSymbolTable(table, mode);
+}
+
+Acad::ErrorStatus AcDbDatabase::getLinetypeTable(AcDbLinetypeTable*& table, AcDb::OpenMode mode) {
+    return openDrawingTable(m_impl->linetypes, table, mode);
+}
+
+AcDbObjectId AcDbDatabase::continuousLinetype() const {
+    return m_impl->continuous;
 }
 
 Acad::ErrorStatus AcDbDatabase::setClayer(AcDbObjectId layerId) {

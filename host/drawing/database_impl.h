@@ -1,5 +1,5 @@
-// The inner state of the drawing: object handles, the layer index and the
-// entities. Only the drawing's own sources see these.
+// The inner state of the drawing: object handles, the layer and linetype indexes
+// and the entities. Only the drawing's own sources see these.
 #pragma once
 #include "hostapi/database.h"
 
@@ -14,11 +14,24 @@ struct AcDbStub {
     AcDbDatabase* database;
 };
 
-struct AcDbLayerTable::Index {
+struct SymbolIndex {
     // Keyed by the upper-cased name, so that a lookup never scans the table.
     std::unordered_map<std::string, AcDbObjectId> byKey;
+};
+
+// The lookups every symbol table makes, under its open rules.
+bool symbolIndexHas(const AcDbObject& table, const SymbolIndex& index, const char* name);
+Acad::ErrorStatus symbolIndexGetAt(const AcDbObject& table, const SymbolIndex& index,
+                                   const char* name, AcDbObjectId& id);
+
+struct AcDbLayerTable::Index : SymbolIndex {
     // The records in the order they were added.
     std::vector<AcDbLayerTableRecord*> inOrder;
+};
+
+struct AcDbLinetypeTable::Index : SymbolIndex {
+    // Continuous first, then the loaded ones in the order of loading.
+    std::vector<AcDbLinetypeTableRecord*> inOrder;
 };
 
 struct HostEntityPoint {
@@ -36,6 +49,8 @@ struct HostEntity {
 
 struct AcDbDatabase::Impl {
     AcDbLayerTable* table = nullptr;
+    AcDbLinetypeTable* linetypes = nullptr;
+    AcDbObjectId continuous;
     std::vector<std::unique_ptr<AcDbStub>> stubs;
     std::unordered_set<const AcDbStub*> knownStubs;
     AcDbObjectId clayer;
@@ -45,4 +60,12 @@ struct AcDbDatabase::Impl {
     // The record an id names in this drawing, or null.
     AcDbLayerTableRecord* layerById(AcDbObjectId id) const;
     AcDbLayerTableRecord* layerByName(const char* name) const;
+    AcDbLinetypeTableRecord* linetypeById(AcDbObjectId id) const;
+    AcDbLinetypeTableRecord* linetypeByName(const char* name) const;
+    // The index a resident record is found by, or null for a record in no table.
+    SymbolIndex* indexOf(const AcDbSymbolTableRecord* record) const;
+    // Makes the record a member of the linetype table, which must be open for
+    // write; the record is resident and not open. False (the record stays the
+    // caller's) for a refused or taken name.
+    bool addLinetype(AcDbLinetypeTableRecord* record);
 };

@@ -14,6 +14,8 @@ const ClassEntry kClasses[kDrawingClassCount] = {
     {"AcDbSymbolTableRecord", kDrawingObject},
     {"AcDbLayerTableRecord", kDrawingSymbolTableRecord},
     {"AcDbDatabase", -1},
+    {"AcDbLinetypeTable", kDrawingSymbolTable},
+    {"AcDbLinetypeTableRecord", kDrawingSymbolTableRecord},
 };
 } // namespace
 

@@ -9,6 +9,8 @@ enum DrawingClass {
     kDrawingSymbolTableRecord,
     kDrawingLayerTableRecord,
     kDrawingDatabase,
+    kDrawingLinetypeTable,
+    kDrawingLinetypeTableRecord,
     kDrawingClassCount
 };
 

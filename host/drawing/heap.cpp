@@ -2,8 +2,10 @@
 // count stays exact.
 #include "hostapi/database.h"
 #include "drawing/drawing_records.h"
+#include "drawing/heap_text.h"
 
 #include <stdlib.h>
+#include <string.h>
 
 namespace {
 // Keeps the caller's block aligned as malloc's own.
@@ -31,4 +33,13 @@ void AcHeapOperators::freeRawMem(void* memory) {
     ++records.heapFrees;
     records.heapLiveBytes -= static_cast<long>(*reinterpret_cast<size_t*>(block));
     free(block);
+}
+
+char* copyOnHostHeap(const char* text) {
+    size_t size = strlen(text) + 1;
+    char* copy = static_cast<char*>(AcHeapOperators::allocRawMem(size));
+    if (copy) {
+        memcpy(copy, text, size);
+    }
+    return copy;
 }

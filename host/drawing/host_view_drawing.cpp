@@ -27,6 +27,15 @@ void fillLayerInfo(const AcDbLayerTableRecord& layer, HostLayerInfo* info) {
     info->locked = layer.isLocked();
     info->vpdflt = layer.VPDFLT();
     info->current = layer.objectId() == workingDrawing()->clayer();
+    const AcDbLinetypeTableRecord* linetype = drawingImpl().linetypeById(layer.linetypeObjectId());
+    const char* linetypeName = "";
+    if (linetype) {
+        linetype->getName(linetypeName);
+    }
+    snprintf(info->linetype, sizeof info->linetype, "%s", linetypeName);
+    info->lineweight = layer.lineWeight();
+    info->plottable = layer.isPlottable();
+    snprintf(info->description, sizeof info->description, "%s", layer.description());
 }
 
 bool validColorIndex(int index) {
@@ -162,6 +171,35 @@ bool hostSetLayerColor(const char* name, int colorIndex) {
         color.setColorIndex(static_cast<Adesk::UInt16>(colorIndex));
         layer.setColor(color);
         return true;
+    });
+}
+
+bool hostSetLayerLinetype(const char* name, const char* linetype) {
+    const AcDbLinetypeTableRecord* record = drawingImpl().linetypeByName(linetype);
+    if (!record) {
+        return false;
+    }
+    AcDbObjectId id = record->objectId();
+    return changeLayer(name, [id](AcDbLayerTableRecord& layer) {
+        return layer.setLinetypeObjectId(id) == Acad::eOk;
+    });
+}
+
+bool hostSetLayerLineweight(const char* name, int lineweight) {
+    return changeLayer(name, [lineweight](AcDbLayerTableRecord& layer) {
+        return layer.setLineWeight(static_cast<AcDb::LineWeight>(lineweight)) == Acad::eOk;
+    });
+}
+
+bool hostSetLayerPlottable(const char* name, bool plottable) {
+    return changeLayer(name, [plottable](AcDbLayerTableRecord& layer) {
+        return layer.setIsPlottable(plottable) == Acad::eOk;
+    });
+}
+
+bool hostSetLayerDescription(const char* name, const char* description) {
+    return changeLayer(name, [description](AcDbLayerTableRecord& layer) {
+        return layer.setDescription(description) == Acad::eOk;
     });
 }
 

@@ -1,90 +1,29 @@
-// Symbol table records and layer records.
+// Layer records.
 #include "hostapi/database.h"
 #include "drawing/database_impl.h"
 #include "drawing/drawing_classes.h"
 #include "drawing/drawing_records.h"
-#include "drawing/layer_names.h"
+#include "drawing/heap_text.h"
+#include "drawing/lineweights.h"
 
 #include <string.h>
 
 namespace {
 const Adesk::UInt16 kNewLayerColor = 7;
-
-char* copyOnHostHeap(const char* text) {
-    size_t size = strlen(text) + 1;
-    char* copy = static_cast<char*>(AcHeapOperators::allocRawMem(size));
-    if (copy) {
-        memcpy(copy, text, size);
-    }
-    return copy;
-}
 } // namespace
 
-AcDbSymbolTableRecord::AcDbSymbolTableRecord() : m_name(nullptr) {}
-
-AcDbSymbolTableRecord::~AcDbSymbolTableRecord() {
-    AcHeapOperators::freeRawMem(m_name);
-}
-
-AcRxClass* AcDbSymbolTableRecord::desc() {
-    return drawingClass(kDrawingSymbolTableRecord);
-}
-AcRxClass* AcDbSymbolTableRecord::isA() const {
-    return desc();
-}
-
-Acad::ErrorStatus AcDbSymbolTableRecord::getName(const char*& name) const {
-    name = m_name ? m_name : "";
-    return Acad::eOk;
-}
-
-Acad::ErrorStatus AcDbSymbolTableRecord::setName(const char* name) {
-    if (!name) {
-        return Acad::eInvalidInput;
-    }
-    if (!isWriteEnabled()) {
-        return Acad::eNotOpenForWrite;
-    }
-    // A record in the drawing is renamed under the table's rules and stays
-    // findable under its new name; a free record takes any text until it is added.
-    AcDbDatabase* db = database();
-    AcDbLayerTable::Index* index = nullptr;
-    if (db && db->hostImpl()->table) {
-        index = db->hostImpl()->table->hostIndex();
-    }
-    std::string newKey;
-    if (index) {
-        if (!isAcceptableLayerName(name)) {
-            return Acad::eInvalidSymbolTableName;
-        }
-        newKey = layerNameKey(name);
-        auto found = index->byKey.find(newKey);
-        if (found != index->byKey.end() && found->second != objectId()) {
-            return Acad::eDuplicateRecordName;
-        }
-    }
-    char* copy = copyOnHostHeap(name);
-    if (!copy) {
-        return Acad::eOutOfMemory;
-    }
-    if (index) {
-        index->byKey.erase(layerNameKey(m_name));
-        index->byKey[newKey] = objectId();
-    }
-    AcHeapOperators::freeRawMem(m_name);
-    m_name = copy;
-    return Acad::eOk;
-}
-
 AcDbLayerTableRecord::AcDbLayerTableRecord()
-    : m_frozen(false), m_off(false), m_vpdflt(false), m_locked(false) {
+    : m_frozen(false), m_off(false), m_vpdflt(false), m_locked(false),
+      m_lineWeight(AcDb::kLnWtByLwDefault), m_plottable(true), m_description(nullptr) {
     // The host's own default is no colour index handed over by a caller.
     int lastGiven = drawingRecords().lastColorIndexGiven;
     m_color.setColorIndex(kNewLayerColor);
     drawingRecords().lastColorIndexGiven = lastGiven;
 }
 
-AcDbLayerTableRecord::~AcDbLayerTableRecord() {}
+AcDbLayerTableRecord::~AcDbLayerTableRecord() {
+    AcHeapOperators::freeRawMem(m_description);
+}
 
 AcRxClass* AcDbLayerTableRecord::desc() {
     return drawingClass(kDrawingLayerTableRecord);
@@ -148,4 +87,75 @@ void AcDbLayerTableRecord::setColor(const AcCmColor& color) {
     if (isWriteEnabled() && index >= 1 && index <= 255) {
         m_color = color;
     }
+}
+
+AcDbObjectId AcDbLayerTableRecord::linetypeObjectId() const {
+    // A record keeps no id of its own until one is set: in a drawing that means
+    // the drawing's continuous linetype.
+    if (m_linetype.isNull() && database()) {
+        return database()->continuousLinetype();
+    }
+    return m_linetype;
+}
+
+Acad::ErrorStatus AcDbLayerTableRecord::setLinetypeObjectId(AcDbObjectId id) {
+    if (!isWriteEnabled()) {
+        return Acad::eNotOpenForWrite;
+    }
+    AcDbDatabase* db = database();
+    if (!db || !db->hostImpl()->linetypeById(id)) {
+        return Acad::eInvalidInput;
+    }
+    m_linetype = id;
+    return Acad::eOk;
+}
+
+AcDb::LineWeight AcDbLayerTableRecord::lineWeight() const {
+    return m_lineWeight;
+}
+
+Acad::ErrorStatus AcDbLayerTableRecord::setLineWeight(AcDb::LineWeight weight) {
+    if (!isWriteEnabled()) {
+        return Acad::eNotOpenForWrite;
+    }
+    if (!isLayerLineWeight(weight)) {
+        return Acad::eInvalidInput;
+    }
+    m_lineWeight = weight;
+    return Acad::eOk;
+}
+
+bool AcDbLayerTableRecord::isPlottable() const {
+    return m_plottable;
+}
+
+Acad::ErrorStatus AcDbLayerTableRecord::setIsPlottable(bool plottable) {
+    if (!isWriteEnabled()) {
+        return Acad::eNotOpenForWrite;
+    }
+    m_plottable = plottable;
+    return Acad::eOk;
+}
+
+const char* AcDbLayerTableRecord::description() const {
+    return m_description ? m_description : "";
+}
+
+Acad::ErrorStatus AcDbLayerTableRecord::setDescription(const char* description) {
+    if (!description || strlen(description) > AcDb::kMaxLayerDescriptionLength) {
+        return Acad::eInvalidInput;
+    }
+    if (!isWriteEnabled()) {
+        return Acad::eNotOpenForWrite;
+    }
+    char* copy = nullptr;
+    if (*description) {
+        copy = copyOnHostHeap(description);
+        if (!copy) {
+            return Acad::eOutOfMemory;
+        }
+    }
+    AcHeapOperators::freeRawMem(m_description);
+    m_description = copy;
+    return Acad::eOk;
 }

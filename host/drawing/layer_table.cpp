@@ -27,26 +27,12 @@ AcRxClass* AcDbLayerTable::isA() const {
 }
 
 bool AcDbLayerTable::has(const char* name) const {
-    if (!name || !isReadEnabled()) {
-        return false;
-    }
-    return m_index->byKey.count(layerNameKey(name)) != 0;
+    return symbolIndexHas(*this, *m_index, name);
 }
 
 Acad::ErrorStatus AcDbLayerTable::getAt(const char* name, AcDbObjectId& id,
                                         bool getErasedRecord) const {
-    if (!isReadEnabled()) {
-        return Acad::eWasNotOpen;
-    }
-    if (!name) {
-        return Acad::eKeyNotFound;
-    }
-    auto found = m_index->byKey.find(layerNameKey(name));
-    if (found == m_index->byKey.end()) {
-        return Acad::eKeyNotFound;
-    }
-    id = found->second;
-    return Acad::eOk;
+    return symbolIndexGetAt(*this, *m_index, name, id);
 }
 
 Acad::ErrorStatus AcDbLayerTable::add(AcDbLayerTableRecord* record) {

@@ -262,10 +262,12 @@ public:
     // Opens the linetype table under the same rules as the layer table.
     Acad::ErrorStatus getLinetypeTable(AcDbLinetypeTable*& table, AcDb::OpenMode mode);
     // Adds the linetype of that name (compared without regard to case) from the
-    // linetype file to the drawing; a null or empty file name is the host's own
-    // file. eOk when it is loaded or the drawing has it already; eKeyNotFound when
-    // the file has no such linetype; eFileNotFound for a file that cannot be read;
-    // eWasOpenForWrite while the linetype table is open.
+    // linetype file to the drawing, under the file's spelling; a null or empty file
+    // name is the host's own file. eOk when it is loaded or the drawing has it
+    // already; eKeyNotFound when the file has no such linetype; eFileNotFound for a
+    // file that cannot be read; eInvalidInput for a null or empty linetype name;
+    // while the linetype table is open, what its open for write returns
+    // (eWasOpenForWrite, or eWasOpenForRead while it is open for read).
     Acad::ErrorStatus loadLineTypeFile(const char* linetypeName, const char* fileName);
     // The continuous linetype, which every drawing has.
     AcDbObjectId continuousLinetype() const;

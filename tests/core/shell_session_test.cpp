@@ -12,7 +12,8 @@ namespace {
 std::string shellFolder(const char* name, const char* startupModule) {
     std::string folder = besideTest(name);
     CreateDirectoryA(folder.c_str(), nullptr);
-    const char* files[] = {"hostshell.exe", "hostcore.dll", "mfclayer.dll", "probe_aborts.arx"};
+    const char* files[] = {"hostshell.exe", "hostcore.dll", "linientypen.lin", "mfclayer.dll",
+                           "probe_aborts.arx"};
     for (const char* file : files) {
         CopyFileA(besideTest(file).c_str(), (folder + "\\" + file).c_str(), FALSE);
     }

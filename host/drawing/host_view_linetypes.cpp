@@ -1,0 +1,58 @@
+// The linetype part of the inspection API.
+#include "inspect/host_view_drawing.h"
+#include "drawing/database_impl.h"
+#include "drawing/linetype_file.h"
+#include "drawing/working_drawing.h"
+
+#include <stdio.h>
+#include <string.h>
+
+namespace {
+const AcDbLinetypeTable::Index& linetypeIndex() {
+    return *workingDrawing()->hostImpl()->linetypes->hostIndex();
+}
+
+void fillLinetypeInfo(const AcDbLinetypeTableRecord& linetype, HostLinetypeInfo* info) {
+    memset(info, 0, sizeof *info);
+    const char* name = nullptr;
+    linetype.getName(name);
+    snprintf(info->name, sizeof info->name, "%s", name);
+    snprintf(info->description, sizeof info->description, "%s", linetype.comments());
+    int count = linetype.numDashes();
+    info->dashCount = count < HOST_LINETYPE_MAX_DASHES ? count : HOST_LINETYPE_MAX_DASHES;
+    for (int i = 0; i < info->dashCount; ++i) {
+        info->dashes[i] = linetype.dashLengthAt(i);
+    }
+    info->patternLength = linetype.patternLength();
+}
+} // namespace
+
+int hostLinetypeCount() {
+    return static_cast<int>(linetypeIndex().inOrder.size());
+}
+
+bool hostGetLinetypeInfo(const char* name, HostLinetypeInfo* info) {
+    const AcDbLinetypeTableRecord* linetype = workingDrawing()->hostImpl()->linetypeByName(name);
+    if (!linetype || !info) {
+        return false;
+    }
+    fillLinetypeInfo(*linetype, info);
+    return true;
+}
+
+bool hostGetLinetypeInfoAt(int index, HostLinetypeInfo* info) {
+    const auto& linetypes = linetypeIndex().inOrder;
+    if (index < 0 || index >= static_cast<int>(linetypes.size()) || !info) {
+        return false;
+    }
+    fillLinetypeInfo(*linetypes[index], info);
+    return true;
+}
+
+bool hostLoadLinetype(const char* name) {
+    return workingDrawing()->loadLineTypeFile(name, nullptr) == Acad::eOk;
+}
+
+const char* hostLinetypeFilePath() {
+    return hostLinetypeFile().c_str();
+}
