@@ -29,11 +29,15 @@ protected:
         return info;
     }
 
-    // The lines the start printed before the hatch's prompt.
+    // The lines the start printed before the hatch's prompt, which begins a line
+    // of its own.
     static std::string StartLines() {
         const std::string transcript = hostTranscript();
-        const size_t prompt = transcript.find("Internen Punkt");
-        return transcript.substr(0, prompt);
+        std::string lines = transcript.substr(0, transcript.find("Internen Punkt"));
+        if (!lines.empty() && lines.back() == '\n') {
+            lines.pop_back();
+        }
+        return lines;
     }
 };
 
