@@ -25,7 +25,15 @@ AcDbLayerTable* OpenLayerTable(AcDbDatabase* database) {
 } // namespace
 
 EnsuredLayer EnsureLayer(const char* layerName, int colorIndex) {
-    AcDbLayerTable* table = OpenLayerTable(WorkingDatabase());
+    bool linetypeFound = true;
+    return EnsureLayer(layerName, colorIndex, LayerProperties(), linetypeFound);
+}
+
+EnsuredLayer EnsureLayer(const char* layerName, int colorIndex, const LayerProperties& properties,
+                         bool& linetypeFound) {
+    linetypeFound = true;
+    AcDbDatabase* database = WorkingDatabase();
+    AcDbLayerTable* table = OpenLayerTable(database);
     if (!table) {
         return EnsuredLayer::kUnavailable;
     }
@@ -34,6 +42,12 @@ EnsuredLayer EnsureLayer(const char* layerName, int colorIndex) {
         tableOpen.close();
         acutPrintf("\nLayer schon vorhanden !");
         return EnsuredLayer::kExisting;
+    }
+    // Found (or loaded into the drawing) before the record exists, so that a
+    // refused name leaves nothing half made but a loaded linetype.
+    AcDbObjectId linetype;
+    if (!properties.linetype.empty()) {
+        linetype = FindOrLoadLinetype(database, properties.linetype, linetypeFound);
     }
 
     std::unique_ptr<AcDbLayerTableRecord> record(new AcDbLayerTableRecord);
@@ -50,8 +64,43 @@ EnsuredLayer EnsureLayer(const char* layerName, int colorIndex) {
         return EnsuredLayer::kRefused; // the refused record is still ours: unique_ptr deletes it
     }
     // Declared after the table's closer, so the record is closed first.
-    OpenedObject recordOpen(record.release());
+    OpenedObject recordOpen(record.get());
+    AcDbLayerTableRecord* resident = record.release();
+    // A linetype belongs to a drawing: the record takes one once it is in it.
+    if (!properties.empty()) {
+        SetLayerProperties(resident, linetype, properties);
+    }
     return EnsuredLayer::kCreated;
+}
+
+bool ForceLayerPreset(const char* layerName, int colorIndex, const LayerProperties& properties,
+                      bool& linetypeFound) {
+    linetypeFound = true;
+    AcDbDatabase* database = WorkingDatabase();
+    AcDbObjectId linetype;
+    if (database && !properties.linetype.empty()) {
+        linetype = FindOrLoadLinetype(database, properties.linetype, linetypeFound);
+    }
+    AcDbLayerTable* table = OpenLayerTable(database);
+    if (!table) {
+        return false;
+    }
+    OpenedObject tableOpen(table);
+    AcDbObjectId layerId;
+    AcDbLayerTableRecord* record = nullptr;
+    if (table->getAt(layerName, layerId, false) != Acad::eOk ||
+        acdbOpenObject(record, layerId, AcDb::kForWrite) != Acad::eOk) {
+        return false;
+    }
+    OpenedObject recordOpen(record);
+    bool changed = false;
+    if (colorIndex >= 1 && colorIndex <= 255 && record->color().colorIndex() != colorIndex) {
+        AcCmColor color;
+        color.setColorIndex(static_cast<Adesk::UInt16>(colorIndex));
+        record->setColor(color);
+        changed = true;
+    }
+    return SetLayerProperties(record, linetype, properties) || changed;
 }
 
 namespace {

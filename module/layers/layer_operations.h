@@ -1,6 +1,8 @@
 // Operations on the layers of the working drawing. Each call opens what it needs
 // and closes it again before it returns; nothing is kept between calls.
 #pragma once
+#include "layers/layer_properties.h"
+
 #include <string>
 
 enum class EnsuredLayer {
@@ -13,6 +15,15 @@ enum class EnsuredLayer {
 // Creates the layer (thawed, on, unlocked, the colour's low 16 bits as its index)
 // unless the drawing has it; then prints "\nLayer schon vorhanden !" instead.
 EnsuredLayer EnsureLayer(const char* layerName, int colorIndex);
+// The same, and a layer it creates gets the properties too. linetypeFound is
+// false when the properties name a linetype that is neither in the drawing nor in
+// the host's linetype file; the layer then has the continuous one.
+EnsuredLayer EnsureLayer(const char* layerName, int colorIndex, const LayerProperties& properties,
+                         bool& linetypeFound);
+// Gives an existing layer the colour (an index from 1 to 255; 0 leaves it) and the
+// properties; true when that changed anything. linetypeFound as for EnsureLayer.
+bool ForceLayerPreset(const char* layerName, int colorIndex, const LayerProperties& properties,
+                      bool& linetypeFound);
 
 enum class LayerSwitch {
     kSwitched,

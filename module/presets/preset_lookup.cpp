@@ -48,6 +48,15 @@ std::string LookupPresetValue(const char* section, const PresetKey& key,
     return ValueOrFallback(ReadPresetValue(path, section, key.key), key);
 }
 
+// Found in the same read of the section as the name and the colour, so that a
+// section without them costs nothing more.
+void TakeProperties(const PresetSection& values, LayerPreset& preset) {
+    preset.linetype = values.Value(kLinetypeKey);
+    preset.lineweight = values.Value(kLineweightKey);
+    preset.plot = values.Value(kPlotKey);
+    preset.description = values.Value(kDescriptionKey);
+}
+
 } // namespace
 
 std::string LookupLayerName(const char* section, OpenPresetEditor openEditor) {
@@ -63,6 +72,7 @@ LayerPreset LookupLayerPresetInFile(const std::string& path, const char* section
     LayerPreset preset;
     preset.name = ValueOrFallback(values.Value(kLayerName.key), kLayerName);
     preset.colour = ValueOrFallback(values.Value(kLayerColor.key), kLayerColor);
+    TakeProperties(values, preset);
     return preset;
 }
 
@@ -81,6 +91,7 @@ LayerPreset LookupLayerPreset(const char* section, OpenPresetEditor openEditor) 
             // search could only find what the first found; it would double the
             // file-system work of every preset command start.
             preset.colour = ValueOrFallback(values.Value(kLayerColor.key), kLayerColor);
+            TakeProperties(values, preset);
             return preset;
         }
         preset.name = ValueOrFallback(preset.name, kLayerName);
@@ -88,5 +99,8 @@ LayerPreset LookupLayerPreset(const char* section, OpenPresetEditor openEditor) 
     // A box or the dialog was shown: the user may have changed the file meanwhile,
     // so the colour is looked up from scratch.
     preset.colour = LookupLayerColor(section, openEditor);
+    if (!preset.name.empty()) {
+        TakeProperties(ReadPresetSection(path, section), preset);
+    }
     return preset;
 }

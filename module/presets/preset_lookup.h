@@ -18,10 +18,16 @@ std::string LookupLayerColor(const char* section, OpenPresetEditor openEditor);
 struct LayerPreset {
     std::string name;
     std::string colour;
+    // The optional properties as stored; empty when the section has none.
+    std::string linetype;
+    std::string lineweight;
+    std::string plot;
+    std::string description;
 };
 // Both lookups, name first, with the same windows and results as LookupLayerName
-// followed by LookupLayerColor. When the name came from the file without a window,
-// the colour is read from that file at once instead of searching for it again.
+// followed by LookupLayerColor, and the optional properties with them. When the name came from the
+// file without a window, the colour is read from that file at once instead of searching for it
+// again.
 LayerPreset LookupLayerPreset(const char* section, OpenPresetEditor openEditor);
 // Both values from a file that was just found, with the warnings and fallbacks of
 // the lookups but no path for a missing file: for the user's own commands, which

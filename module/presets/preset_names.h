@@ -9,6 +9,12 @@ inline constexpr char kTextSection[] = "TextLayer";
 inline constexpr char kLayerNameKey[] = "Layername";
 inline constexpr char kLayerColorKey[] = "Layerfarbe";
 
+// Optional in a category's section: the preset layer's other properties.
+inline constexpr char kLinetypeKey[] = "Linientyp";
+inline constexpr char kLineweightKey[] = "Linienstaerke";
+inline constexpr char kPlotKey[] = "Plotten";
+inline constexpr char kDescriptionKey[] = "Beschreibung";
+
 // Optional: the user's own commands and the sections of their categories.
 inline constexpr char kCommandMapSection[] = "Befehle";
 
@@ -16,3 +22,4 @@ inline constexpr char kCommandMapSection[] = "Befehle";
 inline constexpr char kOptionsSection[] = "Optionen";
 inline constexpr char kThawOptionKey[] = "Auftauen";
 inline constexpr char kRestoreOptionKey[] = "Zuruecksetzen";
+inline constexpr char kForcePropertiesOptionKey[] = "EigenschaftenErzwingen";

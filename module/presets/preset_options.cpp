@@ -8,5 +8,6 @@ PresetOptions ReadPresetOptions(const std::string& path) {
     PresetOptions options;
     options.thawPresetLayer = section.Value(kThawOptionKey) == "1";
     options.restorePreviousLayer = section.Value(kRestoreOptionKey) != "0";
+    options.forceProperties = section.Value(kForcePropertiesOptionKey) == "1";
     return options;
 }

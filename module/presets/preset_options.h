@@ -10,6 +10,9 @@ struct PresetOptions {
     // Zuruecksetzen=0: the previous layer is not put back when the command ends.
     // Any other value, or none, is 1.
     bool restorePreviousLayer = true;
+    // EigenschaftenErzwingen=1: colour and properties of the preset are applied to
+    // an existing preset layer at every switch too. Any other value, or none, is 0.
+    bool forceProperties = false;
 };
 
 // One read of the section; the defaults when the file or the section is missing.

@@ -7,6 +7,7 @@
 #include "presets/preset_lookup.h"
 #include "presets/preset_options.h"
 #include "reactor/command_classification.h"
+#include "reactor/preset_properties.h"
 #include "reactor/switch_notices.h"
 
 #include <stdlib.h>
@@ -152,14 +153,37 @@ void DorqCommandReactor::SwitchLayer(const LayerPreset& preset, const std::strin
     // range: the run time's atoi wraps it, so "4294967299" would become 3.
     const long colour = strtol(preset.colour.c_str(), nullptr, 10);
     const bool colourIsIndex = colour >= 1 && colour <= 255;
+    const PresetProperties properties = ParsePresetProperties(preset);
+    bool linetypeFound = true;
     const EnsuredLayer ensured =
-        EnsureLayer(name.c_str(), colourIsIndex ? static_cast<int>(colour) : kFallbackLayerColour);
+        EnsureLayer(name.c_str(), colourIsIndex ? static_cast<int>(colour) : kFallbackLayerColour,
+                    properties.layer, linetypeFound);
     if (ensured == EnsuredLayer::kRefused) {
         SayNameRefused(name, current);
         return;
     }
+    // The colour and the properties count for a layer the switch creates, and for
+    // an existing one only when the options say so.
+    bool propertiesUsed = ensured == EnsuredLayer::kCreated;
     if (ensured == EnsuredLayer::kCreated && !colourIsIndex) {
         SayColourInvalid(preset.colour, name);
+    }
+    bool forced = false;
+    if (ensured == EnsuredLayer::kExisting && options.forceProperties) {
+        propertiesUsed = true;
+        forced = ForceLayerPreset(name.c_str(), colourIsIndex ? static_cast<int>(colour) : 0,
+                                  properties.layer, linetypeFound);
+    }
+    if (propertiesUsed) {
+        for (const std::string& notice : properties.notices) {
+            Say(notice);
+        }
+        if (!linetypeFound) {
+            Say(LinetypeNotFoundNotice(properties.layer.linetype, name));
+        }
+    }
+    if (forced) {
+        Say(PropertiesForcedNotice(name));
     }
     switch (SwitchToLayer(name.c_str(), options.thawPresetLayer)) {
     case LayerSwitch::kFrozen:

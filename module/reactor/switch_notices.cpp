@@ -3,6 +3,10 @@
 #include "hostapi/cmdline.h"
 
 // The texts are in the ANSI code page (Windows-1252), as the command line shows them.
+void Say(const std::string& line) {
+    acutPrintf("%s", line.c_str());
+}
+
 void SayNameRefused(const std::string& name, const std::string& currentLayer) {
     acutPrintf("\nLayername \"%s\" ist ung\xFCltig: der Befehl zeichnet auf Layer \"%s\".",
                name.c_str(), currentLayer.c_str());

@@ -6,6 +6,8 @@
 // The colour a new preset layer gets when the preset gives no index from 1 to 255.
 const int kFallbackLayerColour = 7;
 
+// Prints a line that is made already.
+void Say(const std::string& line);
 void SayNameRefused(const std::string& name, const std::string& currentLayer);
 void SayLayerFrozen(const std::string& name, const std::string& currentLayer);
 void SayLayerOff(const std::string& name);
