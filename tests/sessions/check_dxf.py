@@ -61,7 +61,7 @@ DEMO_TEXTS = ["Grundriss EG"]
 
 # (linetype, lineweight, plot flag, description) of a layer nobody gave any.
 DEFAULT_PROPERTIES = ("Continuous", -3, 1, "")
-CONTINUOUS_ONLY = {"Continuous": ("Solid line", [])}
+CONTINUOUS_ONLY = {"Continuous": ("Durchgezogen ______________", [])}
 
 # What dxf_properties_test.cpp gives the writer.
 LONGEST = "L" * 254 + "!"
