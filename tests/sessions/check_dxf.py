@@ -4,6 +4,7 @@ and checks its layers, their colours and states, and the layer of every entity.
 
     check_dxf.py layers FILE   the drawing of dxf_save_test.cpp (every state and kind)
     check_dxf.py demo FILE     the drawing that examples/demo.txt saves
+    check_dxf.py erweiterungen FILE   the drawing that examples/erweiterungen.txt saves
 """
 import sys
 
@@ -55,6 +56,23 @@ DEMO_ENTITIES = [
 DEMO_TEXTS = ["Grundriss EG"]
 
 
+# What examples/erweiterungen.txt leaves: the commands of [Befehle] on the layers
+# of their categories (the frame's written by -LAYERVORGABE, the construction
+# lines' thawed again by the ray), the circle on layer 0, and with Zuruecksetzen=0
+# the hatch's layer still current.
+EXTENSION_LAYERS = {
+    "0": (7, False, False, False),
+    "Bemassung": (3, False, False, False),
+    "Hilfslinien": (8, False, False, False),
+    "Rahmen": (6, False, False, False),
+    "Schraffur": (1, False, False, False),
+}
+EXTENSION_ENTITIES = [
+    ("INSERT", "Bemassung"), ("INSERT", "Bemassung"), ("DIMENSION", "Bemassung"),
+    ("LINE", "Hilfslinien"), ("LINE", "Hilfslinien"),
+    ("POLYLINE", "Rahmen"), ("CIRCLE", "0"), ("INSERT", "Schraffur"),
+]
+
 
 def near(a, b):
     return all(abs(x - y) < 1e-4 for x, y in zip(a, b))
@@ -105,6 +123,7 @@ CASES = {
     "layers": (EVERY_STATE_LAYERS, EVERY_KIND_ENTITIES, EVERY_KIND_TEXTS, "Aktuell aus",
                check_kinds_without_own_entity),
     "demo": (DEMO_LAYERS, DEMO_ENTITIES, DEMO_TEXTS, "0", None),
+    "erweiterungen": (EXTENSION_LAYERS, EXTENSION_ENTITIES, [], "Schraffur", None),
 }
 
 
