@@ -30,8 +30,8 @@ const char* const kCommandKeys[] = {
 const char* const kCommandSections[] = {"SchraffurLayer",   "BemassungsLayer",  "TextLayer",
                                         "HilfslinienLayer", "hilfslinienlayer", "FehltLayer",
                                         "Befehle",          "Optionen",         ""};
-const char* const kThawValues[] = {"1", "0", "2", "", "ja", " 1 ", "\"1\"", "01"};
-const char* const kRestoreValues[] = {"0", "1", "nein", "", "00", "'0'", " 0"};
+const char* const kThawValues[] = {"1", "1", "1", "0", "2", "", "ja", " 1 ", "\"1\"", "01"};
+const char* const kRestoreValues[] = {"0", "0", "1", "nein", "", "00", "'0'", " 0"};
 
 template <class T, size_t n> const T& Pick(std::mt19937& random, const T (&pool)[n]) {
     return pool[std::uniform_int_distribution<size_t>(0, n - 1)(random)];
@@ -138,7 +138,7 @@ PresetFileText RandomPresetFile(std::mt19937& random) {
             hand("OhneGleichheitszeichen");
         }
     }
-    if (Chance(random, 40)) {
+    if (Chance(random, 50)) {
         hand("[Optionen]");
         if (Chance(random, 70)) {
             hand(std::string("Auftauen=") + Pick(random, kThawValues));
