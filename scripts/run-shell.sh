@@ -5,7 +5,11 @@
 #                               (the presets saved there stay for the next start)
 #   run-shell.sh SESSION.txt    runs a session file of commands and answers in a
 #                               fresh folder, build/session/, so it starts without
-#                               presets; what it saves (clayer.ini, DXF) stays there
+#                               presets; what it saves (clayer.ini, DXF) stays there.
+#                               A file SESSION.ini beside it (same name, .ini for
+#                               .txt) is copied into that folder as its clayer.ini,
+#                               so the session starts with those presets; the
+#                               session writes only to the copy
 #
 # Who answers the message boxes and the dialog:
 #   DORQ_UI=fenster    a person, at the real windows on the desktop ($DISPLAY)
@@ -82,6 +86,12 @@ if [ -n "$session" ]; then
   for file in hostshell.exe hostcore.dll linientypen.lin mfclayer.dll Dorqmorvane.arx clayerbefehl.html; do
     [ -f "$bin/$file" ] && cp "$bin/$file" "$folder/"
   done
+  name="$(basename "$session")"
+  presets="$(dirname "$session")/${name%.*}.ini"
+  if [ "$presets" != "$session" ] && [ -f "$presets" ]; then
+    cp "$presets" "$folder/clayer.ini"
+    echo "(Die Sitzung beginnt mit den Vorgaben aus $presets.)" >&2
+  fi
 fi
 
 export DORQ_WINEPREFIX="$prefix" WINEPREFIX="$prefix"

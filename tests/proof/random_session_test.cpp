@@ -1,8 +1,11 @@
-// Randomized sessions through the real module: random preset files, random
-// command sequences with cancels and failures, random answers to every window.
-// After every step: nothing open, the current layer one the drawing has, the
-// current layer where the step should have left it, and every line written into
-// the preset file by hand still there. A failure names the seed and the step;
+// Randomized sessions through the real module: random preset files (now and then
+// with the user's own commands and options), random command sequences with
+// cancels and failures, random answers to every window. After every step: nothing
+// open, the current layer one the drawing has, the current layer where the step
+// should have left it (a fixed or mapped command puts the previous one back unless
+// Zuruecksetzen=0; the module's own commands never switch), what a command drew
+// on the layer its category gives, and every line written into the preset file by
+// hand still there. A failure names the seed and the step;
 // DORQ_PROOF_SEED=<n> runs that seed alone, DORQ_PROOF_VERBOSE=1 prints the steps.
 #include "tests/support/module_fixture.h"
 #include "tests/proof/random_presets.h"
@@ -41,6 +44,19 @@ const PresetCommand kPresetCommands[] = {
     {"QLEADER", "BemassungsLayer", {"0,0", "4,4", "Notiz"}},
     {"MTEXT", "TextLayer", {"0,0", "10,10", "Hallo"}},
     {"TEXT", "TextLayer", {"1,1", "Hallo"}},
+};
+
+// Host commands outside the fixed table: [Befehle] may give them a category.
+const PresetCommand kHostCommands[] = {
+    {"MLEADER", nullptr, {"0,0", "5,5", "Notiz"}},
+    {"LEADER", nullptr, {"0,0", "4,4", "", "Notiz"}},
+    {"DIMARC", nullptr, {"0,0", "5,0", "0,5", "6,6"}},
+    {"DIMJOGGED", nullptr, {"0,0", "5,0", "8,8", "6,6"}},
+    {"XLINE", nullptr, {"0,0", "5,5", ""}},
+    {"RAY", nullptr, {"0,0", "5,5", ""}},
+    {"CIRCLE", nullptr, {"0,0", "5"}},
+    {"RECTANG", nullptr, {"0,0", "5,5"}},
+    {"LINE", nullptr, {"0,0", "1,1", ""}},
 };
 
 // Answers the host's prompts from a queue, and every window at random.
@@ -134,27 +150,28 @@ public:
             return ReloadModule();
         }
         const int roll = Percent();
-        if (roll <= 45) {
-            return PresetCommandStep();
+        if (roll <= 35) {
+            const PresetCommand& command = Pick(kPresetCommands);
+            return CommandWithPresets(command, command.section);
         }
         if (roll <= 55) {
-            return Command("LAYERVORGABE", {}, true);
+            const PresetCommand& command = Pick(kHostCommands);
+            return CommandWithPresets(command, m_loaded ? MappedSection(command.name) : "");
         }
-        if (roll <= 67) {
+        if (roll <= 62) {
+            return Command("LAYERVORGABE", {}, CurrentLayer());
+        }
+        if (roll <= 66) {
+            return CommandLineForm();
+        }
+        if (roll <= 77) {
             return EditFileByHand();
         }
-        if (roll <= 74) {
-            const std::string name = RandomLayerName(m_random);
-            HostLayerInfo layer = {};
-            const bool usable = hostGetLayerInfo(name.c_str(), &layer) && !layer.frozen;
-            const std::string expected = usable ? std::string(layer.name) : CurrentLayer();
-            return Command("CLAYER", {name}, false, expected) + " " + name;
-        }
         if (roll <= 84) {
-            return ChangeALayer();
+            return ClayerStep();
         }
-        if (roll <= 96) {
-            return Command("LINE", {"0,0", "1,1", ""}, true);
+        if (roll <= 93) {
+            return ChangeALayer();
         }
         return ReloadModule();
     }
@@ -204,23 +221,42 @@ public:
 private:
     int Percent() { return std::uniform_int_distribution<int>(1, 100)(m_random); }
 
-    // Runs a command; keepsLayer: the current layer must be as before afterwards.
-    std::string Command(const char* name, const std::vector<std::string>& answers, bool keepsLayer,
-                        const std::string& expectedLayer = std::string()) {
-        m_expectedLayer = keepsLayer ? CurrentLayer() : expectedLayer;
+    template <class T, size_t n> const T& Pick(const T (&pool)[n]) {
+        return pool[std::uniform_int_distribution<size_t>(0, n - 1)(m_random)];
+    }
+
+    // Runs a command; the current layer must be expectedLayer afterwards.
+    std::string Command(const char* name, const std::vector<std::string>& answers,
+                        const std::string& expectedLayer, HostCommandOutcome* result = nullptr) {
+        m_expectedLayer = expectedLayer;
         m_expectedEntityLayer.clear();
         m_silent.clear();
         m_user.Answers(answers);
         const HostCommandOutcome outcome = hostRunCommand(name);
         m_user.Answers({});
+        if (result) {
+            *result = outcome;
+        }
         static const char* const outcomes[] = {"ended", "cancelled", "failed", "unknown",
                                                "not transparent"};
         return std::string(name) + " (" + outcomes[outcome] + ")";
     }
 
-    std::string PresetCommandStep() {
-        const PresetCommand& command =
-            kPresetCommands[std::uniform_int_distribution<size_t>(0, 5)(m_random)];
+    // What a start with that preset section does while the module is loaded; a
+    // module that is not loaded switches nothing.
+    ExpectedStart Start(const std::string& section) const {
+        return m_loaded ? ExpectedAtStart(section) : ExpectedStart{CurrentLayer(), false};
+    }
+
+    // The layer after a command whose start did that: the previous one, unless the
+    // start switched and [Optionen] keeps the preset layer.
+    std::string LayerAfter(const ExpectedStart& start) const {
+        return start.switched && !RestoresPreviousLayer() ? start.layer : CurrentLayer();
+    }
+
+    // A command with its category's section (empty: none), completed, cancelled
+    // part way or given a bad point.
+    std::string CommandWithPresets(const PresetCommand& command, const std::string& section) {
         std::vector<std::string> answers = command.answers;
         const int how = Percent();
         const bool complete = how <= 70;
@@ -230,11 +266,14 @@ private:
         } else if (!complete) {
             answers[0] = "kein Punkt";
         }
-        const std::string expectedEntity =
-            m_loaded ? ExpectedDrawingLayer(command.section) : CurrentLayer();
-        const bool silent = !m_loaded || StartIsSilent(command.section);
+        const ExpectedStart start = Start(section);
+        const std::string expectedEntity = start.layer;
+        const bool silent = !m_loaded || StartIsSilent(section);
         const int entities = hostEntityCount();
-        std::string what = Command(command.name, answers, true);
+        std::string what = Command(command.name, answers, LayerAfter(start));
+        if (!command.section && !section.empty()) {
+            what += " [" + section + "]";
+        }
         if (complete) {
             m_expectedEntityLayer = expectedEntity;
             if (hostEntityCount() != entities + 1) {
@@ -245,6 +284,72 @@ private:
             m_silent += " a window opened although both presets were in the file;";
         }
         return what + (complete ? "" : how <= 90 ? " cancelled" : " with a bad point");
+    }
+
+    // CLAYER may be mapped too: its start switches, it sets the layer typed, and
+    // its end puts back the layer before both unless [Optionen] keeps it.
+    std::string ClayerStep() {
+        const std::string name = RandomLayerName(m_random);
+        const std::string section = m_loaded ? MappedSection("CLAYER") : "";
+        const ExpectedStart start = Start(section);
+        std::string during = start.layer;
+        HostLayerInfo layer = {};
+        if (lstrcmpiA(name.c_str(), start.layer.c_str()) != 0 &&
+            hostGetLayerInfo(name.c_str(), &layer) && !layer.frozen) {
+            during = layer.name;
+        }
+        const std::string expected =
+            start.switched && RestoresPreviousLayer() ? CurrentLayer() : during;
+        const bool silent = !m_loaded || StartIsSilent(section);
+        std::string what = Command("CLAYER", {name}, expected) + " " + name;
+        if (silent && hostUiWindowCount() != 0) {
+            m_silent += " a window opened although the start needed none;";
+        }
+        return what + (section.empty() ? "" : " [" + section + "]");
+    }
+
+    // -LAYERVORGABE never switches, whatever [Befehle] says; ESC writes nothing,
+    // a complete answer stores both values (a folder in place of the file cannot
+    // take them and stays a folder).
+    std::string CommandLineForm() {
+        static const char* const categories[][2] = {
+            {"S", "SchraffurLayer"}, {"b", "BemassungsLayer"}, {"Text", "TextLayer"}};
+        const auto& category = Pick(categories);
+        const bool complete = Percent() <= 50;
+        std::vector<std::string> answers = {category[0], "Neu", "4"};
+        if (!complete) {
+            answers.resize(m_random() % answers.size());
+            answers.push_back("ESC");
+        }
+        const DWORD attributes = GetFileAttributesA(PresetPath().c_str());
+        const bool folder =
+            attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+        const std::string before = folder ? std::string() : ReadPresets();
+        HostCommandOutcome outcome = kHostCommandUnknown;
+        std::string what = Command("-LAYERVORGABE", answers, CurrentLayer(), &outcome);
+        if (hostUiWindowCount() != 0) {
+            m_silent += " -LAYERVORGABE showed a window;";
+        }
+        const DWORD after = GetFileAttributesA(PresetPath().c_str());
+        if (!m_loaded) {
+            if (outcome != kHostCommandUnknown) {
+                m_silent += " -LAYERVORGABE ran without the module;";
+            }
+        } else if (folder) {
+            if (after == INVALID_FILE_ATTRIBUTES || !(after & FILE_ATTRIBUTE_DIRECTORY)) {
+                m_silent += " the folder in place of the preset file is gone;";
+            }
+            if (complete && outcome != kHostCommandFailed) {
+                m_silent += " a save into a folder did not fail;";
+            }
+        } else if (!complete && (outcome != kHostCommandCancelled || ReadPresets() != before)) {
+            m_silent += " ESC did not end the command with nothing written;";
+        } else if (complete && (outcome != kHostCommandEnded ||
+                                StoredValue(category[1], "Layername") != "Neu" ||
+                                StoredValue(category[1], "Layerfarbe") != "4")) {
+            m_silent += std::string(" the answers were not stored in ") + category[1] + ";";
+        }
+        return what + " " + (complete ? "answered" : "ESC");
     }
 
     std::string EditFileByHand() {

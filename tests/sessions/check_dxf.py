@@ -8,6 +8,7 @@ entity, the hatches with their boundary.
     check_dxf.py layers FILE      the drawing of dxf_save_test.cpp (every state and kind)
     check_dxf.py demo FILE        the drawing that examples/demo.txt saves
     check_dxf.py properties FILE  the drawing of dxf_properties_test.cpp (every property)
+    check_dxf.py erweiterungen FILE  the drawing that examples/erweiterungen.txt saves
 """
 import sys
 
@@ -104,6 +105,23 @@ DEMO_HATCHES = None  # wherever the demo picks
 PROPERTY_HATCHES = [(20, 20)]
 
 
+# What examples/erweiterungen.txt leaves: the commands of [Befehle] on the layers
+# of their categories (the frame's written by -LAYERVORGABE, the construction
+# lines' thawed again by the ray), the circle on layer 0, and with Zuruecksetzen=0
+# the hatch's layer still current.
+EXTENSION_LAYERS = {
+    "0": (7, False, False, False),
+    "Bemassung": (3, False, False, False),
+    "Hilfslinien": (8, False, False, False),
+    "Rahmen": (6, False, False, False),
+    "Schraffur": (1, False, False, False),
+}
+EXTENSION_ENTITIES = [
+    ("INSERT", "Bemassung"), ("INSERT", "Bemassung"), ("DIMENSION", "Bemassung"),
+    ("LINE", "Hilfslinien"), ("LINE", "Hilfslinien"),
+    ("LWPOLYLINE", "Rahmen"), ("CIRCLE", "0"), ("HATCH", "Schraffur"),
+]
+
 
 def near(a, b):
     return all(abs(x - y) < 1e-4 for x, y in zip(a, b))
@@ -161,6 +179,9 @@ CASES = {
                        linetypes=PROPERTY_LINETYPES, entities=PROPERTY_ENTITIES,
                        texts=PROPERTY_TEXTS, current="Schraffur", hatches=PROPERTY_HATCHES,
                        shapes=None),
+    "erweiterungen": dict(layers=EXTENSION_LAYERS, properties=None, linetypes=CONTINUOUS_ONLY,
+                          entities=EXTENSION_ENTITIES, texts=[], current="Schraffur",
+                          hatches=DEMO_HATCHES, shapes=None),
 }
 
 

@@ -66,6 +66,15 @@ CASES = [
         "files": {"clayer.ini": ["[BemassungsLayer]", "Layername=Bemaßung", "Layerfarbe=4"]},
     },
     {
+        "name": "presets beside the session file start it; the session writes only its copy",
+        "presets": ["[Befehle]", "XLINE=HilfslinienLayer", "[HilfslinienLayer]",
+                    "Layername=Hilfslinien", "Layerfarbe=8"],
+        "input": "XLINE\n0,0\n(getvar \"CLAYER\")\nESC\n-LAYERVORGABE\nH\nHilfe\n4\nQUIT\n",
+        "printed": ['Durch Punkt angeben: (getvar "CLAYER")\n\n"Hilfslinien"\n',
+                    "\nVorgaben für HilfslinienLayer gespeichert.\n"],
+        "files": {"clayer.ini": ["XLINE=HilfslinienLayer", "Layername=Hilfe", "Layerfarbe=4"]},
+    },
+    {
         "name": "a long name reaches the dialog field whole; a wrapped id writes nowhere",
         "input": "LAYERVORGABE\n203=" + "N" * 1500 + "Ende\n4294967499=X\n4294967505#3\n?\n"
                  "Abbrechen\nQUIT\n",
@@ -101,6 +110,13 @@ def main(argv):
         session = os.path.join(work, f"case{number}.txt")
         with open(session, "w", encoding="utf-8") as f:
             f.write(case["input"])
+        presets = os.path.join(work, f"case{number}.ini")
+        written = "".join(line + "\r\n" for line in case.get("presets", []))
+        if os.path.exists(presets):
+            os.remove(presets)
+        if written:
+            with open(presets, "w", encoding="cp1252", newline="") as f:
+                f.write(written)
         folder = os.path.join(work, f"case{number}")
         status, out, err = run_session.transcript(build, session, folder)
         out = out.replace("\r\n", "\n")
@@ -118,6 +134,10 @@ def main(argv):
             for part in parts:
                 if part not in contents:
                     problems.append(f"{name} lacks {part!r}")
+        if written:
+            with open(presets, encoding="cp1252", newline="") as f:
+                if f.read() != written:
+                    problems.append(f"the session changed {presets}")
         for name in case.get("absent", []):
             if os.path.exists(os.path.join(folder, name)):
                 problems.append(f"{name} was written")
