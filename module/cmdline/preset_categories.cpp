@@ -35,7 +35,10 @@ PresetCategoryChoices(const std::vector<std::string>& commandEntries) {
     };
     for (const std::string& entry : commandEntries) {
         const std::string section = WithoutBlanks(entry.substr(entry.find('=') + 1));
-        bool known = section.empty();
+        // The file's own sections are no categories: writing a layer's keys into
+        // them would make new command entries or options of them.
+        bool known = section.empty() || SameNoCase(section, kCommandMapSection) ||
+                     SameNoCase(section, kOptionsSection);
         for (const PresetCategoryChoice& choice : choices) {
             known = known || SameNoCase(choice.section, section);
         }

@@ -354,6 +354,21 @@ TEST_F(LayervorgabeCmdline, QuestionMarkListsEveryCategoryAndCommandThenAsksAgai
     EXPECT_EQ("9", Value("HilfslinienLayer", "Layerfarbe"));
 }
 
+TEST_F(LayervorgabeCmdline, TheFilesOwnSectionsAreNoCategories) {
+    const std::string file = "[Befehle]\r\nXLINE=Befehle\r\nRAY=optionen\r\n"
+                             "[Optionen]\r\nAuftauen=1\r\n";
+    scene::WritePresets(file);
+    // "Bef" and "Opt" are no beginnings of a category: refused and asked again.
+    EXPECT_EQ(kHostCommandCancelled, scene::RunCommand("-LAYERVORGABE", {"Bef", "Opt", "ESC"}))
+        << Transcript();
+    EXPECT_EQ(3, TranscriptCount("Kategorie eingeben [Schraffur/Bemassung/Text/?] <Schraffur>: "))
+        << "no category offered for them:\n"
+        << Transcript();
+    EXPECT_EQ(1, TranscriptCount("Unbekannte Kategorie \"Bef\"")) << Transcript();
+    EXPECT_EQ(1, TranscriptCount("Unbekannte Kategorie \"Opt\"")) << Transcript();
+    EXPECT_EQ(file, scene::ReadPresets());
+}
+
 TEST_F(LayervorgabeCmdline, QuestionMarkWithoutAFileListsNothingSet) {
     EXPECT_EQ(kHostCommandCancelled, scene::RunCommand("-LAYERVORGABE", {"?", "ESC"}));
     EXPECT_EQ(3, TranscriptCount("Layer nicht gesetzt, Farbe nicht gesetzt")) << Transcript();
