@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Renews the pictures of the README: docs/dialog.png (the UI driver's screenshot
 # of the preset dialog) and docs/demo-drawing.png (the drawing that the demo
-# session saves, drawn by ezdxf's renderer).
+# session saves, drawn by ezdxf's renderer) and docs/erweiterungen-drawing.png (the
+# same for the session of the extensions).
 # Usage: examples/make_pictures.sh [build folder]
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -23,4 +24,10 @@ folder="$build/pictures-session"
 DORQ_BUILD="$build" DORQ_SESSION_DIR="$folder" DORQ_UI=terminal \
   "$here/scripts/run-shell.sh" "$here/examples/demo.txt" >/dev/null 2>&1
 "$python" "$here/examples/render_dxf.py" "$folder/demo.dxf" "$here/docs/demo-drawing.png"
-echo "docs/dialog.png and docs/demo-drawing.png renewed"
+# The session of the extensions, without its construction lines' far ends.
+folder="$build/pictures-session-ext"
+DORQ_BUILD="$build" DORQ_SESSION_DIR="$folder" DORQ_UI=terminal \
+  "$here/scripts/run-shell.sh" "$here/examples/erweiterungen.txt" >/dev/null 2>&1
+"$python" "$here/examples/render_dxf.py" "$folder/erweiterungen.dxf" \
+  "$here/docs/erweiterungen-drawing.png" -10,-45,110,70
+echo "docs/dialog.png, docs/demo-drawing.png and docs/erweiterungen-drawing.png renewed"

@@ -116,6 +116,15 @@ EXTENSION_LAYERS = {
     "Rahmen": (6, False, False, False),
     "Schraffur": (1, False, False, False),
 }
+EXTENSION_PROPERTIES = {
+    "0": DEFAULT_PROPERTIES,
+    "Bemassung": DEFAULT_PROPERTIES,
+    "Hilfslinien": ("GESTRICHELT", 50, 0, "Konstruktionslinien"),
+    "Rahmen": DEFAULT_PROPERTIES,
+    "Schraffur": ("Continuous", 35, 1, ""),
+}
+# The continuous linetype and the one the preset loaded from the host's file.
+EXTENSION_LINETYPES = dict(CONTINUOUS_ONLY, GESTRICHELT=("Gestrichelt __ __ __ __ __ __", [6, -3]))
 EXTENSION_ENTITIES = [
     ("INSERT", "Bemassung"), ("INSERT", "Bemassung"), ("DIMENSION", "Bemassung"),
     ("LINE", "Hilfslinien"), ("LINE", "Hilfslinien"),
@@ -179,7 +188,8 @@ CASES = {
                        linetypes=PROPERTY_LINETYPES, entities=PROPERTY_ENTITIES,
                        texts=PROPERTY_TEXTS, current="Schraffur", hatches=PROPERTY_HATCHES,
                        shapes=None),
-    "erweiterungen": dict(layers=EXTENSION_LAYERS, properties=None, linetypes=CONTINUOUS_ONLY,
+    "erweiterungen": dict(layers=EXTENSION_LAYERS, properties=EXTENSION_PROPERTIES,
+                          linetypes=EXTENSION_LINETYPES,
                           entities=EXTENSION_ENTITIES, texts=[], current="Schraffur",
                           hatches=DEMO_HATCHES, shapes=None),
 }
