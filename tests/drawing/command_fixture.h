@@ -14,12 +14,7 @@ protected:
     }
 
     HostCommandOutcome run(const char* command, std::initializer_list<const char*> answers) {
-        for (const char* answer : answers) {
-            hostPushInput(answer);
-        }
-        HostCommandOutcome outcome = hostRunCommand(command);
-        hostClearInput();
-        return outcome;
+        return runAnswers(command, std::vector<const char*>(answers));
     }
 
     HostCommandOutcome runAnswers(const char* command, const std::vector<const char*>& answers) {
