@@ -5,7 +5,9 @@
 // between two commands. A preset that cannot work says so on the command line.
 #include "tests/support/module_fixture.h"
 #include "tests/support/scripted_input.h"
+#include "tests/support/test_files.h"
 
+#include "inspect/dxf_api.h"
 #include "inspect/host_view_drawing.h"
 #include "inspect/ui_driver.h"
 #include "tests/support/module_in_host.h"
@@ -732,6 +734,67 @@ TEST_F(ModuleFixture, APresetSaveThatCannotWorkKeepsTheFileBytes) {
         } else {
             EXPECT_EQ(before, ReadPresets()) << c.what << ": the file was changed";
         }
+        EXPECT_EQ("", LeftOver()) << c.what;
+    }
+}
+
+// ---- The shell's own faults: long lines, wrapped ids, saves that cannot work ----
+
+TEST_F(ModuleFixture, ShellInputAndSavesThatCannotWorkLoseNothing) {
+    hostRegisterDrawingCommands();
+    hostRegisterFileCommands();
+    const std::string longName(1500, 'N');
+    struct Case {
+        const char* what;
+        const char* command;
+        std::vector<std::string> answers;
+        std::string printed; // a part of the transcript the case must show
+        const char* box;     // the box the dialog shows, or null
+    };
+    const Case cases[] = {
+        {"a 1500-character name arrives whole and is refused",
+         "LAYERVORGABE",
+         {"203=" + longName, "Speichern", "OK", "Abbrechen"},
+         "",
+         "box:Der Layername f\xFCr Schraffur ist 1500 Zeichen lang; Layernamen d\xFCrfen "
+         "h\xF6"
+         "chstens 255 Zeichen lang sein."},
+        {"an id beyond 32 bits names no field",
+         "LAYERVORGABE",
+         {"4294967499=X", "4294967505#3", "Speichern"},
+         "Kein Steuerelement mit der id 4294967499.",
+         nullptr},
+        {"a name too long for the file system",
+         "SAVE",
+         {std::string(300, 'x')},
+         "Dateiname oder Pfad zu lang",
+         nullptr},
+        {"a folder that does not exist",
+         "SAVE",
+         {"gibtsnicht\\plan"},
+         "Ordner nicht gefunden",
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        hostNewDrawing();
+        hostUiClearRecords();
+        hostClearTranscript();
+        WritePresets(dorq_test::kComplete);
+        ASSERT_EQ(kHostCommandEnded, RunCommand("HATCH", {"1,1"})) << c.what;
+        const std::string before = ReadPresets();
+        RunCommand(c.command, c.answers);
+        if (!c.printed.empty()) {
+            EXPECT_NE(std::string::npos, std::string(hostTranscript()).find(c.printed))
+                << c.what << ":\n"
+                << hostTranscript();
+        }
+        if (c.box) {
+            EXPECT_EQ(Lines({"dialog:Layervorgabe", c.box}), WindowsShown()) << c.what;
+        }
+        EXPECT_EQ(before, ReadPresets()) << c.what << ": the file was changed";
+        EXPECT_EQ(1, hostEntityCount()) << c.what << ": the drawing lost its hatch";
+        EXPECT_EQ("Schraffur", LastEntityLayer()) << c.what;
+        EXPECT_EQ("0", CurrentLayer()) << c.what;
         EXPECT_EQ("", LeftOver()) << c.what;
     }
 }
