@@ -30,8 +30,8 @@ struct HostLayerInfo {
     bool locked;
     bool vpdflt;
     bool current;
-    char linetype[256];    // the name of its linetype record
-    int lineweight;        // hundredths of a millimetre, -3 for the default
+    char linetype[256]; // the name of its linetype record
+    int lineweight;     // hundredths of a millimetre, -3 for the default
     bool plottable;
     char description[256];
 };
