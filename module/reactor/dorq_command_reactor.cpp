@@ -141,14 +141,14 @@ void DorqCommandReactor::commandFailed(const char* cmdStr) {
     EndSwitch(cmdStr);
 }
 
-void DorqCommandReactor::SwitchLayer(const LayerPreset& preset, const std::string& presetPath,
-                                     const char* commandName) {
+namespace {
+
+// Creates the preset layer with the preset's colour and properties unless the
+// drawing has it; with EigenschaftenErzwingen=1 an existing one is given them.
+// False when the host refused the name; every line a user needs is printed.
+bool ProvidePresetLayer(const LayerPreset& preset, const PresetOptions& options,
+                        const std::string& currentLayer) {
     const std::string& name = preset.name;
-    if (name.empty()) {
-        return;
-    }
-    const PresetOptions options = ReadPresetOptions(presetPath);
-    const std::string current = GetCurrentLayerName();
     // Read as atoi reads, but a number beyond the range of an int stays out of
     // range: the run time's atoi wraps it, so "4294967299" would become 3.
     const long colour = strtol(preset.colour.c_str(), nullptr, 10);
@@ -159,22 +159,19 @@ void DorqCommandReactor::SwitchLayer(const LayerPreset& preset, const std::strin
         EnsureLayer(name.c_str(), colourIsIndex ? static_cast<int>(colour) : kFallbackLayerColour,
                     properties.layer, linetypeFound);
     if (ensured == EnsuredLayer::kRefused) {
-        SayNameRefused(name, current);
-        return;
+        SayNameRefused(name, currentLayer);
+        return false;
     }
-    // The colour and the properties count for a layer the switch creates, and for
-    // an existing one only when the options say so.
-    bool propertiesUsed = ensured == EnsuredLayer::kCreated;
     if (ensured == EnsuredLayer::kCreated && !colourIsIndex) {
         SayColourInvalid(preset.colour, name);
     }
-    bool forced = false;
-    if (ensured == EnsuredLayer::kExisting && options.forceProperties) {
-        propertiesUsed = true;
-        forced = ForceLayerPreset(name.c_str(), colourIsIndex ? static_cast<int>(colour) : 0,
-                                  properties.layer, linetypeFound);
-    }
-    if (propertiesUsed) {
+    // The colour and the properties count for a layer the switch creates, and for
+    // an existing one only when the options say so.
+    const bool forcing = ensured == EnsuredLayer::kExisting && options.forceProperties;
+    const bool forced =
+        forcing && ForceLayerPreset(name.c_str(), colourIsIndex ? static_cast<int>(colour) : 0,
+                                    properties.layer, linetypeFound);
+    if (ensured == EnsuredLayer::kCreated || forcing) {
         for (const std::string& notice : properties.notices) {
             Say(notice);
         }
@@ -184,6 +181,22 @@ void DorqCommandReactor::SwitchLayer(const LayerPreset& preset, const std::strin
     }
     if (forced) {
         Say(PropertiesForcedNotice(name));
+    }
+    return true;
+}
+
+} // namespace
+
+void DorqCommandReactor::SwitchLayer(const LayerPreset& preset, const std::string& presetPath,
+                                     const char* commandName) {
+    const std::string& name = preset.name;
+    if (name.empty()) {
+        return;
+    }
+    const PresetOptions options = ReadPresetOptions(presetPath);
+    const std::string current = GetCurrentLayerName();
+    if (!ProvidePresetLayer(preset, options, current)) {
+        return;
     }
     switch (SwitchToLayer(name.c_str(), options.thawPresetLayer)) {
     case LayerSwitch::kFrozen:
