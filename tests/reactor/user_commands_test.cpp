@@ -188,16 +188,25 @@ TEST_F(UserCommands, AHatchInsideAMappedCommandReturnsToTheLayerBeforeBoth) {
     EXPECT_EQ("0", CurrentLayer());
 }
 
-TEST_F(UserCommands, TheDialogKeepsEverySectionItDoesNotEdit) {
+TEST_F(UserCommands, TheDialogKeepsEverySectionAndKeyItDoesNotEdit) {
+    // Every optional section and key there is, the layer's properties among them.
     const std::string extensions =
         "[Befehle]\r\nMLEADER=BemassungsLayer\r\n*LEADER=BemassungsLayer\r\n"
-        "[Optionen]\r\nAuftauen=1\r\nZuruecksetzen=0\r\n";
-    Fresh(std::string(kCategories) + extensions);
+        "[Optionen]\r\nAuftauen=1\r\nZuruecksetzen=0\r\nEigenschaftenErzwingen=1\r\n";
+    std::string categories = kCategories;
+    const std::string hatch = "[SchraffurLayer]\r\nLayername=Schraffur\r\nLayerfarbe=1\r\n";
+    ASSERT_EQ(0u, categories.find(hatch));
+    categories.insert(hatch.size(), "Linientyp=GESTRICHELT\r\nLinienstaerke=18\r\nPlotten=0\r\n"
+                                    "Beschreibung=Schraffuren aller Geschosse\r\n");
+    Fresh(categories + extensions);
     EXPECT_EQ(kHostCommandEnded, RunCommand("LAYERVORGABE", {"203=Neu", "Speichern"}));
     const std::string after = ReadPresets();
-    for (const char* kept : {"[HilfslinienLayer]", "Layername=Hilfslinien", "Layerfarbe=8",
-                             "[Befehle]", "MLEADER=BemassungsLayer", "*LEADER=BemassungsLayer",
-                             "[Optionen]", "Auftauen=1", "Zuruecksetzen=0", "Layername=Neu"}) {
+    for (const char* kept :
+         {"[HilfslinienLayer]", "Layername=Hilfslinien", "Layerfarbe=8", "[Befehle]",
+          "MLEADER=BemassungsLayer", "*LEADER=BemassungsLayer", "[Optionen]", "Auftauen=1",
+          "Zuruecksetzen=0", "EigenschaftenErzwingen=1", "Linientyp=GESTRICHELT",
+          "Linienstaerke=18", "Plotten=0", "Beschreibung=Schraffuren aller Geschosse",
+          "Layername=Neu"}) {
         EXPECT_NE(std::string::npos, after.find(kept)) << kept << " lost in:\n" << after;
     }
 }
