@@ -1,7 +1,6 @@
-// The stand-in host's drawing files: the working drawing written as an ASCII DXF
-// file (release 2000 form, which holds lineweights and plot flags and which every
-// current CAD program reads), and the commands that save it. Only plain types
-// cross this interface.
+// Saving the working drawing as an ASCII DXF file (release 2000, which holds
+// lineweights and plot flags and which every current CAD program reads), and the
+// commands that do it. Only plain types cross this interface.
 #pragma once
 #include "hostapi/host_api.h"
 

@@ -1,6 +1,6 @@
-// The stand-in host's own API: what the host shell and the tests use to drive the
-// host and to see what the module asked of it. Core part: input, command line,
-// applications, classes, commands, editor, LISP functions, alerts.
+// The host's inspection interface for its core: what the host shell and the tests
+// use to drive the host and to see what the module asked of it. Input, command
+// line, applications, classes, commands, editor, LISP functions, alerts.
 // Only plain types cross this interface.
 #pragma once
 #include "hostapi/host_api.h"
@@ -47,8 +47,9 @@ HOST_API void hostSetOutputSink(HostOutputSink sink, void* context);
 
 // ---- Applications (the dynamic linker) --------------------------------------
 // Loads a module the way the host does: LoadLibrary, the API version handshake
-// (refused unless R16), kInitAppMsg with the application's packet, kLoadDwgMsg.
-// Returns false and leaves nothing loaded on any failure (see hostLastLoadError).
+// (refused for any interface generation but ACRX_API_VERSION_R16), kInitAppMsg with the
+// application's packet, kLoadDwgMsg. Returns false and leaves nothing loaded on any failure (see
+// hostLastLoadError).
 HOST_API bool hostLoadApp(const char* path);
 // kUnloadDwgMsg, kUnloadAppMsg, FreeLibrary. Refused while the app is locked.
 HOST_API bool hostUnloadApp(const char* pathOrName);

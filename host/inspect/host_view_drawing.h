@@ -1,5 +1,6 @@
-// The stand-in host's own API, drawing part: what the host shell and the tests use
-// to set up the drawing and to see what became of it. Only plain types cross it.
+// The host's inspection interface for the drawing: what the host shell and the
+// tests use to set up the drawing and to see what became of it. Only plain types
+// cross it.
 #pragma once
 #include "hostapi/host_api.h"
 

@@ -1,4 +1,4 @@
-// The stand-in host's UI driver: it answers the modal windows of the UI thread
+// The host's UI driver: it answers the modal windows of the UI thread
 // (message boxes, the host's alert boxes, dialogs) and records what each showed.
 // Only plain types cross this interface.
 //

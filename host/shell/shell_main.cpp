@@ -1,4 +1,4 @@
-// The host shell: a command line around the stand-in host. It loads the module
+// The host shell: a command line around the host. It loads the module
 // from its own folder, reads commands until QUIT or the end of input, and unloads
 // every application before it ends.
 #include "core/text_format.h"

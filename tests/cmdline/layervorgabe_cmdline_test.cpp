@@ -1,4 +1,4 @@
-// -Layervorgabe in the stand-in host: each form of answer, the refusals and the
+// -Layervorgabe in the host: each form of answer, the refusals and the
 // prompt asked again, ESC at each prompt, the file created, kept or not writable.
 #include "tests/support/module_fixture.h"
 #include "tests/support/module_in_host.h"

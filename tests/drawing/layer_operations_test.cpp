@@ -1,4 +1,4 @@
-// The module's layer operations against the stand-in host's drawing.
+// The module's layer operations against the host's drawing.
 #include "tests/drawing/drawing_fixture.h"
 #include "layers/layer_operations.h"
 

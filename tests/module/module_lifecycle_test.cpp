@@ -1,4 +1,4 @@
-// The real module loaded into the stand-in host: messages, initialisation and
+// The real module loaded into the host: messages, initialisation and
 // unload, the framework attach, the exported functions.
 #include <gtest/gtest.h>
 

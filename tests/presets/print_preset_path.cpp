@@ -1,4 +1,4 @@
-// A stand-in host program for the launch test: writes the preset path it derives,
+// A small host program for the launch test: writes the preset path it derives,
 // whether that file exists and the text layer's name read from it, on standard output.
 #include <windows.h>
 #include <string>

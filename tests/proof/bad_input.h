@@ -1,4 +1,4 @@
-// What the tables of hostile input share: the real module in the stand-in host,
+// What the tables of hostile input share: the real module in the host,
 // a hatch that answers the windows it expects, and a preset file around one
 // hatch section.
 #pragma once

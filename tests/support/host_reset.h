@@ -1,4 +1,4 @@
-// Where every test that drives the stand-in host starts from.
+// Where every test that drives the host starts from.
 #pragma once
 
 // No queued input and no line reader (so the queue's end is the end of input), a

@@ -1,4 +1,4 @@
-// The real module in the stand-in host, with the preset file beside the test
+// The real module in the host, with the preset file beside the test
 // program, and the checks that prove a run left nothing behind.
 #pragma once
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // A source of the module's kind, compiled with exactly the include scope of the
 // module's libraries. Without a probe macro it includes what the module may see;
-// with one, a header of the stand-in host or of the framework's implementation,
+// with one, a header of the host or of the framework's implementation,
 // which must not be found.
 #if defined(PROBE_HOST_INSPECTION)
 #include "inspect/host_view_core.h"
