@@ -1,4 +1,4 @@
-// Measures the real module in the stand-in host against the least work its job
+// Measures the real module in the host against the least work its job
 // needs. The two sides of a figure run alternately in the same process, several
 // rounds; each side's figure is the median over the rounds.
 #include "bench/bench_drawing.h"
@@ -44,18 +44,20 @@ template <class Cycle> double TimeBatch(int cycles, Cycle cycle, bool& ok) {
     return perCycle;
 }
 
-bool ModuleCycle() {
-    hostNotifyEditor(kHostEventCommandWillStart, "HATCH");
+// A command that switches to the hatch layer, started and ended.
+bool SwitchCycle(const char* command) {
+    hostNotifyEditor(kHostEventCommandWillStart, command);
     const bool switched = strcmp(hostCurrentLayerName(), "Schraffur") == 0;
-    hostNotifyEditor(kHostEventCommandEnded, "HATCH");
+    hostNotifyEditor(kHostEventCommandEnded, command);
     return switched && strcmp(hostCurrentLayerName(), "0") == 0;
 }
 
+bool ModuleCycle() {
+    return SwitchCycle("HATCH");
+}
+
 bool MappedCycle() {
-    hostNotifyEditor(kHostEventCommandWillStart, "MLEADER");
-    const bool switched = strcmp(hostCurrentLayerName(), "Schraffur") == 0;
-    hostNotifyEditor(kHostEventCommandEnded, "MLEADER");
-    return switched && strcmp(hostCurrentLayerName(), "0") == 0;
+    return SwitchCycle("MLEADER");
 }
 
 bool OrdinaryCycle() {

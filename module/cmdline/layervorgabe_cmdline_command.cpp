@@ -31,7 +31,7 @@ std::string Shown(const char* what, const std::string& value, bool quoted) {
 }
 
 void ListPresets(const PresetSource& file, const std::vector<PresetCategoryChoice>& choices,
-                 const std::vector<std::string>& commandEntries) {
+                 const std::vector<CommandMapEntry>& commandEntries) {
     for (const PresetCategoryChoice& choice : choices) {
         acutPrintf("\n%s: %s, %s", choice.word.c_str(),
                    Shown("Layer", file.Read(choice.section, kLayerNameKey), true).c_str(),
@@ -39,8 +39,8 @@ void ListPresets(const PresetSource& file, const std::vector<PresetCategoryChoic
     }
     if (!commandEntries.empty()) {
         acutPrintf("\n[Befehle]");
-        for (const std::string& entry : commandEntries) {
-            acutPrintf("\n%s", entry.c_str());
+        for (const CommandMapEntry& entry : commandEntries) {
+            acutPrintf("\n%s=%s", entry.pattern.c_str(), entry.section.c_str());
         }
     }
 }
@@ -55,8 +55,8 @@ void EndCancelled() {
 void LayervorgabeCmdlineCommand() {
     PresetSource file{GetPresetFilePath(), false};
     file.exists = PresetFileExists(file.path);
-    const std::vector<std::string> commandEntries =
-        file.exists ? CommandTableEntries(file.path) : std::vector<std::string>();
+    const std::vector<CommandMapEntry> commandEntries =
+        file.exists ? ReadCommandMap(file.path) : std::vector<CommandMapEntry>();
     const std::vector<PresetCategoryChoice> choices = PresetCategoryChoices(commandEntries);
 
     const PresetCategoryChoice* chosen = nullptr;

@@ -1,7 +1,6 @@
 #include "cmdline/preset_categories.h"
 
-#include "cmdline/answer_text.h"
-#include "presets/command_map.h"
+#include "presets/preset_text.h"
 #include "presets/preset_names.h"
 
 #include <string.h>
@@ -18,23 +17,15 @@ bool SameNoCase(const std::string& a, const std::string& b) {
 
 } // namespace
 
-std::vector<std::string> CommandTableEntries(const std::string& path) {
-    std::vector<std::string> entries;
-    for (const CommandMapEntry& entry : ReadCommandMap(path)) {
-        entries.push_back(entry.pattern + "=" + entry.section);
-    }
-    return entries;
-}
-
 std::vector<PresetCategoryChoice>
-PresetCategoryChoices(const std::vector<std::string>& commandEntries) {
+PresetCategoryChoices(const std::vector<CommandMapEntry>& commandEntries) {
     std::vector<PresetCategoryChoice> choices = {
         {"Schraffur", kHatchSection, "Schraffur", "1"},
         {"Bemassung", kDimensionSection, "Bemassung", "3"},
         {"Text", kTextSection, "Text", "2"},
     };
-    for (const std::string& entry : commandEntries) {
-        const std::string section = WithoutBlanks(entry.substr(entry.find('=') + 1));
+    for (const CommandMapEntry& entry : commandEntries) {
+        const std::string& section = entry.section;
         // The file's own sections are no categories: writing a layer's keys into
         // them would make new command entries or options of them.
         bool known = section.empty() || SameNoCase(section, kCommandMapSection) ||

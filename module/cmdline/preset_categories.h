@@ -1,6 +1,8 @@
 // The categories the command line offers: the three of the dialog, then the further
 // sections that the user's command table [Befehle] names.
 #pragma once
+#include "presets/command_map.h"
+
 #include <string>
 #include <vector>
 
@@ -11,14 +13,10 @@ struct PresetCategoryChoice {
     std::string defaultColor; // offered when the file has no usable colour for it
 };
 
-// The entries of [Befehle], "KEY=SECTION", in the file's order; none when the file
-// or the section is missing.
-std::vector<std::string> CommandTableEntries(const std::string& path);
-
-// Schraffur, Bemassung and Text first, then each section named in commandEntries
-// that is none of theirs, once, in the order of first mention.
+// Schraffur, Bemassung and Text first, then each section the entries of [Befehle]
+// name that is none of theirs, once, in the order of first mention.
 std::vector<PresetCategoryChoice>
-PresetCategoryChoices(const std::vector<std::string>& commandEntries);
+PresetCategoryChoices(const std::vector<CommandMapEntry>& commandEntries);
 
 // The category the answer names, without regard to case: the one whose word it is,
 // else the first in list order whose word it begins. Null when none does.

@@ -1,6 +1,6 @@
 #include "cmdline/preset_prompts.h"
 
-#include "cmdline/answer_text.h"
+#include "presets/preset_text.h"
 #include "hostapi/cmdline.h"
 #include "layers/layer_name_check.h"
 

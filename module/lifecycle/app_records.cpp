@@ -14,9 +14,11 @@ DORQ_LINK_SLOT(DORQ_LISP_SECTION, "z") LispFunctionRecord* const theLispTableEnd
 
 DORQ_CLASS_ENTRY(theReactorClass, &DorqCommandReactor::desc, &DorqCommandReactor::InitRuntimeClass);
 
-DORQ_COMMAND_ENTRY(theLayervorgabe, "Dorqmorvane", "Layervorgabe", "Layervorgabe",
-                   ACRX_CMD_TRANSPARENT, &LayervorgabeCommand, nullptr, 0xffffffffu);
-DORQ_COMMAND_ENTRY(theLayervorgabeCmdline, "Dorqmorvane", "-Layervorgabe", "-Layervorgabe",
-                   ACRX_CMD_TRANSPARENT, &LayervorgabeCmdlineCommand, nullptr, 0xffffffffu);
+DORQ_COMMAND_ENTRY(theLayervorgabe, "Dorqmorvane", kLayervorgabeCommandName,
+                   kLayervorgabeCommandName, ACRX_CMD_TRANSPARENT, &LayervorgabeCommand, nullptr,
+                   0xffffffffu);
+DORQ_COMMAND_ENTRY(theLayervorgabeCmdline, "Dorqmorvane", kLayervorgabeCmdlineCommandName,
+                   kLayervorgabeCmdlineCommandName, ACRX_CMD_TRANSPARENT,
+                   &LayervorgabeCmdlineCommand, nullptr, 0xffffffffu);
 
 // The module defines no LISP functions.

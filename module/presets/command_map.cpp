@@ -2,6 +2,7 @@
 
 #include "presets/preset_names.h"
 #include "presets/preset_section.h"
+#include "presets/preset_text.h"
 
 #include <windows.h>
 
@@ -16,16 +17,6 @@ char UpperCase(char c) {
 
 bool SameCharacter(char a, char b) {
     return a == b || UpperCase(a) == UpperCase(b);
-}
-
-std::string Trimmed(const std::string& text) {
-    const char* blanks = " \t";
-    size_t first = text.find_first_not_of(blanks);
-    if (first == std::string::npos) {
-        return std::string();
-    }
-    size_t last = text.find_last_not_of(blanks);
-    return text.substr(first, last - first + 1);
 }
 
 } // namespace
@@ -63,7 +54,7 @@ std::vector<CommandMapEntry> ReadCommandMap(const std::string& path) {
     std::vector<CommandMapEntry> entries;
     const PresetSection section = ReadPresetSection(path, kCommandMapSection);
     for (const auto& line : section.Entries()) {
-        CommandMapEntry entry{Trimmed(line.first), Trimmed(line.second)};
+        CommandMapEntry entry{WithoutBlanks(line.first), WithoutBlanks(line.second)};
         if (!entry.pattern.empty() && !entry.section.empty()) {
             entries.push_back(entry);
         }

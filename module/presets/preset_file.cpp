@@ -8,7 +8,7 @@
 
 namespace {
 
-const char kPresetFileName[] = "\\clayer.ini";
+const char kPresetFileName[] = "clayer.ini";
 
 // The module's own folder would be the wrong place: the presets belong to the host
 // installation, so the process's program file decides.
@@ -31,17 +31,16 @@ std::string RunningProgramFile() {
 
 } // namespace
 
+std::string FolderOfFile(const std::string& path) {
+    const unsigned char* text = reinterpret_cast<const unsigned char*>(path.c_str());
+    // Multibyte-aware: in a double-byte code page a trail byte 0x5C is no backslash.
+    const unsigned char* lastBackslash = _mbsrchr(text, '\\');
+    return lastBackslash ? path.substr(0, size_t(lastBackslash - text) + 1) : std::string();
+}
+
 std::string PresetPathFromProgramFile(const char* programFile) {
-    std::string folder;
-    if (programFile) {
-        const unsigned char* text = reinterpret_cast<const unsigned char*>(programFile);
-        // Multibyte-aware: in a double-byte code page a trail byte 0x5C is no backslash.
-        const unsigned char* lastBackslash = _mbsrchr(text, '\\');
-        if (lastBackslash) {
-            folder.assign(programFile, size_t(lastBackslash - text));
-        }
-    }
-    return folder + kPresetFileName;
+    const std::string folder = programFile ? FolderOfFile(programFile) : std::string();
+    return (folder.empty() ? std::string("\\") : folder) + kPresetFileName;
 }
 
 std::string GetPresetFilePath() {

@@ -3,6 +3,10 @@
 #pragma once
 #include <string>
 
+// The folder of a file's path with its closing backslash (multibyte-aware, like
+// every path of the module); empty when the path has no backslash.
+std::string FolderOfFile(const std::string& path);
+
 // The preset file that belongs to a program file: the program's folder (cut at
 // its last backslash, read as multibyte text) followed by "\\clayer.ini".
 std::string PresetPathFromProgramFile(const char* programFile);

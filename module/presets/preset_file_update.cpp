@@ -1,7 +1,6 @@
 #include "presets/preset_file_update.h"
 
 #include <windows.h>
-#include <mbstring.h>
 
 #include "presets/preset_file.h"
 
@@ -24,13 +23,6 @@ public:
 private:
     HANDLE m_handle;
 };
-
-// The folder with its closing backslash; multibyte-aware like the path's derivation.
-std::string FolderOf(const std::string& path) {
-    const unsigned char* text = reinterpret_cast<const unsigned char*>(path.c_str());
-    const unsigned char* lastBackslash = _mbsrchr(text, '\\');
-    return lastBackslash ? path.substr(0, size_t(lastBackslash - text) + 1) : std::string();
-}
 
 // The file's bytes into *bytes; a missing file has none. False when the file is
 // there but cannot be read whole (a folder, locked, unreadable).
@@ -126,7 +118,7 @@ PresetFileUpdate::PresetFileUpdate(const std::string& path) : m_path(path) {
         return;
     }
     char copy[MAX_PATH] = {};
-    if (!GetTempFileNameA(FolderOf(path).c_str(), "cly", 0, copy)) {
+    if (!GetTempFileNameA(FolderOfFile(path).c_str(), "cly", 0, copy)) {
         return;
     }
     m_copyPath = copy;

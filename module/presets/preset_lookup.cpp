@@ -57,6 +57,16 @@ void TakeProperties(const PresetSection& values, LayerPreset& preset) {
     preset.description = values.Value(kDescriptionKey);
 }
 
+// Everything a start needs from one read of the section, with the warnings and
+// fallbacks of the lookups.
+LayerPreset PresetFromSection(const PresetSection& values) {
+    LayerPreset preset;
+    preset.name = ValueOrFallback(values.Value(kLayerName.key), kLayerName);
+    preset.colour = ValueOrFallback(values.Value(kLayerColor.key), kLayerColor);
+    TakeProperties(values, preset);
+    return preset;
+}
+
 } // namespace
 
 std::string LookupLayerName(const char* section, OpenPresetEditor openEditor) {
@@ -68,12 +78,7 @@ std::string LookupLayerColor(const char* section, OpenPresetEditor openEditor) {
 }
 
 LayerPreset LookupLayerPresetInFile(const std::string& path, const char* section) {
-    const PresetSection values = ReadPresetSection(path, section);
-    LayerPreset preset;
-    preset.name = ValueOrFallback(values.Value(kLayerName.key), kLayerName);
-    preset.colour = ValueOrFallback(values.Value(kLayerColor.key), kLayerColor);
-    TakeProperties(values, preset);
-    return preset;
+    return PresetFromSection(ReadPresetSection(path, section));
 }
 
 LayerPreset LookupLayerPreset(const char* section, OpenPresetEditor openEditor) {
@@ -85,16 +90,13 @@ LayerPreset LookupLayerPreset(const char* section, OpenPresetEditor openEditor) 
         // One read of the section gives both values as their own reads would; the
         // options and the layer's other keys then cost no more reads of their own.
         const PresetSection values = ReadPresetSection(path, section);
-        preset.name = values.Value(kLayerName.key);
-        if (!preset.name.empty()) {
+        if (!values.Value(kLayerName.key).empty()) {
             // No window was shown and nothing ran since the search, so a second
             // search could only find what the first found; it would double the
             // file-system work of every preset command start.
-            preset.colour = ValueOrFallback(values.Value(kLayerColor.key), kLayerColor);
-            TakeProperties(values, preset);
-            return preset;
+            return PresetFromSection(values);
         }
-        preset.name = ValueOrFallback(preset.name, kLayerName);
+        preset.name = ValueOrFallback(std::string(), kLayerName);
     }
     // A box or the dialog was shown: the user may have changed the file meanwhile,
     // so the colour is looked up from scratch.

@@ -1,5 +1,6 @@
 #include "reactor/command_classification.h"
 
+#include "dialog/layervorgabe_command.h"
 #include "presets/preset_names.h"
 
 #include <string.h>
@@ -47,5 +48,5 @@ bool IsModuleCommand(const char* commandName) {
     if (*commandName == '-') {
         ++commandName;
     }
-    return lstrcmpiA(commandName, "LAYERVORGABE") == 0;
+    return lstrcmpiA(commandName, kLayervorgabeCommandName) == 0;
 }

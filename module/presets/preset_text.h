@@ -1,4 +1,4 @@
-// Small text rules of the command line's answers and of the file's entries.
+// Small text rules of the preset file's entries and of the answers typed for them.
 #pragma once
 #include <string>
 #include <windows.h>
