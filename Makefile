@@ -1,9 +1,13 @@
 # The two commands of this project: `make run` and `make test`.
 BUILD := build
 WINE_RUN := $(BUILD)/wine-run
-# Made (and its Wine server gone) before the hidden X server starts, so that no
-# Wine process of this prefix is still tied to no display or to another one.
-WINE_PREFIX := ./scripts/wine-prefix.sh $(CURDIR)/$(BUILD)/wineprefix
+# One build at a time in the build folder: two at once (make run beside make
+# test) would write the same files.
+ONE_BUILD := ./scripts/wait-turn.sh $(BUILD)/.build.lock "Ein anderer Bau läuft in $(BUILD)/; dieser wartet, bis er fertig ist."
+# Tests and the benchmark run on an X server of their own, in the Wine prefix of
+# that display (see $(WINE_RUN)); the server stays until every Wine program of
+# that prefix has ended, so none loses its display.
+ON_HIDDEN_DISPLAY = ./scripts/hidden-display.sh sh -c '$(WINE_RUN) --prepare && $(1); status=$$?; $(WINE_RUN) --wait; exit $$status'
 
 .PHONY: all setup configure build test run bench clean
 
@@ -18,16 +22,14 @@ $(BUILD)/CMakeCache.txt: | setup
 configure: setup $(BUILD)/CMakeCache.txt
 
 build: configure
-	cmake --build --preset default
+	@$(ONE_BUILD) cmake --build --preset default
 
 test: build
-	@$(WINE_PREFIX)
-	xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset default
+	$(call ON_HIDDEN_DISPLAY,ctest --preset default)
 
 # The benchmark against the floor; its figures are in docs/PERFORMANCE.md.
 bench: build
-	@$(WINE_PREFIX)
-	xvfb-run -a -s "-screen 0 1280x1024x24" $(WINE_RUN) $(BUILD)/bin/bench/dorq_bench.exe
+	$(call ON_HIDDEN_DISPLAY,$(WINE_RUN) $(BUILD)/bin/bench/dorq_bench.exe)
 
 # The shell needs these, not the test programs; of the build's output only what
 # it built or why it failed is shown, not the lines of an up-to-date build.
@@ -36,7 +38,7 @@ UP_TO_DATE := ^(\[ *[0-9]+%\] )?Built target |: (Entering|Leaving) directory |^C
 run: SHELL := /bin/bash
 run: .SHELLFLAGS := -o pipefail -c
 run: configure
-	@cmake --build --preset default --target $(SHELL_TARGETS) 2>&1 | { grep --line-buffered -v -E '$(UP_TO_DATE)' || true; }
+	@$(ONE_BUILD) cmake --build --preset default --target $(SHELL_TARGETS) 2>&1 | { grep --line-buffered -v -E '$(UP_TO_DATE)' || true; }
 	@./scripts/run-shell.sh $(SESSION)
 
 clean:

@@ -12,7 +12,7 @@ python=/usr/bin/python3
 cmake --build "$build" --target hostshell Dorqmorvane dorq_help dialog_screenshot >/dev/null
 
 tool="$build/bin/tools/dialog_screenshot"
-(cd "$tool" && xvfb-run -a -s "-screen 0 1280x1024x24" "$build/wine-run" dialog_screenshot.exe) >/dev/null 2>&1
+(cd "$tool" && "$here/scripts/hidden-display.sh" sh -c '"$1" dialog_screenshot.exe; s=$?; "$1" --wait; exit $s' run "$build/wine-run") >/dev/null 2>&1
 # The driver's PNG is stored uncompressed; the documentation's copy need not be.
 if command -v convert >/dev/null 2>&1; then
   convert "$tool/dialog.png" -strip "$here/docs/dialog.png"

@@ -20,9 +20,14 @@
 # DORQ_BUILD names the build folder (default: build beside this script's folder),
 # DORQ_SESSION_DIR the folder a session runs in (default: <build>/session).
 #
-# The shell runs in a Wine prefix of its own, <build>/run-wineprefix, where .html
-# files open in the desktop's browser (the help button); the tests' prefix has no
-# such program, so that each test sets what the help button meets.
+# The shell runs in a Wine prefix of its own, where .html files open in the
+# desktop's browser (the help button); the tests' prefix has no such program, so
+# that each test sets what the help button meets. The command line uses
+# <build>/run-wineprefix, a session file <build>/session-wineprefix, so that a
+# session can run while the command line is open; DORQ_RUN_WINEPREFIX names
+# another (each test that runs the shell has its own). A prefix is used by one
+# shell at a time: a second session waits for the first, a second command line
+# does not start, and each says so in one line.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${DORQ_BUILD:-$here/build}"
@@ -30,7 +35,6 @@ build="${DORQ_BUILD:-$here/build}"
 case "$build" in /*) ;; *) build="$PWD/$build" ;; esac
 bin="$build/bin"
 wine_run="$build/wine-run"
-prefix="$build/run-wineprefix"
 
 session=""
 if [ $# -gt 0 ] && [ -n "$1" ]; then
@@ -72,6 +76,24 @@ for file in hostshell.exe hostcore.dll mfclayer.dll Dorqmorvane.arx; do
   fi
 done
 
+if [ -n "$session" ]; then
+  prefix="${DORQ_RUN_WINEPREFIX:-$build/session-wineprefix}"
+else
+  prefix="${DORQ_RUN_WINEPREFIX:-$build/run-wineprefix}"
+fi
+# The lock is taken once, here, and held until the shell and every Wine program it
+# started have ended; it also guards the session folder, which a second session
+# would empty.
+if [ -z "${DORQ_RUN_LOCKED:-}" ]; then
+  if [ -n "$session" ]; then
+    turn=("$prefix.inuse" "Eine andere Sitzung läuft in $prefix; diese wartet, bis jene endet.")
+  else
+    turn=(--no-wait "$prefix.inuse"
+          "In $prefix läuft schon eine Shell dieses Builds; eine zweite startet erst, wenn jene beendet ist.")
+  fi
+  DORQ_RUN_LOCKED=1 exec "$here/scripts/wait-turn.sh" "${turn[@]}" "$0" "$@"
+fi
+
 folder="$bin"
 if [ -n "$session" ]; then
   folder="${DORQ_SESSION_DIR:-$build/session}"
@@ -111,11 +133,16 @@ run() {
     # stopped only when every Wine program of the prefix has ended (the shell and
     # what it started, such as the desktop process and a help browser), so that
     # none of them loses its display while still running.
-    xvfb-run -a -s "-screen 0 1280x1024x24" \
+    "$here/scripts/hidden-display.sh" \
       bash -c '"$@"; status=$?; wineserver -w; exit $status' run-shell \
       "$wine_run" ./hostshell.exe "${args[@]}"
   else
-    "$wine_run" ./hostshell.exe "${args[@]}"
+    # The next shell in this prefix may come with another display; it must not
+    # meet this one's Wine server.
+    local status=0
+    "$wine_run" ./hostshell.exe "${args[@]}" || status=$?
+    wineserver -w 2>/dev/null || true
+    return $status
   fi
 }
 

@@ -14,7 +14,9 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 mkdir -p "$(dirname "$prefix")"
 exec 9>"$prefix.lock"
 flock 9
+changed=0
 if [ ! -f "$prefix/.dorq-configured" ]; then
+  changed=1
   wineboot -i >/dev/null 2>&1 || true
   # Windows not handed to a window manager: a hidden X server has none, and Wine
   # would wait two seconds at every closed window for the manager's answer.
@@ -22,6 +24,7 @@ if [ ! -f "$prefix/.dorq-configured" ]; then
   touch "$prefix/.dorq-configured"
 fi
 if [ "$browser" = --browser ] && [ ! -f "$prefix/.dorq-browser" ]; then
+  changed=1
   # The extensions would come with Wine's own HTML engine, which is switched off
   # here; the type "htmlfile" is set again so as not to depend on its default.
   if wine reg add 'HKCR\htmlfile\shell\open\command' /ve \
@@ -31,5 +34,9 @@ if [ "$browser" = --browser ] && [ ! -f "$prefix/.dorq-browser" ]; then
     touch "$prefix/.dorq-browser"
   fi
 fi
-# Whoever comes next starts a Wine server of its own, with its own display.
-wineserver -w 2>/dev/null || true
+# Whoever comes next starts a Wine server of its own, with its own display. Only
+# when this run started one: otherwise the server is that of programs running in
+# the prefix, and waiting for them would wait for a whole test run.
+if [ "$changed" = 1 ]; then
+  wineserver -w 2>/dev/null || true
+fi

@@ -7,7 +7,7 @@ source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 build_dir=${1:-$source_dir/build}
 cmake --build "$build_dir" --target dialog_screenshot
 tool_dir=$build_dir/bin/tools/dialog_screenshot
-(cd "$tool_dir" && xvfb-run -a -s "-screen 0 1280x1024x24" "$build_dir/wine-run" dialog_screenshot.exe)
+(cd "$tool_dir" && "$source_dir/scripts/hidden-display.sh" sh -c '"$1" dialog_screenshot.exe; s=$?; "$1" --wait; exit $s' run "$build_dir/wine-run")
 cp "$tool_dir/dialog.png" "$source_dir/docs/dialog.png"
 # The driver writes uncompressed PNG; shrink it when ImageMagick is at hand.
 if command -v convert >/dev/null 2>&1; then

@@ -1,12 +1,14 @@
 #!/bin/bash
-# with_file_size_limit.sh BYTES WINEPREFIX WINE_RUN PROGRAM [ARGS...]
+# with_file_size_limit.sh BYTES WINE_RUN PROGRAM [ARGS...]
 # Runs a Windows program under Wine with no regular file of it allowed to grow
 # past BYTES, as a disk that is full at that size would cut its writes. Only the
 # program's own process has the limit: the Wine server, which writes the prefix's
 # registry, is running without it before the program starts.
 set -u
-bytes="$1" prefix="${DORQ_WINEPREFIX:-$2}" wine_run="$3"
-shift 3
+bytes="$1" wine_run="$2"
+shift 2
+prefix="$("$wine_run" --prefix)"
+"$wine_run" --prepare
 # A write past the limit then fails with an error instead of ending the process.
 trap '' XFSZ
 # Exit status 2: a server of this prefix is running already.

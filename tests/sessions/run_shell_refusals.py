@@ -1,12 +1,16 @@
 #!/usr/bin/python3
 """scripts/run-shell.sh refuses what it cannot do, before any window could hang
-or any folder be emptied: a table of calls, each with its message.
+or any folder be emptied: a table of calls, each with its message. A Wine prefix
+that another shell holds is not shared: a second command line does not start, a
+second session waits for its turn.
 
     run_shell_refusals.py BUILD WORK_FOLDER
 """
+import fcntl
 import os
 import subprocess
 import sys
+import time
 
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SCRIPT = os.path.join(SOURCE, "scripts", "run-shell.sh")
@@ -54,8 +58,49 @@ def main(argv):
     if not os.path.exists(keep):
         failed = True
         print("the foreign folder was emptied")
+    failed = prefix_in_use_problems(build, work, session) or failed
     print("every refusal as expected" if not failed else "refusals above failed")
     return 1 if failed else 0
+
+
+def prefix_in_use_problems(build, work, session):
+    """Holds the lock of a prefix as a running shell does, then starts a command
+    line and a session in that prefix."""
+    prefix = os.environ.get("DORQ_RUN_WINEPREFIX", os.path.join(work, "belegt.wineprefix"))
+    env = dict(os.environ, DORQ_BUILD=build, DORQ_RUN_WINEPREFIX=prefix, DORQ_UI="terminal",
+               DORQ_SESSION_DIR=os.path.join(work, "wartet"))
+    env.pop("DISPLAY", None)
+    failed = False
+    with open(prefix + ".inuse", "a") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        run = subprocess.run([SCRIPT], stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                             stderr=subprocess.PIPE, env=env, timeout=60)
+        err = run.stderr.decode("utf-8", "replace")
+        if run.returncode != 75 or "läuft schon eine Shell dieses Builds" not in err:
+            failed = True
+            print(f"case 'second command line': status {run.returncode}, stderr {err!r}, "
+                  "expected status 75 and the line that a shell runs already")
+        waiting = subprocess.Popen([SCRIPT, session], stdin=subprocess.DEVNULL,
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env)
+        time.sleep(2)
+        if waiting.poll() is not None:
+            failed = True
+            print(f"case 'second session': ended with {waiting.returncode} instead of waiting")
+    try:
+        out, err = waiting.communicate(timeout=100)
+    except subprocess.TimeoutExpired:
+        waiting.kill()
+        out, err = waiting.communicate()
+    err = err.decode("utf-8", "replace")
+    first_line = err.splitlines()[0] if err else ""
+    if not first_line.startswith("Eine andere Sitzung läuft in"):
+        failed = True
+        print(f"case 'second session': its first line is not the waiting line: {err!r}")
+    if waiting.returncode != 0 or "Befehl: QUIT" not in out.decode("utf-8", "replace"):
+        failed = True
+        print(f"case 'second session': after its turn it did not run "
+              f"(status {waiting.returncode}, stderr {err!r})")
+    return failed
 
 
 if __name__ == "__main__":
