@@ -267,6 +267,90 @@ TEST_F(DxfSave, FolderInPlaceOfTheFileIsNotReplaced) {
     RemoveDirectoryA(target.c_str());
 }
 
+// The system opens a device for these names, whatever the folder or extension;
+// ntdll's own rule says which names those are.
+bool systemNamesDevice(const std::string& name) {
+    typedef ULONG(WINAPI * IsDosDeviceName)(const WCHAR*);
+    IsDosDeviceName isDevice = reinterpret_cast<IsDosDeviceName>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleA("ntdll.dll"), "RtlIsDosDeviceName_U")));
+    WCHAR wide[MAX_PATH] = {};
+    MultiByteToWideChar(CP_ACP, 0, name.c_str(), -1, wide, MAX_PATH);
+    return isDevice && isDevice(wide) != 0;
+}
+
+struct DeviceCase {
+    const char* answer; // typed at the prompt
+    const char* file;   // the name the command takes it for
+    bool device;
+};
+
+TEST_F(DxfSave, DeviceNamesAreRefusedAndNearMissesSaved) {
+    const char kRefused[] = "kann nicht geschrieben werden: der Name ist einem Ger\xe4t "
+                            "vorbehalten (CON, PRN, AUX, NUL, COM1 bis COM9, LPT1 bis LPT9).";
+    CreateDirectoryA((testFolder() + "sub").c_str(), nullptr);
+    const DeviceCase cases[] = {
+        {"nul", "nul.dxf", true},
+        {"NUL.DXF", "NUL.DXF", true},
+        {"Con.dxf", "Con.dxf", true},
+        {"aux", "aux.dxf", true},
+        {"prn.Dxf", "prn.Dxf", true},
+        {"com1.dxf", "com1.dxf", true},
+        {"COM9", "COM9.dxf", true},
+        {"lpt1.dxf", "lpt1.dxf", true},
+        {"Lpt9.dxf", "Lpt9.dxf", true},
+        {"sub\\nul.dxf", "sub\\nul.dxf", true},
+        {"sub/Con.dxf", "sub/Con.dxf", true},
+        {"c:nul.dxf", "c:nul.dxf", true},
+        {"nul .dxf", "nul .dxf", true},
+        {"nul.alt.dxf", "nul.alt.dxf", true},
+        {"\"AUX.dxf\"", "AUX.dxf", true},
+        {"nul1.dxf", "nul1.dxf", false},
+        {"console.dxf", "console.dxf", false},
+        {"com10.dxf", "com10.dxf", false},
+        {"com0.dxf", "com0.dxf", false},
+        {"lpt0", "lpt0.dxf", false},
+        {"xnul.dxf", "xnul.dxf", false},
+        {"auxiliar.dxf", "auxiliar.dxf", false},
+        {"prn_.dxf", "prn_.dxf", false},
+        {"sub\\com.dxf", "sub\\com.dxf", false},
+        {"nul\xe4.dxf", "nul\xe4.dxf", false},
+    };
+    const char* const commands[] = {"SAVE", "SAVEAS", "DXFOUT"};
+    int index = 0;
+    for (const DeviceCase& c : cases) {
+        const char* command = commands[index++ % 3];
+        SCOPED_TRACE(testing::Message() << command << " \"" << c.answer << "\"");
+        EXPECT_EQ(c.device, systemNamesDevice(c.file)) << "the system's rule for " << c.file;
+        hostNewDrawing();
+        hostClearTranscript();
+        ASSERT_EQ(kHostCommandEnded, run("LINE", {"0,0", "10,10", ""}));
+        const std::vector<std::string> filesBefore = filesIn(testFolder());
+        const std::vector<std::string> subBefore = filesIn(testFolder() + "sub\\");
+        EXPECT_EQ(c.device ? kHostCommandFailed : kHostCommandEnded, run(command, {c.answer}));
+        const std::string transcript = hostTranscript();
+        EXPECT_EQ(std::string::npos, transcript.find("Ersetzen?")) << transcript;
+        EXPECT_EQ(1, hostEntityCount()) << "the drawing stays";
+        const std::string target = testFolder() + c.file;
+        if (c.device) {
+            EXPECT_NE(std::string::npos,
+                      transcript.find(std::string("\nDatei \"") + c.file + "\" " + kRefused))
+                << transcript;
+            EXPECT_EQ(filesBefore, filesIn(testFolder())) << "nothing is written";
+            EXPECT_EQ(subBefore, filesIn(testFolder() + "sub\\")) << "nothing is written";
+            EXPECT_FALSE(hostSaveDrawingDxf(c.file)) << "the API refuses it as well";
+            EXPECT_NE(std::string::npos, std::string(kRefused).find(hostLastSaveError()))
+                << hostLastSaveError();
+        } else {
+            EXPECT_NE(std::string::npos,
+                      transcript.find(std::string("\nZeichnung gespeichert in \"") + c.file))
+                << transcript;
+            EXPECT_EQ(0u, readFile(target).find("  0\r\nSECTION\r\n  2\r\nHEADER\r\n"));
+            DeleteFileA(target.c_str());
+        }
+    }
+    RemoveDirectoryA((testFolder() + "sub").c_str());
+}
+
 TEST_F(DxfSave, NamesAndTextsWithLineEndsStayOnOneLine) {
     // A text answer cannot hold a line end, but the writer must never split a
     // value whatever it is given: every value line must be followed by a code.
