@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <stdio.h>
+#include <string.h>
 #include <string>
 #include <vector>
 #include <windows.h>
@@ -362,6 +363,96 @@ TEST_F(DxfSave, NamesAndTextsWithLineEndsStayOnOneLine) {
         lines += c == '\n';
     }
     EXPECT_EQ(0u, lines % 2) << "group codes and values come in pairs";
+}
+
+// A text of length bytes in the ANSI code page, with umlauts, numbered so that a
+// piece lost or doubled anywhere changes it.
+std::string longText(size_t length) {
+    std::string text;
+    for (int i = 1; text.size() < length; ++i) {
+        text += "Gr\xf6\xdf"
+                "e " +
+                std::to_string(i) + " f\xfcr \xc4nderungen, ";
+    }
+    return text.substr(0, length);
+}
+
+// The longest value of a text group (1 or 3) in a DXF file's text.
+size_t longestTextValue(const std::string& contents) {
+    size_t longest = 0;
+    size_t at = 0;
+    for (;;) {
+        size_t codeEnd = contents.find("\r\n", at);
+        size_t valueEnd =
+            codeEnd == std::string::npos ? codeEnd : contents.find("\r\n", codeEnd + 2);
+        if (valueEnd == std::string::npos) {
+            return longest;
+        }
+        const std::string code = contents.substr(at, codeEnd - at);
+        if (code == "  1" || code == "  3") {
+            longest = std::max(longest, valueEnd - codeEnd - 2);
+        }
+        at = valueEnd + 2;
+    }
+}
+
+struct LongTextCase {
+    const char* name;
+    const char* command;
+    std::vector<const char*> points; // the answers before the text
+    std::string text;
+    const char* saved; // the entity the file holds it in
+};
+
+TEST_F(DxfSave, LongTextsStayWholeInTheDrawingTheListAndTheFile) {
+    // A backslash, a brace or a caret where the first chunk of 250 ends.
+    const std::string codes = std::string(249, 'a') + "\\{x}^y " + longText(300);
+    const std::vector<LongTextCase> cases = {
+        {"TEXT of 600", "TEXT", {"0,0"}, longText(600), "MTEXT"},
+        {"TEXT of 2000", "TEXT", {"0,-10"}, longText(2000), "MTEXT"},
+        {"TEXT of 250, the most in one value", "TEXT", {"0,-20"}, longText(250), "TEXT"},
+        {"TEXT of 251", "TEXT", {"0,-30"}, longText(251), "MTEXT"},
+        {"TEXT beyond the reader's line buffer", "TEXT", {"0,-40"}, longText(70000), "MTEXT"},
+        {"MTEXT of 600", "MTEXT", {"0,100", "80,90"}, longText(600), "MTEXT"},
+        {"MTEXT of 2000", "MTEXT", {"0,200", "80,190"}, longText(2000), "MTEXT"},
+        {"MTEXT of 250", "MTEXT", {"0,300", "80,290"}, longText(250), "MTEXT"},
+        {"MTEXT of 251", "MTEXT", {"0,400", "80,390"}, longText(251), "MTEXT"},
+        {"MTEXT of 500, two full chunks", "MTEXT", {"0,500", "80,490"}, longText(500), "MTEXT"},
+        {"MTEXT with format characters at a chunk's end",
+         "MTEXT",
+         {"0,600", "80,590"},
+         codes,
+         "MTEXT"},
+        {"TEXT with format characters at a chunk's end", "TEXT", {"0,-50"}, codes, "MTEXT"},
+        {"leader's text in its block", "MLEADER", {"0,-60", "5,-55"}, longText(600), "MTEXT"},
+    };
+    std::string expected;
+    for (const LongTextCase& c : cases) {
+        std::vector<const char*> answers = c.points;
+        answers.push_back(c.text.c_str());
+        ASSERT_EQ(kHostCommandEnded, run(c.command, answers)) << c.name;
+        expected += std::string(c.saved) + "\t" + c.text + "\n";
+    }
+    hostClearTranscript();
+    ASSERT_EQ(kHostCommandEnded, run("ENTLIST", {}));
+    const std::string listed = hostTranscript();
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const LongTextCase& c = cases[i];
+        HostEntityInfo info;
+        ASSERT_TRUE(hostGetEntityInfo(int(i), &info)) << c.name;
+        EXPECT_EQ(c.text, info.text) << c.name << ": the drawing holds " << strlen(info.text)
+                                     << " of " << c.text.size() << " bytes";
+        EXPECT_NE(std::string::npos, listed.find("  Text: \"" + c.text + "\"\n"))
+            << c.name << ": ENTLIST does not show the whole text";
+    }
+    const std::string path = testFolder() + "lange_texte.dxf";
+    ASSERT_TRUE(hostSaveDrawingDxf(path.c_str())) << hostLastSaveError();
+    const std::string contents = readFile(path);
+    EXPECT_GE(250u, longestTextValue(contents)) << "a text value longer than a chunk";
+    FILE* file = fopen((testFolder() + "lange_texte.txt").c_str(), "wb");
+    ASSERT_TRUE(file);
+    fputs(expected.c_str(), file);
+    fclose(file);
 }
 
 // The drawing that check_dxf.py reads back: every layer state, every entity kind.
