@@ -44,7 +44,7 @@ void primitive(DxfStream& dxf, const DxfPrimitive& part, const std::string& laye
         break;
     case DxfPrimitive::kText:
         if (part.text.size() > kDxfTextChunk) {
-            // The same line of text, from the same start, as readers take it whole.
+            // One line from the same start, in the entity whose text readers take whole.
             multilineText(dxf, part.p[0], 0.0, kAttachBottomLeft, part.text, layer, handle, owner);
             break;
         }

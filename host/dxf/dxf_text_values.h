@@ -1,7 +1,7 @@
 // Texts of any length in a release 2000 file. A TEXT holds its string in one
-// group 1 value, and readers of the format take no more than 250 characters or so
-// from one value line; an MTEXT carries a longer string as group 3 chunks of 250
-// followed by the rest in group 1, so a text of any length stays whole there.
+// group 1 value, of which readers take only so much (GDAL's the first 256
+// characters); an MTEXT carries a longer string as group 3 chunks of 250 followed
+// by the rest in group 1, so a text of any length stays whole there.
 #pragma once
 #include "dxf/dxf_stream.h"
 

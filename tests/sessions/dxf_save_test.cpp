@@ -412,7 +412,7 @@ TEST_F(DxfSave, LongTextsStayWholeInTheDrawingTheListAndTheFile) {
         {"TEXT of 2000", "TEXT", {"0,-10"}, longText(2000), "MTEXT"},
         {"TEXT of 250, the most in one value", "TEXT", {"0,-20"}, longText(250), "TEXT"},
         {"TEXT of 251", "TEXT", {"0,-30"}, longText(251), "MTEXT"},
-        {"TEXT beyond the reader's line buffer", "TEXT", {"0,-40"}, longText(70000), "MTEXT"},
+        {"TEXT of 70000", "TEXT", {"0,-40"}, longText(70000), "MTEXT"},
         {"MTEXT of 600", "MTEXT", {"0,100", "80,90"}, longText(600), "MTEXT"},
         {"MTEXT of 2000", "MTEXT", {"0,200", "80,190"}, longText(2000), "MTEXT"},
         {"MTEXT of 250", "MTEXT", {"0,300", "80,290"}, longText(250), "MTEXT"},
