@@ -11,6 +11,7 @@ packages=(
   cmake make
   icoutils
   python3-ezdxf python3-matplotlib
+  gdal-bin
   imagemagick
   x11-apps
 )

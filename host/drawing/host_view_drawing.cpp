@@ -226,6 +226,6 @@ bool hostGetEntityInfo(int index, HostEntityInfo* info) {
         ++count;
     }
     info->pointCount = count;
-    copyText(info->text, sizeof info->text, entity.text);
+    info->text = entity.text.c_str();
     return true;
 }

@@ -2,10 +2,30 @@
 #include "dxf/dxf_entity_walk.h"
 #include "dxf/dxf_records.h"
 #include "dxf/dxf_tables.h"
+#include "dxf/dxf_text_values.h"
 
 #include <math.h>
 
 namespace {
+// The attachment of an MTEXT's insertion point to its text.
+const int kAttachTopLeft = 1;
+const int kAttachBottomLeft = 7;
+
+// An MTEXT in a box width wide from insertion; with width 0 one line without a
+// box.
+void multilineText(DxfStream& dxf, DxfPoint insertion, double width, int attachment,
+                   const std::string& text, const std::string& layer, unsigned handle,
+                   unsigned owner) {
+    beginEntity(dxf, "MTEXT", handle, owner, layer, "AcDbMText");
+    dxf.point(10, insertion.x, insertion.y);
+    dxf.real(40, kDxfTextHeight);
+    dxf.real(41, width);
+    dxf.integer(71, attachment);
+    dxf.integer(72, 1); // left to right
+    mtextValue(dxf, mtextContents(text));
+    dxf.text(7, kDxfTextStyle);
+}
+
 void primitive(DxfStream& dxf, const DxfPrimitive& part, const std::string& layer, unsigned handle,
                unsigned owner) {
     switch (part.kind) {
@@ -23,6 +43,11 @@ void primitive(DxfStream& dxf, const DxfPrimitive& part, const std::string& laye
         dxf.real(51, part.endAngle);
         break;
     case DxfPrimitive::kText:
+        if (part.text.size() > kDxfTextChunk) {
+            // One line from the same start, in the entity whose text readers take whole.
+            multilineText(dxf, part.p[0], 0.0, kAttachBottomLeft, part.text, layer, handle, owner);
+            break;
+        }
         beginEntity(dxf, "TEXT", handle, owner, layer, "AcDbText");
         dxf.point(10, part.p[0].x, part.p[0].y);
         dxf.real(40, kDxfTextHeight);
@@ -30,6 +55,10 @@ void primitive(DxfStream& dxf, const DxfPrimitive& part, const std::string& laye
         dxf.text(7, kDxfTextStyle);
         // The class comes twice: its second part holds the vertical alignment.
         dxf.text(100, "AcDbText");
+        break;
+    case DxfPrimitive::kMText:
+        multilineText(dxf, part.p[0], part.p[1].x - part.p[0].x, kAttachTopLeft, part.text, layer,
+                      handle, owner);
         break;
     case DxfPrimitive::kSolid:
         beginEntity(dxf, "SOLID", handle, owner, layer, "AcDbTrace");

@@ -6,6 +6,7 @@ namespace {
 int cornersOf(const DxfPrimitive& part) {
     switch (part.kind) {
     case DxfPrimitive::kLine:
+    case DxfPrimitive::kMText:
         return 2;
     case DxfPrimitive::kSolid:
     case DxfPrimitive::kClosedPolyline:

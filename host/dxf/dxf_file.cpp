@@ -1,4 +1,5 @@
 #include "inspect/dxf_api.h"
+#include "dxf/device_names.h"
 #include "dxf/dxf_drawing.h"
 #include "dxf/save_failure.h"
 
@@ -150,6 +151,9 @@ bool nameTooLong(const char* path) {
 }
 
 bool saveInto(const char* path) {
+    if (namesDevice(path)) {
+        return fail(kSaveErrorDeviceName);
+    }
     if (nameTooLong(path)) {
         return fail(ERROR_FILENAME_EXCED_RANGE);
     }

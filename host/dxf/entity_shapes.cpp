@@ -289,6 +289,7 @@ void fallback(EntityShape& shape, const HostEntityInfo& e) {
 enum Form {
     kFormLine,
     kFormText,
+    kFormMText,
     kFormHatch,
     kFormLinear,
     kFormAligned,
@@ -315,7 +316,7 @@ struct KindForm {
 const KindForm kForms[] = {
     {"LINE", kFormLine, 2},
     {"TEXT", kFormText, 1},
-    {"MTEXT", kFormText, 2},
+    {"MTEXT", kFormMText, 2},
     {"BHATCH", kFormHatch, 1},
     {"HATCH", kFormHatch, 1},
     {"DIMLINEAR", kFormLinear, 3},
@@ -339,15 +340,14 @@ const KindForm kForms[] = {
     {"DIMJOGGED", kFormJogged, 4},
 };
 
-// A multiline text's box is given by two corners; its first line starts at the
-// upper left one.
-DxfPoint textStart(const HostEntityInfo& e) {
-    if (e.pointCount < 2) {
-        return at(e, 0);
-    }
-    double left = e.x[0] < e.x[1] ? e.x[0] : e.x[1];
-    double top = e.y[0] > e.y[1] ? e.y[0] : e.y[1];
-    return DxfPoint{left, top - kDxfTextHeight};
+// A multiline text's box is given by two corners, in either order.
+DxfPrimitive multilineText(const HostEntityInfo& e) {
+    DxfPoint upperLeft{e.x[0] < e.x[1] ? e.x[0] : e.x[1], e.y[0] > e.y[1] ? e.y[0] : e.y[1]};
+    DxfPoint lowerRight{e.x[0] < e.x[1] ? e.x[1] : e.x[0], e.y[0] > e.y[1] ? e.y[1] : e.y[0]};
+    DxfPrimitive part = text(upperLeft, e.text);
+    part.kind = DxfPrimitive::kMText;
+    part.p[1] = lowerRight;
+    return part;
 }
 } // namespace
 
@@ -371,7 +371,11 @@ EntityShape shapeOfEntity(const HostEntityInfo& e) {
         break;
     case kFormText:
         shape.kind = EntityShape::kText;
-        shape.parts.push_back(text(textStart(e), e.text));
+        shape.parts.push_back(text(at(e, 0), e.text));
+        break;
+    case kFormMText:
+        shape.kind = EntityShape::kText;
+        shape.parts.push_back(multilineText(e));
         break;
     case kFormHatch:
         hatch(shape, at(e, 0));

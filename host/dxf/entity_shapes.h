@@ -12,9 +12,10 @@ struct DxfPoint {
 };
 
 struct DxfPrimitive {
-    enum Kind { kLine, kArc, kText, kSolid, kCircle, kClosedPolyline };
+    enum Kind { kLine, kArc, kText, kMText, kSolid, kCircle, kClosedPolyline };
     Kind kind;
-    // line: 0-1; text: insertion 0; solid and closed polyline: 0-3; arc: centre 0;
+    // line: 0-1; text: insertion 0; multiline text: the upper left corner of its
+    // box 0, the lower right 1; solid and closed polyline: 0-3; arc: centre 0;
     // circle: centre 0, corners of the square around it 1-2
     DxfPoint p[4];
     double radius;     // arc, circle

@@ -1,5 +1,7 @@
 // SAVE, SAVEAS and DXFOUT: the drawing goes to a DXF file named at the prompt.
 #include "core/text_format.h"
+#include "dxf/device_names.h"
+#include "dxf/save_failure.h"
 #include "inspect/dxf_api.h"
 
 #include "inspect/host_view_core.h"
@@ -20,6 +22,10 @@ std::string extensionOf(const std::string& name) {
         return std::string();
     }
     return name.substr(dot);
+}
+
+void reportNotWritten(const std::string& name, const std::string& reason) {
+    acutPrintf("\nDatei \"%s\" kann nicht geschrieben werden: %s.", name.c_str(), reason.c_str());
 }
 
 bool askReplace(const std::string& name) {
@@ -54,6 +60,12 @@ HostCommandOutcome runSave(void*) {
         acutPrintf("\nNur DXF-Dateien (.dxf) k\xf6nnen gespeichert werden: \"%s\"", name.c_str());
         return kHostCommandFailed;
     }
+    // Before the question whether to replace it: the system shows a device as a
+    // file that is there.
+    if (namesDevice(name)) {
+        reportNotWritten(name, saveFailureReason(kSaveErrorDeviceName));
+        return kHostCommandFailed;
+    }
     DWORD attributes = GetFileAttributesA(name.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES) {
         if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
@@ -66,8 +78,7 @@ HostCommandOutcome runSave(void*) {
         }
     }
     if (!hostSaveDrawingDxf(name.c_str())) {
-        acutPrintf("\nDatei \"%s\" kann nicht geschrieben werden: %s.", name.c_str(),
-                   hostLastSaveError());
+        reportNotWritten(name, hostLastSaveError());
         return kHostCommandFailed;
     }
     acutPrintf("\nZeichnung gespeichert in \"%s\" (%d Layer, %d Objekte).", name.c_str(),

@@ -29,6 +29,8 @@ const Reason kReasons[] = {
     {ERROR_NOT_READY, "das Laufwerk ist nicht bereit"},
     {ERROR_WRITE_FAULT, "Schreibfehler auf dem Datentr\xe4ger"},
     {ERROR_BAD_NETPATH, "Netzwerkpfad nicht gefunden"},
+    {kSaveErrorDeviceName, "der Name ist einem Ger\xe4t vorbehalten (CON, PRN, AUX, NUL, COM1 bis "
+                           "COM9, LPT1 bis LPT9)"},
 };
 } // namespace
 

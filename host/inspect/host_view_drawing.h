@@ -83,7 +83,9 @@ struct HostEntityInfo {
     int pointCount;
     double x[HOST_ENTITY_MAX_POINTS];
     double y[HOST_ENTITY_MAX_POINTS];
-    char text[512];
+    // The whole text, however long, held by the drawing: valid until the drawing
+    // next changes. Never null; empty for an entity without text.
+    const char* text;
 };
 HOST_API int hostEntityCount();
 HOST_API bool hostGetEntityInfo(int index, HostEntityInfo* info);

@@ -9,7 +9,11 @@ entity, the hatches with their boundary.
     check_dxf.py demo FILE        the drawing that examples/demo.txt saves
     check_dxf.py properties FILE  the drawing of dxf_properties_test.cpp (every property)
     check_dxf.py erweiterungen FILE  the drawing that examples/erweiterungen.txt saves
+    check_dxf.py texts FILE EXPECTED  the long texts of dxf_save_test.cpp, also read
+                                      by GDAL's ogrinfo; EXPECTED holds a line
+                                      "TYPE<tab>text" for each, in the file's code page
 """
+import subprocess
 import sys
 
 import ezdxf
@@ -34,7 +38,7 @@ EVERY_KIND_ENTITIES = [
     ("DIMENSION", DIM), ("DIMENSION", DIM), ("DIMENSION", DIM), ("DIMENSION", DIM),
     ("DIMENSION", DIM),
     ("INSERT", DIM), ("INSERT", DIM),
-    ("TEXT", "Text"), ("TEXT", "Text"),
+    ("MTEXT", "Text"), ("TEXT", "Text"),
     ("LINE", "Gesperrt"), ("TEXT", "Alles zu"), ("LINE", "Aktuell aus"),
     ("CIRCLE", "0"), ("LWPOLYLINE", "0"),
     ("INSERT", DIM), ("INSERT", DIM),
@@ -307,6 +311,11 @@ def check_hatches(doc, seeds):
     return problems
 
 
+def text_of(entity):
+    """The text as a reader shows it: an MTEXT's without its format codes."""
+    return entity.plain_text() if entity.dxftype() == "MTEXT" else entity.dxf.text
+
+
 def check(path, layers, properties, linetypes, entities, texts, current, hatches, shapes):
     doc = ezdxf.readfile(path)
     problems = check_form(path, doc)
@@ -340,7 +349,7 @@ def check(path, layers, properties, linetypes, entities, texts, current, hatches
             if block is None or len(block) == 0:
                 problems.append(f"{entity.dxftype()} on {entity.dxf.layer!r} draws nothing")
     problems.extend(check_hatches(doc, hatches))
-    got_texts = [e.dxf.text for e in doc.modelspace().query("TEXT")]
+    got_texts = [text_of(e) for e in doc.modelspace().query("TEXT MTEXT")]
     if got_texts != texts:
         problems.append(f"texts are {got_texts}, expected {texts}")
     if doc.header.get("$CLAYER") != current:
@@ -350,11 +359,59 @@ def check(path, layers, properties, linetypes, entities, texts, current, hatches
     return problems
 
 
+def ogr_texts(path):
+    """The texts GDAL reads from the file, in its order (blocks drawn in place)."""
+    output = subprocess.run(["ogrinfo", "-ro", "-al", "-q", path], capture_output=True,
+                            encoding="utf-8", check=True).stdout
+    field = "  Text (String) = "
+    return [line[len(field):] for line in output.splitlines()
+            if line.startswith(field) and line != field + "(null)"]
+
+
+def difference(got, want):
+    """Where got first differs from want, in words."""
+    at = next((i for i, (a, b) in enumerate(zip(got, want)) if a != b), min(len(got), len(want)))
+    return (f"{len(got)} characters, expected {len(want)}; from character {at + 1} on "
+            f"{got[at:at + 30]!r} instead of {want[at:at + 30]!r}")
+
+
+def check_long_texts(path, expected_path):
+    """Every text whole, in its entity type, for ezdxf and for ogrinfo."""
+    doc = ezdxf.readfile(path)
+    problems = check_form(path, doc)
+    with open(expected_path, encoding=doc.encoding) as file:
+        expected = [tuple(line.split("\t", 1)) for line in file.read().splitlines()]
+    entities = []
+    for entity in doc.modelspace():
+        if entity.dxftype() == "INSERT":
+            entities.extend(doc.blocks.get(entity.dxf.name).query("TEXT MTEXT"))
+        elif entity.dxftype() in ("TEXT", "MTEXT"):
+            entities.append(entity)
+    got = [(e.dxftype(), text_of(e)) for e in entities]
+    if len(got) != len(expected):
+        problems.append(f"{len(got)} texts, expected {len(expected)}")
+    for i, ((kind, text), want) in enumerate(zip(got, expected)):
+        if kind != want[0]:
+            problems.append(f"text {i + 1}: ezdxf reads a {kind}, expected a {want[0]}")
+        if text != want[1]:
+            problems.append(f"text {i + 1}: ezdxf reads {difference(text, want[1])}")
+    ogr = ogr_texts(path)
+    if len(ogr) != len(expected):
+        problems.append(f"ogrinfo reads {len(ogr)} texts, expected {len(expected)}")
+    for i, (text, want) in enumerate(zip(ogr, expected)):
+        if text != want[1]:
+            problems.append(f"text {i + 1}: ogrinfo reads {difference(text, want[1])}")
+    return problems
+
+
 def main(argv):
-    if len(argv) != 3 or argv[1] not in CASES:
+    if len(argv) == 4 and argv[1] == "texts":
+        problems = check_long_texts(argv[2], argv[3])
+    elif len(argv) == 3 and argv[1] in CASES:
+        problems = check(argv[2], **CASES[argv[1]])
+    else:
         print(__doc__, file=sys.stderr)
         return 2
-    problems = check(argv[2], **CASES[argv[1]])
     for problem in problems:
         print(f"{argv[1]} {argv[2]}: {problem}")
     if not problems:

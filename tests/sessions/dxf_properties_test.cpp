@@ -125,7 +125,7 @@ public:
             entity.x[i] = v.xy[size_t(2 * i)];
             entity.y[i] = v.xy[size_t(2 * i + 1)];
         }
-        snprintf(entity.text, sizeof entity.text, "%s", v.text);
+        entity.text = v.text;
         return true;
     }
     std::string currentLayer() const override { return "Schraffur"; }

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <stdio.h>
+#include <string.h>
 #include <string>
 #include <vector>
 #include <windows.h>
@@ -267,6 +268,90 @@ TEST_F(DxfSave, FolderInPlaceOfTheFileIsNotReplaced) {
     RemoveDirectoryA(target.c_str());
 }
 
+// The system opens a device for these names, whatever the folder or extension;
+// ntdll's own rule says which names those are.
+bool systemNamesDevice(const std::string& name) {
+    typedef ULONG(WINAPI * IsDosDeviceName)(const WCHAR*);
+    IsDosDeviceName isDevice = reinterpret_cast<IsDosDeviceName>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleA("ntdll.dll"), "RtlIsDosDeviceName_U")));
+    WCHAR wide[MAX_PATH] = {};
+    MultiByteToWideChar(CP_ACP, 0, name.c_str(), -1, wide, MAX_PATH);
+    return isDevice && isDevice(wide) != 0;
+}
+
+struct DeviceCase {
+    const char* answer; // typed at the prompt
+    const char* file;   // the name the command takes it for
+    bool device;
+};
+
+TEST_F(DxfSave, DeviceNamesAreRefusedAndNearMissesSaved) {
+    const char kRefused[] = "kann nicht geschrieben werden: der Name ist einem Ger\xe4t "
+                            "vorbehalten (CON, PRN, AUX, NUL, COM1 bis COM9, LPT1 bis LPT9).";
+    CreateDirectoryA((testFolder() + "sub").c_str(), nullptr);
+    const DeviceCase cases[] = {
+        {"nul", "nul.dxf", true},
+        {"NUL.DXF", "NUL.DXF", true},
+        {"Con.dxf", "Con.dxf", true},
+        {"aux", "aux.dxf", true},
+        {"prn.Dxf", "prn.Dxf", true},
+        {"com1.dxf", "com1.dxf", true},
+        {"COM9", "COM9.dxf", true},
+        {"lpt1.dxf", "lpt1.dxf", true},
+        {"Lpt9.dxf", "Lpt9.dxf", true},
+        {"sub\\nul.dxf", "sub\\nul.dxf", true},
+        {"sub/Con.dxf", "sub/Con.dxf", true},
+        {"c:nul.dxf", "c:nul.dxf", true},
+        {"nul .dxf", "nul .dxf", true},
+        {"nul.alt.dxf", "nul.alt.dxf", true},
+        {"\"AUX.dxf\"", "AUX.dxf", true},
+        {"nul1.dxf", "nul1.dxf", false},
+        {"console.dxf", "console.dxf", false},
+        {"com10.dxf", "com10.dxf", false},
+        {"com0.dxf", "com0.dxf", false},
+        {"lpt0", "lpt0.dxf", false},
+        {"xnul.dxf", "xnul.dxf", false},
+        {"auxiliar.dxf", "auxiliar.dxf", false},
+        {"prn_.dxf", "prn_.dxf", false},
+        {"sub\\com.dxf", "sub\\com.dxf", false},
+        {"nul\xe4.dxf", "nul\xe4.dxf", false},
+    };
+    const char* const commands[] = {"SAVE", "SAVEAS", "DXFOUT"};
+    int index = 0;
+    for (const DeviceCase& c : cases) {
+        const char* command = commands[index++ % 3];
+        SCOPED_TRACE(testing::Message() << command << " \"" << c.answer << "\"");
+        EXPECT_EQ(c.device, systemNamesDevice(c.file)) << "the system's rule for " << c.file;
+        hostNewDrawing();
+        hostClearTranscript();
+        ASSERT_EQ(kHostCommandEnded, run("LINE", {"0,0", "10,10", ""}));
+        const std::vector<std::string> filesBefore = filesIn(testFolder());
+        const std::vector<std::string> subBefore = filesIn(testFolder() + "sub\\");
+        EXPECT_EQ(c.device ? kHostCommandFailed : kHostCommandEnded, run(command, {c.answer}));
+        const std::string transcript = hostTranscript();
+        EXPECT_EQ(std::string::npos, transcript.find("Ersetzen?")) << transcript;
+        EXPECT_EQ(1, hostEntityCount()) << "the drawing stays";
+        const std::string target = testFolder() + c.file;
+        if (c.device) {
+            EXPECT_NE(std::string::npos,
+                      transcript.find(std::string("\nDatei \"") + c.file + "\" " + kRefused))
+                << transcript;
+            EXPECT_EQ(filesBefore, filesIn(testFolder())) << "nothing is written";
+            EXPECT_EQ(subBefore, filesIn(testFolder() + "sub\\")) << "nothing is written";
+            EXPECT_FALSE(hostSaveDrawingDxf(c.file)) << "the API refuses it as well";
+            EXPECT_NE(std::string::npos, std::string(kRefused).find(hostLastSaveError()))
+                << hostLastSaveError();
+        } else {
+            EXPECT_NE(std::string::npos,
+                      transcript.find(std::string("\nZeichnung gespeichert in \"") + c.file))
+                << transcript;
+            EXPECT_EQ(0u, readFile(target).find("  0\r\nSECTION\r\n  2\r\nHEADER\r\n"));
+            DeleteFileA(target.c_str());
+        }
+    }
+    RemoveDirectoryA((testFolder() + "sub").c_str());
+}
+
 TEST_F(DxfSave, NamesAndTextsWithLineEndsStayOnOneLine) {
     // A text answer cannot hold a line end, but the writer must never split a
     // value whatever it is given: every value line must be followed by a code.
@@ -278,6 +363,96 @@ TEST_F(DxfSave, NamesAndTextsWithLineEndsStayOnOneLine) {
         lines += c == '\n';
     }
     EXPECT_EQ(0u, lines % 2) << "group codes and values come in pairs";
+}
+
+// A text of length bytes in the ANSI code page, with umlauts, numbered so that a
+// piece lost or doubled anywhere changes it.
+std::string longText(size_t length) {
+    std::string text;
+    for (int i = 1; text.size() < length; ++i) {
+        text += "Gr\xf6\xdf"
+                "e " +
+                std::to_string(i) + " f\xfcr \xc4nderungen, ";
+    }
+    return text.substr(0, length);
+}
+
+// The longest value of a text group (1 or 3) in a DXF file's text.
+size_t longestTextValue(const std::string& contents) {
+    size_t longest = 0;
+    size_t at = 0;
+    for (;;) {
+        size_t codeEnd = contents.find("\r\n", at);
+        size_t valueEnd =
+            codeEnd == std::string::npos ? codeEnd : contents.find("\r\n", codeEnd + 2);
+        if (valueEnd == std::string::npos) {
+            return longest;
+        }
+        const std::string code = contents.substr(at, codeEnd - at);
+        if (code == "  1" || code == "  3") {
+            longest = std::max(longest, valueEnd - codeEnd - 2);
+        }
+        at = valueEnd + 2;
+    }
+}
+
+struct LongTextCase {
+    const char* name;
+    const char* command;
+    std::vector<const char*> points; // the answers before the text
+    std::string text;
+    const char* saved; // the entity the file holds it in
+};
+
+TEST_F(DxfSave, LongTextsStayWholeInTheDrawingTheListAndTheFile) {
+    // A backslash, a brace or a caret where the first chunk of 250 ends.
+    const std::string codes = std::string(249, 'a') + "\\{x}^y " + longText(300);
+    const std::vector<LongTextCase> cases = {
+        {"TEXT of 600", "TEXT", {"0,0"}, longText(600), "MTEXT"},
+        {"TEXT of 2000", "TEXT", {"0,-10"}, longText(2000), "MTEXT"},
+        {"TEXT of 250, the most in one value", "TEXT", {"0,-20"}, longText(250), "TEXT"},
+        {"TEXT of 251", "TEXT", {"0,-30"}, longText(251), "MTEXT"},
+        {"TEXT of 70000", "TEXT", {"0,-40"}, longText(70000), "MTEXT"},
+        {"MTEXT of 600", "MTEXT", {"0,100", "80,90"}, longText(600), "MTEXT"},
+        {"MTEXT of 2000", "MTEXT", {"0,200", "80,190"}, longText(2000), "MTEXT"},
+        {"MTEXT of 250", "MTEXT", {"0,300", "80,290"}, longText(250), "MTEXT"},
+        {"MTEXT of 251", "MTEXT", {"0,400", "80,390"}, longText(251), "MTEXT"},
+        {"MTEXT of 500, two full chunks", "MTEXT", {"0,500", "80,490"}, longText(500), "MTEXT"},
+        {"MTEXT with format characters at a chunk's end",
+         "MTEXT",
+         {"0,600", "80,590"},
+         codes,
+         "MTEXT"},
+        {"TEXT with format characters at a chunk's end", "TEXT", {"0,-50"}, codes, "MTEXT"},
+        {"leader's text in its block", "MLEADER", {"0,-60", "5,-55"}, longText(600), "MTEXT"},
+    };
+    std::string expected;
+    for (const LongTextCase& c : cases) {
+        std::vector<const char*> answers = c.points;
+        answers.push_back(c.text.c_str());
+        ASSERT_EQ(kHostCommandEnded, run(c.command, answers)) << c.name;
+        expected += std::string(c.saved) + "\t" + c.text + "\n";
+    }
+    hostClearTranscript();
+    ASSERT_EQ(kHostCommandEnded, run("ENTLIST", {}));
+    const std::string listed = hostTranscript();
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const LongTextCase& c = cases[i];
+        HostEntityInfo info;
+        ASSERT_TRUE(hostGetEntityInfo(int(i), &info)) << c.name;
+        EXPECT_EQ(c.text, info.text) << c.name << ": the drawing holds " << strlen(info.text)
+                                     << " of " << c.text.size() << " bytes";
+        EXPECT_NE(std::string::npos, listed.find("  Text: \"" + c.text + "\"\n"))
+            << c.name << ": ENTLIST does not show the whole text";
+    }
+    const std::string path = testFolder() + "lange_texte.dxf";
+    ASSERT_TRUE(hostSaveDrawingDxf(path.c_str())) << hostLastSaveError();
+    const std::string contents = readFile(path);
+    EXPECT_GE(250u, longestTextValue(contents)) << "a text value longer than a chunk";
+    FILE* file = fopen((testFolder() + "lange_texte.txt").c_str(), "wb");
+    ASSERT_TRUE(file);
+    fputs(expected.c_str(), file);
+    fclose(file);
 }
 
 // The drawing that check_dxf.py reads back: every layer state, every entity kind.
