@@ -29,6 +29,7 @@ AcRxClass* FindRegisteredClass() {
 } // namespace
 
 AcRxClass* DorqCommandReactor::s_desc = nullptr;
+AcRxClass* DorqCommandReactor::s_ownClass = nullptr;
 
 DorqCommandReactor::DorqCommandReactor(bool autoAttach) : m_attached(autoAttach) {
     if (!autoAttach) {
@@ -56,19 +57,21 @@ AcRxClass* DorqCommandReactor::isA() const {
     return desc();
 }
 
-void DorqCommandReactor::InitRuntimeClass() {
+bool DorqCommandReactor::InitRuntimeClass() {
     // A class of this name that is not the one this module registered belongs to
     // someone else; taking it over would hand the module's objects to foreign code.
     AcRxClass* registered = FindRegisteredClass();
     if (registered) {
-        if (registered == s_desc) {
-            return;
+        if (registered == s_ownClass) {
+            return true;
         }
         acrx_abort("Class mismatch");
-        return;
+        return false;
     }
-    s_desc = newAcRxClass(kClassName, kParentName, 1, &DorqCommandReactor::CreateInstance, nullptr,
-                          nullptr);
+    s_ownClass = newAcRxClass(kClassName, kParentName, 1, &DorqCommandReactor::CreateInstance,
+                              nullptr, nullptr);
+    s_desc = s_ownClass;
+    return s_ownClass != nullptr;
 }
 
 AcRxObject* DorqCommandReactor::CreateInstance() {

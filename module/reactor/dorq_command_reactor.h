@@ -25,7 +25,8 @@ public:
     virtual bool IsAttached() const;
 
     static AcRxClass* desc();
-    static void InitRuntimeClass();
+    // True when the class is registered and is this module's own.
+    static bool InitRuntimeClass();
     static AcRxObject* CreateInstance();
 
     // What a test may look at.
@@ -44,4 +45,7 @@ private:
     std::string m_switchCommand;
 
     static AcRxClass* s_desc;
+    // The class this module registered; a class of the same name found in the
+    // host is someone else's unless it is this one.
+    static AcRxClass* s_ownClass;
 };
