@@ -369,6 +369,33 @@ TEST_F(LayervorgabeCmdline, TheFilesOwnSectionsAreNoCategories) {
     EXPECT_EQ(file, scene::ReadPresets());
 }
 
+// A category's or the options' keys written into [Befehle] are no command
+// patterns: their values are no categories, in any case of the key.
+TEST_F(LayervorgabeCmdline, KeysOfACategoryInsideBefehleOfferNoCategory) {
+    const char* const keys[] = {
+        "Layerfarbe", "Layername",    "LAYERFARBE", "Linientyp",     "Linienstaerke",
+        "Plotten",    "Beschreibung", "Auftauen",   "Zuruecksetzen", "EigenschaftenErzwingen"};
+    for (const char* key : keys) {
+        const std::string file = std::string("[Befehle]\r\nXLINE=HilfslinienLayer\r\n") + key +
+                                 "=3\r\n  " + key + "  =  KeinLayer  \r\n";
+        scene::WritePresets(file);
+        EXPECT_EQ(kHostCommandCancelled, scene::RunCommand("-LAYERVORGABE", {"3", "K", "ESC"}))
+            << key;
+        EXPECT_EQ(3, TranscriptCount("Kategorie eingeben [Schraffur/Bemassung/Text/"
+                                     "HilfslinienLayer/?] <Schraffur>: "))
+            << key << ":\n"
+            << Transcript();
+        EXPECT_EQ(1, TranscriptCount("Unbekannte Kategorie \"3\"")) << key;
+        EXPECT_EQ(1, TranscriptCount("Unbekannte Kategorie \"K\"")) << key;
+        EXPECT_EQ(file, scene::ReadPresets()) << key;
+        NextCase();
+    }
+    // A key that merely begins like one is a command's name.
+    scene::WritePresets("[Befehle]\r\nLayerfarbeX=EigeneLayer\r\n");
+    EXPECT_EQ(kHostCommandCancelled, scene::RunCommand("-LAYERVORGABE", {"ESC"}));
+    EXPECT_EQ(1, TranscriptCount("[Schraffur/Bemassung/Text/EigeneLayer/?]")) << Transcript();
+}
+
 TEST_F(LayervorgabeCmdline, QuestionMarkWithoutAFileListsNothingSet) {
     EXPECT_EQ(kHostCommandCancelled, scene::RunCommand("-LAYERVORGABE", {"?", "ESC"}));
     EXPECT_EQ(3, TranscriptCount("Layer nicht gesetzt, Farbe nicht gesetzt")) << Transcript();
