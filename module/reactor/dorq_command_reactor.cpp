@@ -3,14 +3,13 @@
 #include "dialog/layervorgabe_command.h"
 #include "layers/layer_operations.h"
 #include "presets/command_map.h"
+#include "presets/preset_color.h"
 #include "presets/preset_file.h"
 #include "presets/preset_lookup.h"
 #include "presets/preset_options.h"
 #include "reactor/command_classification.h"
 #include "reactor/preset_properties.h"
 #include "reactor/switch_notices.h"
-
-#include <stdlib.h>
 
 namespace {
 
@@ -152,15 +151,13 @@ namespace {
 bool ProvidePresetLayer(const LayerPreset& preset, const PresetOptions& options,
                         const std::string& currentLayer) {
     const std::string& name = preset.name;
-    // Read as atoi reads, but a number beyond the range of an int stays out of
-    // range: the run time's atoi wraps it, so "4294967299" would become 3.
-    const long colour = strtol(preset.colour.c_str(), nullptr, 10);
-    const bool colourIsIndex = colour >= 1 && colour <= 255;
+    const int colour = PresetColourIndex(preset.colour);
+    const bool colourIsIndex = colour != 0;
     const PresetProperties properties = ParsePresetProperties(preset);
     bool linetypeFound = true;
     const EnsuredLayer ensured =
-        EnsureLayer(name.c_str(), colourIsIndex ? static_cast<int>(colour) : kFallbackLayerColour,
-                    properties.layer, linetypeFound);
+        EnsureLayer(name.c_str(), colourIsIndex ? colour : kFallbackLayerColour, properties.layer,
+                    linetypeFound);
     if (ensured == EnsuredLayer::kRefused) {
         SayNameRefused(name, currentLayer);
         return false;
@@ -172,8 +169,7 @@ bool ProvidePresetLayer(const LayerPreset& preset, const PresetOptions& options,
     // an existing one only when the options say so.
     const bool forcing = ensured == EnsuredLayer::kExisting && options.forceProperties;
     const bool forced =
-        forcing && ForceLayerPreset(name.c_str(), colourIsIndex ? static_cast<int>(colour) : 0,
-                                    properties.layer, linetypeFound);
+        forcing && ForceLayerPreset(name.c_str(), colour, properties.layer, linetypeFound);
     if (ensured == EnsuredLayer::kCreated || forcing) {
         for (const std::string& notice : properties.notices) {
             Say(notice);

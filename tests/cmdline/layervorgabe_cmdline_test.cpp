@@ -396,6 +396,29 @@ TEST_F(LayervorgabeCmdline, KeysOfACategoryInsideBefehleOfferNoCategory) {
     EXPECT_EQ(1, TranscriptCount("[Schraffur/Bemassung/Text/EigeneLayer/?]")) << Transcript();
 }
 
+// The colour offered is the stored one as the switch reads it, in digits.
+TEST_F(LayervorgabeCmdline, TheOfferedColourIsTheStoredOneAsTheSwitchReadsIt) {
+    struct Case {
+        const char* stored;
+        const char* offered;
+    };
+    const Case cases[] = {
+        {"4", "4"},   {"12abc", "12"}, {" 5", "5"},  {"+2", "2"},         {"007", "7"},
+        {"300", "3"}, {"0", "3"},      {"rot", "3"}, {"4294967299", "3"},
+    };
+    for (const Case& c : cases) {
+        scene::WritePresets(std::string("[BemassungsLayer]\r\nLayername=Bem\r\nLayerfarbe=") +
+                            c.stored + "\r\n");
+        EXPECT_EQ(kHostCommandEnded, scene::RunCommand("-LAYERVORGABE", {"B", "", ""})) << c.stored;
+        EXPECT_EQ(1, TranscriptCount(std::string("Farbe f\xFCr Bemassung eingeben (1-255) <") +
+                                     c.offered + ">: "))
+            << c.stored << ":\n"
+            << Transcript();
+        EXPECT_EQ(c.offered, Value("BemassungsLayer", "Layerfarbe")) << c.stored;
+        NextCase();
+    }
+}
+
 TEST_F(LayervorgabeCmdline, QuestionMarkWithoutAFileListsNothingSet) {
     EXPECT_EQ(kHostCommandCancelled, scene::RunCommand("-LAYERVORGABE", {"?", "ESC"}));
     EXPECT_EQ(3, TranscriptCount("Layer nicht gesetzt, Farbe nicht gesetzt")) << Transcript();
