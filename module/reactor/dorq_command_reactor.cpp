@@ -145,43 +145,61 @@ void DorqCommandReactor::commandFailed(const char* cmdStr) {
 
 namespace {
 
+// What the preset gives a layer beyond its name, read once per start.
+struct PresetLayerValues {
+    int colourIndex; // 1 to 255; 0 when the preset's text means none
+    PresetProperties properties;
+};
+
+// Says the lines of properties that were given to a layer.
+void SayPropertyNotices(const PresetLayerValues& values, const std::string& name,
+                        bool linetypeFound) {
+    for (const std::string& notice : values.properties.notices) {
+        Say(notice);
+    }
+    if (!linetypeFound) {
+        Say(LinetypeNotFoundNotice(values.properties.layer.linetype, name));
+    }
+}
+
 // Creates the preset layer with the preset's colour and properties unless the
-// drawing has it; with EigenschaftenErzwingen=1 an existing one is given them.
-// False when the host refused the name; every line a user needs is printed.
-bool ProvidePresetLayer(const LayerPreset& preset, const PresetOptions& options,
-                        const std::string& currentLayer) {
+// drawing has it. False when the host refused the name; every line a user needs
+// is printed.
+bool ProvidePresetLayer(const LayerPreset& preset, const PresetLayerValues& values,
+                        const std::string& currentLayer, bool& existing) {
     const std::string& name = preset.name;
-    const int colour = PresetColourIndex(preset.colour);
-    const bool colourIsIndex = colour != 0;
-    const PresetProperties properties = ParsePresetProperties(preset);
     bool linetypeFound = true;
     const EnsuredLayer ensured =
-        EnsureLayer(name.c_str(), colourIsIndex ? colour : kFallbackLayerColour, properties.layer,
-                    linetypeFound);
+        EnsureLayer(name.c_str(), values.colourIndex ? values.colourIndex : kFallbackLayerColour,
+                    values.properties.layer, linetypeFound);
+    existing = ensured == EnsuredLayer::kExisting;
     if (ensured == EnsuredLayer::kRefused) {
         SayNameRefused(name, currentLayer);
         return false;
     }
-    if (ensured == EnsuredLayer::kCreated && !colourIsIndex) {
-        SayColourInvalid(preset.colour, name);
+    if (ensured == EnsuredLayer::kCreated) {
+        if (!values.colourIndex) {
+            SayColourInvalid(preset.colour, name);
+        }
+        SayPropertyNotices(values, name, linetypeFound);
     }
-    // The colour and the properties count for a layer the switch creates, and for
-    // an existing one only when the options say so.
-    const bool forcing = ensured == EnsuredLayer::kExisting && options.forceProperties;
+    return true;
+}
+
+// With EigenschaftenErzwingen=1 an existing preset layer that was made current
+// is given the preset's colour and properties.
+void ForcePresetLayer(const LayerPreset& preset, const PresetLayerValues& values) {
+    const std::string& name = preset.name;
+    bool linetypeFound = true;
     const bool forced =
-        forcing && ForceLayerPreset(name.c_str(), colour, properties.layer, linetypeFound);
-    if (ensured == EnsuredLayer::kCreated || forcing) {
-        for (const std::string& notice : properties.notices) {
-            Say(notice);
-        }
-        if (!linetypeFound) {
-            Say(LinetypeNotFoundNotice(properties.layer.linetype, name));
-        }
+        ForceLayerPreset(name.c_str(), values.colourIndex, values.properties.layer, linetypeFound);
+    if (!values.colourIndex) {
+        SayColourKept(preset.colour, name);
     }
+    SayPropertyNotices(values, name, linetypeFound);
     if (forced) {
         Say(PropertiesForcedNotice(name));
     }
-    return true;
 }
 
 } // namespace
@@ -194,11 +212,14 @@ void DorqCommandReactor::SwitchLayer(const LayerPreset& preset, const std::strin
     }
     const PresetOptions options = ReadPresetOptions(presetPath);
     const std::string current = GetCurrentLayerName();
-    if (!ProvidePresetLayer(preset, options, current)) {
+    const PresetLayerValues values{PresetColourIndex(preset.colour), ParsePresetProperties(preset)};
+    bool existing = false;
+    if (!ProvidePresetLayer(preset, values, current, existing)) {
         return;
     }
     switch (SwitchToLayer(name.c_str(), options.thawPresetLayer)) {
     case LayerSwitch::kFrozen:
+        // A layer the switch leaves alone keeps its properties too.
         SayLayerFrozen(name, current);
         return;
     case LayerSwitch::kFailed:
@@ -211,6 +232,9 @@ void DorqCommandReactor::SwitchLayer(const LayerPreset& preset, const std::strin
         break;
     case LayerSwitch::kSwitched:
         break;
+    }
+    if (existing && options.forceProperties) {
+        ForcePresetLayer(preset, values);
     }
     // Only a switch that was made is undone at the end; a start that left the
     // layer alone must not have its command's end put some older layer back.

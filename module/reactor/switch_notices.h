@@ -13,3 +13,5 @@ void SayLayerFrozen(const std::string& name, const std::string& currentLayer);
 void SayLayerOff(const std::string& name);
 void SayLayerThawed(const std::string& name);
 void SayColourInvalid(const std::string& colourText, const std::string& name);
+// The colour of a forced preset is no index: the existing layer keeps its own.
+void SayColourKept(const std::string& colourText, const std::string& name);
