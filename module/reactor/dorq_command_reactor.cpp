@@ -11,6 +11,8 @@
 #include "reactor/preset_properties.h"
 #include "reactor/switch_notices.h"
 
+#include <vector>
+
 namespace {
 
 const char kClassName[] = "DorqCommandReactor";
@@ -108,6 +110,8 @@ bool DorqCommandReactor::IsAttached() const {
 
 void DorqCommandReactor::commandWillStart(const char* cmdStr) {
     AcEditorReactor::commandWillStart(cmdStr);
+    const bool startedInsideAnother = m_runningCommands > 0;
+    ++m_runningCommands;
     if (const char* section = PresetSectionOfCommand(cmdStr)) {
         // A missing preset file leads the user into the same dialog as the command.
         SwitchLayer(LookupLayerPreset(section, &LayervorgabeCommand), GetPresetFilePath(), cmdStr);
@@ -115,32 +119,44 @@ void DorqCommandReactor::commandWillStart(const char* cmdStr) {
     }
     // The user's own commands cost a file search and a section read, but only
     // for names outside the fixed table, and never for the module's own commands.
-    if (IsModuleCommand(cmdStr)) {
-        return;
-    }
-    const std::string path = GetPresetFilePath();
-    if (!PresetFileExists(path)) {
-        return;
-    }
-    const std::string section = MappedSectionOfCommand(path, cmdStr);
-    if (!section.empty()) {
-        SwitchLayer(LookupLayerPresetInFile(path, section.c_str()), path, cmdStr);
+    if (!IsModuleCommand(cmdStr)) {
+        SwitchToUserCommandLayer(cmdStr, startedInsideAnother);
     }
 }
 
 void DorqCommandReactor::commandEnded(const char* cmdStr) {
     AcEditorReactor::commandEnded(cmdStr);
-    EndSwitch(cmdStr);
+    EndCommand(cmdStr);
 }
 
 void DorqCommandReactor::commandCancelled(const char* cmdStr) {
     AcEditorReactor::commandCancelled(cmdStr);
-    EndSwitch(cmdStr);
+    EndCommand(cmdStr);
 }
 
 void DorqCommandReactor::commandFailed(const char* cmdStr) {
     AcEditorReactor::commandFailed(cmdStr);
-    EndSwitch(cmdStr);
+    EndCommand(cmdStr);
+}
+
+void DorqCommandReactor::SwitchToUserCommandLayer(const char* commandName,
+                                                  bool startedInsideAnother) {
+    const std::string path = GetPresetFilePath();
+    if (!PresetFileExists(path)) {
+        return;
+    }
+    const std::vector<CommandMapEntry> entries = ReadCommandMap(path);
+    const CommandMapEntry* entry = UserCommandEntry(entries, commandName, startedInsideAnother);
+    if (!entry) {
+        return;
+    }
+    // Read as a category, [Befehle] or [Optionen] would make a layer of whatever
+    // keys they hold.
+    if (IsOwnSectionOfFile(entry->section)) {
+        SayEntryNamesNoCategory(entry->pattern, entry->section, GetCurrentLayerName());
+        return;
+    }
+    SwitchLayer(LookupLayerPresetInFile(path, entry->section.c_str()), path, commandName);
 }
 
 namespace {
@@ -236,6 +252,7 @@ void DorqCommandReactor::SwitchLayer(const LayerPreset& preset, const std::strin
     if (existing && options.forceProperties) {
         ForcePresetLayer(preset, values);
     }
+    m_switchedLayer = GetCurrentLayerName();
     // Only a switch that was made is undone at the end; a start that left the
     // layer alone must not have its command's end put some older layer back.
     // A preset command inside another one (or the same start told twice) keeps
@@ -247,12 +264,18 @@ void DorqCommandReactor::SwitchLayer(const LayerPreset& preset, const std::strin
     }
 }
 
-void DorqCommandReactor::EndSwitch(const char* commandName) {
+void DorqCommandReactor::EndCommand(const char* commandName) {
+    if (m_runningCommands > 0) {
+        --m_runningCommands;
+    }
     // Only the end of the command that made the switch undoes it; the user's own
     // layer changes in other commands stay.
     if (m_switchCommand.empty() || !commandName || m_switchCommand != commandName) {
         return;
     }
-    MakeLayerCurrent(m_rememberedLayer.c_str());
     m_switchCommand.clear();
+    // A layer the user made current during the command is the user's choice.
+    if (GetCurrentLayerName() == m_switchedLayer) {
+        MakeLayerCurrent(m_rememberedLayer.c_str());
+    }
 }

@@ -34,15 +34,22 @@ public:
     const std::string& switchCommand() const { return m_switchCommand; }
 
 private:
+    void SwitchToUserCommandLayer(const char* commandName, bool startedInsideAnother);
     void SwitchLayer(const LayerPreset& preset, const std::string& presetPath,
                      const char* commandName);
-    void EndSwitch(const char* commandName);
+    void EndCommand(const char* commandName);
 
     bool m_attached;
     std::string m_rememberedLayer;
     // The preset command whose start made the switch that is still outstanding;
     // empty when none is.
     std::string m_switchCommand;
+    // The layer the latest switch made current, as the host spells it: the end
+    // puts the remembered layer back only while this one is still current, so a
+    // layer the user made current in between stays.
+    std::string m_switchedLayer;
+    // Commands started and not yet over; a start while one runs is transparent.
+    int m_runningCommands = 0;
 
     static AcRxClass* s_desc;
     // The class this module registered; a class of the same name found in the

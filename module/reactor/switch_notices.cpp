@@ -35,3 +35,10 @@ void SayColourKept(const std::string& colourText, const std::string& name) {
                "beh\xE4lt seine Farbe.",
                colourText.c_str(), name.c_str());
 }
+
+void SayEntryNamesNoCategory(const std::string& pattern, const std::string& section,
+                             const std::string& currentLayer) {
+    acutPrintf("\nDer Eintrag \"%s=%s\" in [Befehle] nennt keine Kategorie: der Befehl zeichnet "
+               "auf Layer \"%s\".",
+               pattern.c_str(), section.c_str(), currentLayer.c_str());
+}
