@@ -2,10 +2,14 @@
 // command names and patterns to categories, the fixed table first.
 #include "tests/support/module_fixture.h"
 
+#include "inspect/dxf_api.h"
 #include "inspect/host_view_drawing.h"
 #include "inspect/ui_driver.h"
 #include "presets/command_map.h"
 #include "tests/support/module_in_host.h"
+#include "tests/support/test_files.h"
+
+#include <sstream>
 
 namespace {
 
@@ -241,6 +245,30 @@ TEST_F(UserCommands, APatternNeverTakesTheLayerFileAndInquiryCommands) {
     Fresh(std::string(kCategories) + "[Befehle]\r\n*=HilfslinienLayer\r\n");
     EXPECT_EQ(kHostCommandEnded, RunCommand("LINE", kLineAnswers));
     EXPECT_EQ("Hilfslinien", LastEntityLayer());
+}
+
+// The saved drawing keeps the layer that is current, not a preset layer.
+TEST_F(UserCommands, ASaveUnderAPatternStoresTheUsersCurrentLayer) {
+    hostRegisterFileCommands();
+    Fresh(std::string(kCategories) + "[Befehle]\r\n*=HilfslinienLayer\r\n");
+    ASSERT_TRUE(hostCreateLayer("Meins", 2));
+    EXPECT_EQ(kHostCommandEnded, RunCommand("CLAYER", {"Meins"}));
+    EXPECT_EQ(kHostCommandEnded, RunCommand("LINE", kLineAnswers));
+    EXPECT_EQ("Hilfslinien", LastEntityLayer()) << "the pattern takes LINE";
+    const std::string folder = dorq_test::FreshFolder("muster_gespeichert");
+    const std::string file = folder + "\\muster.dxf";
+    for (const char* command : {"SAVE", "SAVEAS", "DXFOUT"}) {
+        DeleteFileA(file.c_str());
+        EXPECT_EQ(kHostCommandEnded, RunCommand(command, {file})) << command;
+        EXPECT_EQ("Meins", CurrentLayer()) << command;
+        std::istringstream lines(dorq_test::ReadRawFile(file));
+        std::string line, value;
+        while (std::getline(lines, line) && line.rfind("$CLAYER", 0) != 0) {
+        }
+        std::getline(lines, line); // the group code
+        std::getline(lines, value);
+        EXPECT_EQ("Meins\r", value) << command << ": the file's current layer";
+    }
 }
 
 // A layer the user makes current inside a switched command is the user's choice:
