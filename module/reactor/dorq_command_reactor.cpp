@@ -252,7 +252,7 @@ void DorqCommandReactor::SwitchLayer(const LayerPreset& preset, const std::strin
     if (existing && options.forceProperties) {
         ForcePresetLayer(preset, values);
     }
-    m_switchedLayer = GetCurrentLayerName();
+    m_switchedLayer = MarkCurrentLayer();
     // Only a switch that was made is undone at the end; a start that left the
     // layer alone must not have its command's end put some older layer back.
     // A preset command inside another one (or the same start told twice) keeps
@@ -275,7 +275,7 @@ void DorqCommandReactor::EndCommand(const char* commandName) {
     }
     m_switchCommand.clear();
     // A layer the user made current during the command is the user's choice.
-    if (GetCurrentLayerName() == m_switchedLayer) {
+    if (MarkCurrentLayer() == m_switchedLayer) {
         MakeLayerCurrent(m_rememberedLayer.c_str());
     }
 }

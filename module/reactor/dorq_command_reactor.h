@@ -4,6 +4,7 @@
 #pragma once
 #include "hostapi/editor.h"
 #include "presets/preset_lookup.h"
+#include "reactor/current_layer_mark.h"
 
 #include <string>
 
@@ -44,10 +45,10 @@ private:
     // The preset command whose start made the switch that is still outstanding;
     // empty when none is.
     std::string m_switchCommand;
-    // The layer the latest switch made current, as the host spells it: the end
-    // puts the remembered layer back only while this one is still current, so a
-    // layer the user made current in between stays.
-    std::string m_switchedLayer;
+    // The layer the latest switch made current: the end puts the remembered
+    // layer back only while this one is still current, so a layer the user made
+    // current in between stays.
+    CurrentLayerMark m_switchedLayer;
     // Commands started and not yet over; a start while one runs is transparent.
     int m_runningCommands = 0;
 
