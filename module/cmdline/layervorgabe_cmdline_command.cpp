@@ -5,6 +5,7 @@
 #include "cmdline/preset_save.h"
 #include "hostapi/cmdline.h"
 #include "hostapi/commands.h"
+#include "presets/preset_color.h"
 #include "presets/preset_file.h"
 #include "presets/preset_names.h"
 
@@ -79,8 +80,9 @@ void LayervorgabeCmdlineCommand() {
         return EndCancelled();
     }
     std::string color;
-    const std::string offeredColor =
-        ColorIndexOf(storedColor) != 0 ? storedColor : chosen->defaultColor;
+    // Offered as the switch reads it, in digits, so that Enter takes it.
+    const std::string storedIndex = PresetColourDigits(storedColor);
+    const std::string& offeredColor = storedIndex.empty() ? chosen->defaultColor : storedIndex;
     if (AskLayerColor(chosen->word, offeredColor, color) == kPromptCancelled) {
         return EndCancelled();
     }

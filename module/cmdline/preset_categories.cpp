@@ -15,6 +15,19 @@ bool SameNoCase(const std::string& a, const std::string& b) {
     return UpperText(a) == UpperText(b);
 }
 
+// The keys of a category's section and of [Optionen]: written into [Befehle] by
+// mistake they name no command, and their values no category.
+bool IsPresetKey(const std::string& key) {
+    for (const char* presetKey :
+         {kLayerNameKey, kLayerColorKey, kLinetypeKey, kLineweightKey, kPlotKey, kDescriptionKey,
+          kThawOptionKey, kRestoreOptionKey, kForcePropertiesOptionKey}) {
+        if (SameNoCase(key, presetKey)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 std::vector<PresetCategoryChoice>
@@ -28,7 +41,8 @@ PresetCategoryChoices(const std::vector<CommandMapEntry>& commandEntries) {
         const std::string& section = entry.section;
         // The file's own sections are no categories: writing a layer's keys into
         // them would make new command entries or options of them.
-        bool known = section.empty() || SameNoCase(section, kCommandMapSection) ||
+        bool known = section.empty() || IsPresetKey(entry.pattern) ||
+                     SameNoCase(section, kCommandMapSection) ||
                      SameNoCase(section, kOptionsSection);
         for (const PresetCategoryChoice& choice : choices) {
             known = known || SameNoCase(choice.section, section);

@@ -14,7 +14,9 @@ struct PresetCategoryChoice {
 };
 
 // Schraffur, Bemassung and Text first, then each section the entries of [Befehle]
-// name that is none of theirs, once, in the order of first mention.
+// name that is none of theirs, once, in the order of first mention. The file's
+// own sections are none, nor the value of a key that is no command pattern but
+// one of the keys of a category or of [Optionen] (Layerfarbe=3).
 std::vector<PresetCategoryChoice>
 PresetCategoryChoices(const std::vector<CommandMapEntry>& commandEntries);
 

@@ -22,5 +22,7 @@ PromptOutcome AskLayerName(const std::string& word, const std::string& offered, 
 PromptOutcome AskLayerColor(const std::string& word, const std::string& offered,
                             std::string& color);
 
-// The colour index the text names, 1 to 255 in decimal digits; 0 when it names none.
+// The colour index a typed answer names, 1 to 255 in decimal digits; 0 when it
+// names none. Stricter than the reading of a stored colour text: an answer is
+// taken only in the form in which it is stored.
 int ColorIndexOf(const std::string& text);

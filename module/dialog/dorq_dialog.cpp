@@ -7,6 +7,7 @@
 
 #include "layers/layer_name_check.h"
 #include "hostapi/cmdline.h"
+#include "presets/preset_color.h"
 #include "presets/preset_file.h"
 #include "presets/preset_file_update.h"
 #include "presets/preset_names.h"
@@ -81,8 +82,8 @@ BOOL CDorq_Dialog::OnInitDialog() {
         return FALSE;
     }
     for (const PresetField& field : kFields) {
-        SetControlText(field.controlId,
-                       ReadPresetValue(m_presetFilePath, field.section, field.key));
+        const std::string value = ReadPresetValue(m_presetFilePath, field.section, field.key);
+        SetControlText(field.controlId, IsNameField(field) ? value : PresetColourDigits(value));
     }
     // False: the dialog manager leaves the keyboard focus where it is.
     return FALSE;

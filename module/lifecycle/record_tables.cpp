@@ -47,16 +47,17 @@ void UnregisterClassRecord(const RecordTable<ClassRecord>& table, ClassRecord& r
 } // namespace
 
 int RegisterClassRecords(const RecordTable<ClassRecord>& table) {
-    int count = 0;
+    int records = 0;
+    int registered = 0;
     table.ForEach([&](ClassRecord& record) {
-        record.classInitialiser();
-        record.registered = true;
-        ++count;
+        record.registered = record.classInitialiser();
+        registered += record.registered ? 1 : 0;
+        ++records;
     });
-    if (count >= 1) {
+    if (records >= 1) {
         acrxBuildClassHierarchy();
     }
-    return count;
+    return registered;
 }
 
 void UnregisterClassRecords(const RecordTable<ClassRecord>& table) {

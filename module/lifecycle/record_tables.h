@@ -19,7 +19,11 @@ struct CommandRecord {
 
 struct ClassRecord {
     AcRxClass* (*classAccessor)();
-    void (*classInitialiser)();
+    // True when the class is registered as this module's own afterwards; false
+    // when the host refused it or a class of that name belongs to someone else.
+    bool (*classInitialiser)();
+    // Set only for a class the module registered itself: the unload removes
+    // nothing else.
     bool registered;
 };
 
@@ -51,9 +55,10 @@ template <class R> struct RecordTable {
 // most one character less than this and the terminator are kept.
 constexpr int kResourceNameBufferSize = 132;
 
-// Calls each record's initialiser and marks it registered; builds the class tree
-// once after the last record, and not at all for a table without records.
-// Returns the count of records registered.
+// Calls each record's initialiser and marks the record registered when the
+// initialiser registered its class; builds the class tree once after the last
+// record, and not at all for a table without records. Returns the count of
+// records registered.
 int RegisterClassRecords(const RecordTable<ClassRecord>& table);
 // Removes each registered class, the classes derived from it first.
 void UnregisterClassRecords(const RecordTable<ClassRecord>& table);

@@ -2,6 +2,7 @@
 
 #include "dialog/layervorgabe_command.h"
 #include "presets/preset_names.h"
+#include "presets/preset_text.h"
 
 #include <string.h>
 #include <windows.h>
@@ -24,6 +25,18 @@ const Category categories[] = {
     {kDimensionSection, dimensionCommands},
     {kTextSection, textCommands},
 };
+
+const char* const neverTakenByPattern[] = {
+    // They set the current layer.
+    "CLAYER", "LAYER", "-LAYER",
+    // They write the drawing, its current layer with it, or end the session.
+    "SAVE", "SAVEAS", "DXFOUT", "QUIT",
+    // They report the drawing as it is.
+    "LAYLIST", "LIST", "ENTLIST"};
+
+bool IsPattern(const std::string& key) {
+    return key.find_first_of("*?") != std::string::npos;
+}
 
 } // namespace
 
@@ -49,4 +62,35 @@ bool IsModuleCommand(const char* commandName) {
         ++commandName;
     }
     return lstrcmpiA(commandName, kLayervorgabeCommandName) == 0;
+}
+
+bool IsNeverTakenByPattern(const char* commandName) {
+    if (!commandName) {
+        return false;
+    }
+    const std::string name = UpperText(commandName);
+    for (const char* command : neverTakenByPattern) {
+        if (name == command) {
+            return true;
+        }
+    }
+    return false;
+}
+
+const CommandMapEntry* UserCommandEntry(const std::vector<CommandMapEntry>& entries,
+                                        const char* commandName, bool startedInsideAnother) {
+    const bool patternsTakeIt = !startedInsideAnother && !IsNeverTakenByPattern(commandName);
+    for (const CommandMapEntry& entry : entries) {
+        if ((patternsTakeIt || !IsPattern(entry.pattern)) &&
+            MatchesCommandPattern(entry.pattern.c_str(), commandName)) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+bool IsOwnSectionOfFile(const std::string& section) {
+    // The profile functions find a section without regard to case.
+    const std::string upper = UpperText(section);
+    return upper == UpperText(kCommandMapSection) || upper == UpperText(kOptionsSection);
 }

@@ -3,6 +3,7 @@
 #include "dialog/layervorgabe_command.h"
 #include "layers/layer_operations.h"
 #include "presets/command_map.h"
+#include "presets/preset_color.h"
 #include "presets/preset_file.h"
 #include "presets/preset_lookup.h"
 #include "presets/preset_options.h"
@@ -10,7 +11,7 @@
 #include "reactor/preset_properties.h"
 #include "reactor/switch_notices.h"
 
-#include <stdlib.h>
+#include <vector>
 
 namespace {
 
@@ -29,6 +30,7 @@ AcRxClass* FindRegisteredClass() {
 } // namespace
 
 AcRxClass* DorqCommandReactor::s_desc = nullptr;
+AcRxClass* DorqCommandReactor::s_ownClass = nullptr;
 
 DorqCommandReactor::DorqCommandReactor(bool autoAttach) : m_attached(autoAttach) {
     if (!autoAttach) {
@@ -56,19 +58,21 @@ AcRxClass* DorqCommandReactor::isA() const {
     return desc();
 }
 
-void DorqCommandReactor::InitRuntimeClass() {
+bool DorqCommandReactor::InitRuntimeClass() {
     // A class of this name that is not the one this module registered belongs to
     // someone else; taking it over would hand the module's objects to foreign code.
     AcRxClass* registered = FindRegisteredClass();
     if (registered) {
-        if (registered == s_desc) {
-            return;
+        if (registered == s_ownClass) {
+            return true;
         }
         acrx_abort("Class mismatch");
-        return;
+        return false;
     }
-    s_desc = newAcRxClass(kClassName, kParentName, 1, &DorqCommandReactor::CreateInstance, nullptr,
-                          nullptr);
+    s_ownClass = newAcRxClass(kClassName, kParentName, 1, &DorqCommandReactor::CreateInstance,
+                              nullptr, nullptr);
+    s_desc = s_ownClass;
+    return s_ownClass != nullptr;
 }
 
 AcRxObject* DorqCommandReactor::CreateInstance() {
@@ -106,6 +110,8 @@ bool DorqCommandReactor::IsAttached() const {
 
 void DorqCommandReactor::commandWillStart(const char* cmdStr) {
     AcEditorReactor::commandWillStart(cmdStr);
+    const bool startedInsideAnother = m_runningCommands > 0;
+    ++m_runningCommands;
     if (const char* section = PresetSectionOfCommand(cmdStr)) {
         // A missing preset file leads the user into the same dialog as the command.
         SwitchLayer(LookupLayerPreset(section, &LayervorgabeCommand), GetPresetFilePath(), cmdStr);
@@ -113,76 +119,103 @@ void DorqCommandReactor::commandWillStart(const char* cmdStr) {
     }
     // The user's own commands cost a file search and a section read, but only
     // for names outside the fixed table, and never for the module's own commands.
-    if (IsModuleCommand(cmdStr)) {
-        return;
-    }
-    const std::string path = GetPresetFilePath();
-    if (!PresetFileExists(path)) {
-        return;
-    }
-    const std::string section = MappedSectionOfCommand(path, cmdStr);
-    if (!section.empty()) {
-        SwitchLayer(LookupLayerPresetInFile(path, section.c_str()), path, cmdStr);
+    if (!IsModuleCommand(cmdStr)) {
+        SwitchToUserCommandLayer(cmdStr, startedInsideAnother);
     }
 }
 
 void DorqCommandReactor::commandEnded(const char* cmdStr) {
     AcEditorReactor::commandEnded(cmdStr);
-    EndSwitch(cmdStr);
+    EndCommand(cmdStr);
 }
 
 void DorqCommandReactor::commandCancelled(const char* cmdStr) {
     AcEditorReactor::commandCancelled(cmdStr);
-    EndSwitch(cmdStr);
+    EndCommand(cmdStr);
 }
 
 void DorqCommandReactor::commandFailed(const char* cmdStr) {
     AcEditorReactor::commandFailed(cmdStr);
-    EndSwitch(cmdStr);
+    EndCommand(cmdStr);
+}
+
+void DorqCommandReactor::SwitchToUserCommandLayer(const char* commandName,
+                                                  bool startedInsideAnother) {
+    const std::string path = GetPresetFilePath();
+    if (!PresetFileExists(path)) {
+        return;
+    }
+    const std::vector<CommandMapEntry> entries = ReadCommandMap(path);
+    const CommandMapEntry* entry = UserCommandEntry(entries, commandName, startedInsideAnother);
+    if (!entry) {
+        return;
+    }
+    // Read as a category, [Befehle] or [Optionen] would make a layer of whatever
+    // keys they hold.
+    if (IsOwnSectionOfFile(entry->section)) {
+        SayEntryNamesNoCategory(entry->pattern, entry->section, GetCurrentLayerName());
+        return;
+    }
+    SwitchLayer(LookupLayerPresetInFile(path, entry->section.c_str()), path, commandName);
 }
 
 namespace {
 
+// What the preset gives a layer beyond its name, read once per start.
+struct PresetLayerValues {
+    int colourIndex; // 1 to 255; 0 when the preset's text means none
+    PresetProperties properties;
+};
+
+// Says the lines of properties that were given to a layer.
+void SayPropertyNotices(const PresetLayerValues& values, const std::string& name,
+                        bool linetypeFound) {
+    for (const std::string& notice : values.properties.notices) {
+        Say(notice);
+    }
+    if (!linetypeFound) {
+        Say(LinetypeNotFoundNotice(values.properties.layer.linetype, name));
+    }
+}
+
 // Creates the preset layer with the preset's colour and properties unless the
-// drawing has it; with EigenschaftenErzwingen=1 an existing one is given them.
-// False when the host refused the name; every line a user needs is printed.
-bool ProvidePresetLayer(const LayerPreset& preset, const PresetOptions& options,
-                        const std::string& currentLayer) {
+// drawing has it. False when the host refused the name; every line a user needs
+// is printed.
+bool ProvidePresetLayer(const LayerPreset& preset, const PresetLayerValues& values,
+                        const std::string& currentLayer, bool& existing) {
     const std::string& name = preset.name;
-    // Read as atoi reads, but a number beyond the range of an int stays out of
-    // range: the run time's atoi wraps it, so "4294967299" would become 3.
-    const long colour = strtol(preset.colour.c_str(), nullptr, 10);
-    const bool colourIsIndex = colour >= 1 && colour <= 255;
-    const PresetProperties properties = ParsePresetProperties(preset);
     bool linetypeFound = true;
     const EnsuredLayer ensured =
-        EnsureLayer(name.c_str(), colourIsIndex ? static_cast<int>(colour) : kFallbackLayerColour,
-                    properties.layer, linetypeFound);
+        EnsureLayer(name.c_str(), values.colourIndex ? values.colourIndex : kFallbackLayerColour,
+                    values.properties.layer, linetypeFound);
+    existing = ensured == EnsuredLayer::kExisting;
     if (ensured == EnsuredLayer::kRefused) {
         SayNameRefused(name, currentLayer);
         return false;
     }
-    if (ensured == EnsuredLayer::kCreated && !colourIsIndex) {
-        SayColourInvalid(preset.colour, name);
+    if (ensured == EnsuredLayer::kCreated) {
+        if (!values.colourIndex) {
+            SayColourInvalid(preset.colour, name);
+        }
+        SayPropertyNotices(values, name, linetypeFound);
     }
-    // The colour and the properties count for a layer the switch creates, and for
-    // an existing one only when the options say so.
-    const bool forcing = ensured == EnsuredLayer::kExisting && options.forceProperties;
+    return true;
+}
+
+// With EigenschaftenErzwingen=1 an existing preset layer that was made current
+// is given the preset's colour and properties.
+void ForcePresetLayer(const LayerPreset& preset, const PresetLayerValues& values) {
+    const std::string& name = preset.name;
+    bool linetypeFound = true;
     const bool forced =
-        forcing && ForceLayerPreset(name.c_str(), colourIsIndex ? static_cast<int>(colour) : 0,
-                                    properties.layer, linetypeFound);
-    if (ensured == EnsuredLayer::kCreated || forcing) {
-        for (const std::string& notice : properties.notices) {
-            Say(notice);
-        }
-        if (!linetypeFound) {
-            Say(LinetypeNotFoundNotice(properties.layer.linetype, name));
-        }
+        ForceLayerPreset(name.c_str(), values.colourIndex, values.properties.layer, linetypeFound);
+    if (!values.colourIndex) {
+        SayColourKept(preset.colour, name);
     }
+    SayPropertyNotices(values, name, linetypeFound);
     if (forced) {
         Say(PropertiesForcedNotice(name));
     }
-    return true;
 }
 
 } // namespace
@@ -195,11 +228,14 @@ void DorqCommandReactor::SwitchLayer(const LayerPreset& preset, const std::strin
     }
     const PresetOptions options = ReadPresetOptions(presetPath);
     const std::string current = GetCurrentLayerName();
-    if (!ProvidePresetLayer(preset, options, current)) {
+    const PresetLayerValues values{PresetColourIndex(preset.colour), ParsePresetProperties(preset)};
+    bool existing = false;
+    if (!ProvidePresetLayer(preset, values, current, existing)) {
         return;
     }
     switch (SwitchToLayer(name.c_str(), options.thawPresetLayer)) {
     case LayerSwitch::kFrozen:
+        // A layer the switch leaves alone keeps its properties too.
         SayLayerFrozen(name, current);
         return;
     case LayerSwitch::kFailed:
@@ -213,6 +249,10 @@ void DorqCommandReactor::SwitchLayer(const LayerPreset& preset, const std::strin
     case LayerSwitch::kSwitched:
         break;
     }
+    if (existing && options.forceProperties) {
+        ForcePresetLayer(preset, values);
+    }
+    m_switchedLayer = MarkCurrentLayer();
     // Only a switch that was made is undone at the end; a start that left the
     // layer alone must not have its command's end put some older layer back.
     // A preset command inside another one (or the same start told twice) keeps
@@ -224,12 +264,18 @@ void DorqCommandReactor::SwitchLayer(const LayerPreset& preset, const std::strin
     }
 }
 
-void DorqCommandReactor::EndSwitch(const char* commandName) {
+void DorqCommandReactor::EndCommand(const char* commandName) {
+    if (m_runningCommands > 0) {
+        --m_runningCommands;
+    }
     // Only the end of the command that made the switch undoes it; the user's own
     // layer changes in other commands stay.
     if (m_switchCommand.empty() || !commandName || m_switchCommand != commandName) {
         return;
     }
-    MakeLayerCurrent(m_rememberedLayer.c_str());
     m_switchCommand.clear();
+    // A layer the user made current during the command is the user's choice.
+    if (MarkCurrentLayer() == m_switchedLayer) {
+        MakeLayerCurrent(m_rememberedLayer.c_str());
+    }
 }

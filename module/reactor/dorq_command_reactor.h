@@ -4,6 +4,7 @@
 #pragma once
 #include "hostapi/editor.h"
 #include "presets/preset_lookup.h"
+#include "reactor/current_layer_mark.h"
 
 #include <string>
 
@@ -25,7 +26,8 @@ public:
     virtual bool IsAttached() const;
 
     static AcRxClass* desc();
-    static void InitRuntimeClass();
+    // True when the class is registered and is this module's own.
+    static bool InitRuntimeClass();
     static AcRxObject* CreateInstance();
 
     // What a test may look at.
@@ -33,15 +35,25 @@ public:
     const std::string& switchCommand() const { return m_switchCommand; }
 
 private:
+    void SwitchToUserCommandLayer(const char* commandName, bool startedInsideAnother);
     void SwitchLayer(const LayerPreset& preset, const std::string& presetPath,
                      const char* commandName);
-    void EndSwitch(const char* commandName);
+    void EndCommand(const char* commandName);
 
     bool m_attached;
     std::string m_rememberedLayer;
     // The preset command whose start made the switch that is still outstanding;
     // empty when none is.
     std::string m_switchCommand;
+    // The layer the latest switch made current: the end puts the remembered
+    // layer back only while this one is still current, so a layer the user made
+    // current in between stays.
+    CurrentLayerMark m_switchedLayer;
+    // Commands started and not yet over; a start while one runs is transparent.
+    int m_runningCommands = 0;
 
     static AcRxClass* s_desc;
+    // The class this module registered; a class of the same name found in the
+    // host is someone else's unless it is this one.
+    static AcRxClass* s_ownClass;
 };

@@ -29,3 +29,16 @@ void SayColourInvalid(const std::string& colourText, const std::string& name) {
     acutPrintf("\nFarbe \"%s\" f\xFCr Layer \"%s\" ist ung\xFCltig (erwartet 1 bis 255): Farbe %d.",
                colourText.c_str(), name.c_str(), kFallbackLayerColour);
 }
+
+void SayColourKept(const std::string& colourText, const std::string& name) {
+    acutPrintf("\nFarbe \"%s\" f\xFCr Layer \"%s\" ist ung\xFCltig (erwartet 1 bis 255): der Layer "
+               "beh\xE4lt seine Farbe.",
+               colourText.c_str(), name.c_str());
+}
+
+void SayEntryNamesNoCategory(const std::string& pattern, const std::string& section,
+                             const std::string& currentLayer) {
+    acutPrintf("\nDer Eintrag \"%s=%s\" in [Befehle] nennt keine Kategorie: der Befehl zeichnet "
+               "auf Layer \"%s\".",
+               pattern.c_str(), section.c_str(), currentLayer.c_str());
+}

@@ -13,3 +13,8 @@ void SayLayerFrozen(const std::string& name, const std::string& currentLayer);
 void SayLayerOff(const std::string& name);
 void SayLayerThawed(const std::string& name);
 void SayColourInvalid(const std::string& colourText, const std::string& name);
+// The colour of a forced preset is no index: the existing layer keeps its own.
+void SayColourKept(const std::string& colourText, const std::string& name);
+// A [Befehle] entry whose value is one of the file's own sections, not a category.
+void SayEntryNamesNoCategory(const std::string& pattern, const std::string& section,
+                             const std::string& currentLayer);

@@ -369,6 +369,56 @@ TEST_F(LayervorgabeCmdline, TheFilesOwnSectionsAreNoCategories) {
     EXPECT_EQ(file, scene::ReadPresets());
 }
 
+// A category's or the options' keys written into [Befehle] are no command
+// patterns: their values are no categories, in any case of the key.
+TEST_F(LayervorgabeCmdline, KeysOfACategoryInsideBefehleOfferNoCategory) {
+    const char* const keys[] = {
+        "Layerfarbe", "Layername",    "LAYERFARBE", "Linientyp",     "Linienstaerke",
+        "Plotten",    "Beschreibung", "Auftauen",   "Zuruecksetzen", "EigenschaftenErzwingen"};
+    for (const char* key : keys) {
+        const std::string file = std::string("[Befehle]\r\nXLINE=HilfslinienLayer\r\n") + key +
+                                 "=3\r\n  " + key + "  =  KeinLayer  \r\n";
+        scene::WritePresets(file);
+        EXPECT_EQ(kHostCommandCancelled, scene::RunCommand("-LAYERVORGABE", {"3", "K", "ESC"}))
+            << key;
+        EXPECT_EQ(3, TranscriptCount("Kategorie eingeben [Schraffur/Bemassung/Text/"
+                                     "HilfslinienLayer/?] <Schraffur>: "))
+            << key << ":\n"
+            << Transcript();
+        EXPECT_EQ(1, TranscriptCount("Unbekannte Kategorie \"3\"")) << key;
+        EXPECT_EQ(1, TranscriptCount("Unbekannte Kategorie \"K\"")) << key;
+        EXPECT_EQ(file, scene::ReadPresets()) << key;
+        NextCase();
+    }
+    // A key that merely begins like one is a command's name.
+    scene::WritePresets("[Befehle]\r\nLayerfarbeX=EigeneLayer\r\n");
+    EXPECT_EQ(kHostCommandCancelled, scene::RunCommand("-LAYERVORGABE", {"ESC"}));
+    EXPECT_EQ(1, TranscriptCount("[Schraffur/Bemassung/Text/EigeneLayer/?]")) << Transcript();
+}
+
+// The colour offered is the stored one as the switch reads it, in digits.
+TEST_F(LayervorgabeCmdline, TheOfferedColourIsTheStoredOneAsTheSwitchReadsIt) {
+    struct Case {
+        const char* stored;
+        const char* offered;
+    };
+    const Case cases[] = {
+        {"4", "4"},   {"12abc", "12"}, {" 5", "5"},  {"+2", "2"},         {"007", "7"},
+        {"300", "3"}, {"0", "3"},      {"rot", "3"}, {"4294967299", "3"},
+    };
+    for (const Case& c : cases) {
+        scene::WritePresets(std::string("[BemassungsLayer]\r\nLayername=Bem\r\nLayerfarbe=") +
+                            c.stored + "\r\n");
+        EXPECT_EQ(kHostCommandEnded, scene::RunCommand("-LAYERVORGABE", {"B", "", ""})) << c.stored;
+        EXPECT_EQ(1, TranscriptCount(std::string("Farbe f\xFCr Bemassung eingeben (1-255) <") +
+                                     c.offered + ">: "))
+            << c.stored << ":\n"
+            << Transcript();
+        EXPECT_EQ(c.offered, Value("BemassungsLayer", "Layerfarbe")) << c.stored;
+        NextCase();
+    }
+}
+
 TEST_F(LayervorgabeCmdline, QuestionMarkWithoutAFileListsNothingSet) {
     EXPECT_EQ(kHostCommandCancelled, scene::RunCommand("-LAYERVORGABE", {"?", "ESC"}));
     EXPECT_EQ(3, TranscriptCount("Layer nicht gesetzt, Farbe nicht gesetzt")) << Transcript();

@@ -102,18 +102,20 @@ enum TestClass { kBase, kDerived, kLeaf, kTestClasses };
 std::string theClassNames[kTestClasses];
 AcRxClass* theClasses[kTestClasses];
 
-void InitClass(TestClass which, const char* parent) {
+// The host refuses a name it holds already: the class is then someone else's.
+bool InitClass(TestClass which, const char* parent) {
     theClasses[which] =
         newAcRxClass(theClassNames[which].c_str(), parent, 1, nullptr, nullptr, nullptr);
+    return theClasses[which] != nullptr;
 }
-void InitBase() {
-    InitClass(kBase, "AcRxObject");
+bool InitBase() {
+    return InitClass(kBase, "AcRxObject");
 }
-void InitDerived() {
-    InitClass(kDerived, theClassNames[kBase].c_str());
+bool InitDerived() {
+    return InitClass(kDerived, theClassNames[kBase].c_str());
 }
-void InitLeaf() {
-    InitClass(kLeaf, theClassNames[kDerived].c_str());
+bool InitLeaf() {
+    return InitClass(kLeaf, theClassNames[kDerived].c_str());
 }
 AcRxClass* BaseDesc() {
     return theClasses[kBase];
@@ -215,6 +217,31 @@ TEST(ClassRecords, TableWithoutRecordsBuildsNoHierarchy) {
         UnregisterClassRecords(TableOf(tables[i]));
         EXPECT_EQ(0, hostClassCallCount(kHostDeleteClass));
     }
+}
+
+// A class of the record's name that was there before belongs to someone else: the
+// record is not marked, and neither its unload nor the tree touches that class.
+TEST(ClassRecords, AClassOfTheSameNameFromElsewhereIsNeitherMarkedNorRemoved) {
+    theClassNames[kBase] = "DorqTakenBase";
+    theClassNames[kDerived] = "DorqTakenDerived";
+    AcRxClass* other = newAcRxClass("DorqTakenBase", "AcRxObject", 1, nullptr, nullptr, nullptr);
+    ASSERT_NE(nullptr, other);
+    theClasses[kBase] = nullptr;
+    theClasses[kDerived] = nullptr;
+    std::vector<ClassRecord> records = {MakeClassRecord(kBase), MakeClassRecord(kDerived)};
+    std::vector<ClassRecord*> slots = {nullptr, &records[0], &records[1], nullptr};
+    hostResetCounters();
+    EXPECT_EQ(1, RegisterClassRecords(TableOf(slots))) << "only the derived class is the table's";
+    EXPECT_FALSE(records[0].registered);
+    EXPECT_TRUE(records[1].registered);
+    EXPECT_STREQ("DorqTakenBase", hostClassParentName("DorqTakenDerived"));
+    UnregisterClassRecords(TableOf(slots));
+    EXPECT_EQ(std::string::npos, std::string(hostLastClassRefusal()).find("deleteAcRxClass"))
+        << hostLastClassRefusal();
+    EXPECT_EQ(1, hostClassCallCount(kHostDeleteClass));
+    EXPECT_FALSE(hostClassRegistered("DorqTakenDerived"));
+    EXPECT_TRUE(hostClassRegistered("DorqTakenBase")) << "the other's class was removed";
+    deleteAcRxClass(other);
 }
 
 TEST(ClassRecords, OnlyRegisteredRecordsAreRemoved) {

@@ -32,7 +32,9 @@ std::string ColourLine(const char* colour) {
 }
 // Parts of the lines above; each shows up only where its line is expected.
 const char* const kNoticeParts[] = {": der Befehl zeichnet auf Layer",
-                                    "ist ausgeschaltet:", "(erwartet 1 bis 255)"};
+                                    "ist ausgeschaltet:", "(erwartet 1 bis 255)", "angeglichen",
+                                    "beh\xE4lt"};
+const char kForced[] = "[Optionen]\r\nEigenschaftenErzwingen=1\r\n";
 
 // The preset layer after the hatch; a null name: the drawing lacks it.
 struct PresetLayer {
@@ -135,6 +137,25 @@ TEST_F(ModuleFixture, PresetsThatCannotWorkSaySoOnceAndTheHatchGoesOn) {
          "\nLayer schon vorhanden !",
          "Schraffur",
          {"Schraffur", 7, false, false, false}},
+        {"forced onto a layer frozen with -LAYER: left as it is",
+         std::string("Layername=Schraffur\r\nLayerfarbe=3\r\n") + kForced,
+         {"Neu", "Schraffur", "FRieren", "Schraffur", ""},
+         kFrozenLine,
+         "0",
+         {"Schraffur", 7, true, false, false}},
+        {"forced colour 65537 for a layer that exists: kept, and said",
+         std::string("Layername=Schraffur\r\nLayerfarbe=65537\r\n") + kForced,
+         {"Neu", "Schraffur", ""},
+         "\nLayer schon vorhanden !\nFarbe \"65537\" f\xFCr Layer \"Schraffur\" ist ung\xFCltig "
+         "(erwartet 1 bis 255): der Layer beh\xE4lt seine Farbe.",
+         "Schraffur",
+         {"Schraffur", 7, false, false, false}},
+        {"forced colour \" 5abc\" for a layer that exists",
+         std::string("Layername=Schraffur\r\nLayerfarbe= 5abc\r\n") + kForced,
+         {"Neu", "Schraffur", ""},
+         "\nLayer schon vorhanden !\nEigenschaften von Layer \"Schraffur\" angeglichen.",
+         "Schraffur",
+         {"Schraffur", 5, false, false, false}},
     };
     for (const Case& c : cases) {
         hostNewDrawing();

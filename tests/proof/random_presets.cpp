@@ -76,6 +76,12 @@ bool Matches(const char* pattern, const char* name) {
            Matches(pattern + 1, name + 1);
 }
 
+// [Befehle] and [Optionen] are refused as a category with one line.
+bool IsOwnSection(const std::string& section) {
+    return lstrcmpiA(section.c_str(), "Befehle") == 0 ||
+           lstrcmpiA(section.c_str(), "Optionen") == 0;
+}
+
 bool PresetFileThere() {
     return GetFileAttributesA(PresetPath().c_str()) != INVALID_FILE_ATTRIBUTES;
 }
@@ -172,6 +178,12 @@ std::string MappedSection(const char* command) {
         }
         const std::string key = Trimmed(std::string(line, size_t(equals - line)));
         const std::string section = Trimmed(equals + 1);
+        // A key with '*' or '?' never takes the host's commands that set the
+        // current layer themselves, such as CLAYER.
+        const bool pattern = key.find_first_of("*?") != std::string::npos;
+        if (pattern && lstrcmpiA(command, "CLAYER") == 0) {
+            continue;
+        }
         if (!key.empty() && !section.empty() && Matches(key.c_str(), command)) {
             return section;
         }
@@ -181,7 +193,7 @@ std::string MappedSection(const char* command) {
 
 ExpectedStart ExpectedAtStart(const std::string& section) {
     const std::string current = CurrentLayer();
-    if (section.empty() || !PresetFileThere()) {
+    if (section.empty() || !PresetFileThere() || IsOwnSection(section)) {
         return {current, false};
     }
     std::string name = Read(section.c_str(), "Layername");
@@ -207,8 +219,9 @@ bool RestoresPreviousLayer() {
 }
 
 bool StartIsSilent(const std::string& section) {
-    return section.empty() || (PresetFileThere() && !Read(section.c_str(), "Layername").empty() &&
-                               !Read(section.c_str(), "Layerfarbe").empty());
+    return section.empty() || IsOwnSection(section) ||
+           (PresetFileThere() && !Read(section.c_str(), "Layername").empty() &&
+            !Read(section.c_str(), "Layerfarbe").empty());
 }
 
 } // namespace scene

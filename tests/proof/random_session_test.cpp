@@ -286,8 +286,9 @@ private:
         return what + (complete ? "" : how <= 90 ? " cancelled" : " with a bad point");
     }
 
-    // CLAYER may be mapped too: its start switches, it sets the layer typed, and
-    // its end puts back the layer before both unless [Optionen] keeps it.
+    // CLAYER may be mapped too (by its own name; a pattern never takes it): its
+    // start switches, it sets the layer typed, and its end puts back the layer
+    // before both unless [Optionen] keeps it or the layer typed is another one.
     std::string ClayerStep() {
         const std::string name = RandomLayerName(m_random);
         const std::string section = m_loaded ? MappedSection("CLAYER") : "";
@@ -298,8 +299,10 @@ private:
             hostGetLayerInfo(name.c_str(), &layer) && !layer.frozen) {
             during = layer.name;
         }
-        const std::string expected =
-            start.switched && RestoresPreviousLayer() ? CurrentLayer() : during;
+        const bool userChoseAnother = lstrcmpiA(during.c_str(), start.layer.c_str()) != 0;
+        const std::string expected = start.switched && RestoresPreviousLayer() && !userChoseAnother
+                                         ? CurrentLayer()
+                                         : during;
         const bool silent = !m_loaded || StartIsSilent(section);
         std::string what = Command("CLAYER", {name}, expected) + " " + name;
         if (silent && hostUiWindowCount() != 0) {

@@ -177,4 +177,57 @@ TEST_F(PresetLayerProperties, ForcedPropertiesSayOnlyWhatTheyChanged) {
                                                                    << StartLines();
 }
 
+// Forcing gives the preset only to a layer the switch makes current, and a colour
+// that is no index leaves the layer its own with a line, as for a new layer.
+TEST_F(PresetLayerProperties, ForcingLeavesAFrozenLayerAloneAndSaysWhenItKeepsTheColour) {
+    const std::string forced = "\nEigenschaften von Layer \"Schraffur\" angeglichen.";
+    const auto kept = [](const std::string& colour) {
+        return "\nFarbe \"" + colour +
+               "\" f\xFCr Layer \"Schraffur\" ist ung\xFCltig (erwartet 1 bis 255): der Layer "
+               "beh\xE4lt seine Farbe.";
+    };
+    struct Case {
+        const char* what;
+        std::string colour;
+        std::string options; // besides EigenschaftenErzwingen=1
+        bool frozen;
+        int colourAfter;
+        bool applied;      // the linetype was given
+        std::string lines; // after "Layer schon vorhanden !"
+        const char* drawnOn;
+    };
+    const Case cases[] = {
+        {"frozen, not thawed: left as it is", "1", "", true, 4, false,
+         "\nLayer \"Schraffur\" ist gefroren: der Befehl zeichnet auf Layer \"0\".", "0"},
+        {"frozen, Auftauen=1: thawed, then forced", "1", "Auftauen=1\r\n", true, 1, true,
+         "\nLayer \"Schraffur\" wurde getaut und eingeschaltet." + forced, "Schraffur"},
+        {"colour 300", "300", "", false, 4, true, kept("300") + forced, "Schraffur"},
+        {"colour 0", "0", "", false, 4, true, kept("0") + forced, "Schraffur"},
+        {"colour rot", "rot", "", false, 4, true, kept("rot") + forced, "Schraffur"},
+        {"colour 4294967299 does not wrap to 3", "4294967299", "", false, 4, true,
+         kept("4294967299") + forced, "Schraffur"},
+        {"colour 12abc is 12, as at the switch", "12abc", "", false, 12, true, forced, "Schraffur"},
+    };
+    for (const Case& c : cases) {
+        hostNewDrawing();
+        hostClearTranscript();
+        WritePresets("[SchraffurLayer]\r\nLayername=Schraffur\r\nLayerfarbe=" + c.colour +
+                     "\r\nLinientyp=GESTRICHELT\r\n[Optionen]\r\nEigenschaftenErzwingen=1\r\n" +
+                     c.options);
+        ASSERT_TRUE(hostCreateLayer("Schraffur", 4)) << c.what;
+        if (c.frozen) {
+            ASSERT_TRUE(hostSetLayerFrozen("Schraffur", true)) << c.what;
+        }
+        EXPECT_EQ(kHostCommandEnded, RunCommand("HATCH", {"1,1"})) << c.what;
+        const HostLayerInfo layer = Layer("Schraffur");
+        EXPECT_EQ(c.colourAfter, layer.colorIndex) << c.what;
+        EXPECT_STREQ(c.applied ? "GESTRICHELT" : "Continuous", layer.linetype) << c.what;
+        EXPECT_EQ(c.frozen && !c.applied, layer.frozen) << c.what;
+        EXPECT_EQ("\nLayer schon vorhanden !" + c.lines, StartLines()) << c.what;
+        EXPECT_EQ(c.drawnOn, LastEntityLayer()) << c.what;
+        EXPECT_EQ("0", CurrentLayer()) << c.what;
+        EXPECT_EQ("", LeftOver()) << c.what;
+    }
+}
+
 } // namespace

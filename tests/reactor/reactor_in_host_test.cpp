@@ -5,9 +5,12 @@
 
 #include "inspect/host_view_drawing.h"
 #include "inspect/ui_driver.h"
+#include "hostapi/editor.h"
 #include "hostapi/rxclass.h"
 #include "tests/support/module_in_host.h"
 #include "tests/support/host_reset.h"
+
+#include <memory>
 
 namespace {
 
@@ -331,19 +334,43 @@ protected:
     void SetUp() override { ResetHost(); }
 };
 
-// The reactor's class under a name someone else registered first.
-TEST_F(ReactorClass, AClassOfTheSameNameFromElsewhereIsAMismatch) {
-    AcRxClass* foreign =
-        newAcRxClass("DorqCommandReactor", "AcEditorReactor", 1, nullptr, nullptr, nullptr);
-    ASSERT_NE(foreign, nullptr);
-    const int aborts = hostAbortCount();
-    ASSERT_TRUE(hostLoadApp(ModulePath().c_str())) << hostLastLoadError();
-    EXPECT_EQ(aborts + 1, hostAbortCount());
-    EXPECT_STREQ("Class mismatch", hostLastAbortMessage());
-    hostUnloadApp(ModulePath().c_str());
-    if (hostClassRegistered("DorqCommandReactor")) {
-        deleteAcRxClass(foreign);
+// Another module's reactor class that happens to bear the module's class name.
+class OtherModulesReactor : public AcEditorReactor {
+public:
+    static AcRxClass* s_class;
+    static AcRxObject* Create() { return new OtherModulesReactor; }
+    AcRxClass* isA() const override { return s_class; }
+};
+AcRxClass* OtherModulesReactor::s_class = nullptr;
+
+// The reactor's class under a name someone else registered first: the load is
+// refused, and the unload leaves that class to its owner.
+TEST_F(ReactorClass, AClassOfTheSameNameFromElsewhereIsAMismatchAndStaysItsOwners) {
+    AcRxClass* other = newAcRxClass("DorqCommandReactor", "AcEditorReactor", 1,
+                                    &OtherModulesReactor::Create, nullptr, nullptr);
+    ASSERT_NE(other, nullptr);
+    OtherModulesReactor::s_class = other;
+    for (int cycle = 1; cycle <= 2; ++cycle) {
+        const int aborts = hostAbortCount();
+        ASSERT_TRUE(hostLoadApp(ModulePath().c_str())) << hostLastLoadError();
+        EXPECT_EQ(aborts + 1, hostAbortCount()) << "cycle " << cycle;
+        EXPECT_STREQ("Class mismatch", hostLastAbortMessage()) << "cycle " << cycle;
+        EXPECT_TRUE(hostUnloadApp(ModulePath().c_str())) << "cycle " << cycle;
+        EXPECT_EQ(0, hostEditorReactorCount()) << "cycle " << cycle;
+
+        ASSERT_TRUE(hostClassRegistered("DorqCommandReactor"))
+            << "cycle " << cycle << ": the unload deleted the other module's class";
+        EXPECT_EQ(other, acrxClassDictionary()->at("DorqCommandReactor")) << "cycle " << cycle;
+        EXPECT_STREQ("AcEditorReactor", hostClassParentName("DorqCommandReactor"))
+            << "cycle " << cycle;
+        std::unique_ptr<AcRxObject> made(other->create());
+        ASSERT_NE(made, nullptr) << "cycle " << cycle;
+        EXPECT_EQ(other, made->isA()) << "cycle " << cycle;
+        EXPECT_TRUE(made->isKindOf(AcEditorReactor::desc())) << "cycle " << cycle;
     }
+    deleteAcRxClass(other);
+    EXPECT_STREQ("", hostLastClassRefusal());
+    EXPECT_FALSE(hostClassRegistered("DorqCommandReactor"));
 }
 
 TEST_F(ReactorClass, LoadRegistersTheClassUnderItsParentAndUnloadRemovesIt) {

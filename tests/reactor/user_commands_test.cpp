@@ -2,10 +2,14 @@
 // command names and patterns to categories, the fixed table first.
 #include "tests/support/module_fixture.h"
 
+#include "inspect/dxf_api.h"
 #include "inspect/host_view_drawing.h"
 #include "inspect/ui_driver.h"
 #include "presets/command_map.h"
 #include "tests/support/module_in_host.h"
+#include "tests/support/test_files.h"
+
+#include <sstream>
 
 namespace {
 
@@ -208,6 +212,172 @@ TEST_F(UserCommands, TheDialogKeepsEverySectionAndKeyItDoesNotEdit) {
           "Linienstaerke=18", "Plotten=0", "Beschreibung=Schraffuren aller Geschosse",
           "Layername=Neu"}) {
         EXPECT_NE(std::string::npos, after.find(kept)) << kept << " lost in:\n" << after;
+    }
+}
+
+// The commands that set the current layer themselves, write the drawing or report
+// it: a key with '*' or '?' never takes them, a key of their own name does.
+TEST_F(UserCommands, APatternNeverTakesTheLayerFileAndInquiryCommands) {
+    const char* const commands[] = {"CLAYER", "LAYER", "-LAYER",  "SAVE", "SAVEAS",
+                                    "DXFOUT", "QUIT",  "LAYLIST", "LIST", "ENTLIST"};
+    for (const char* key : {"*", "??*", "*L*", "*S*", "*T"}) {
+        for (const char* command : commands) {
+            const std::string what = std::string(command) + " against " + key;
+            Fresh(std::string(kCategories) + "[Befehle]\r\n" + key + "=HilfslinienLayer\r\n");
+            const bool takes = MatchesCommandPattern(key, command);
+            hostNotifyEditor(kHostEventCommandWillStart, command);
+            EXPECT_EQ("0", CurrentLayer()) << what;
+            EXPECT_FALSE(HasLayer("Hilfslinien")) << what;
+            EXPECT_STREQ("", hostTranscript()) << what;
+            hostNotifyEditor(kHostEventCommandEnded, command);
+            // Without the exception the key would take it.
+            if (takes) {
+                Fresh(std::string(kCategories) + "[Befehle]\r\n" + command +
+                      "=HilfslinienLayer\r\n");
+                hostNotifyEditor(kHostEventCommandWillStart, command);
+                EXPECT_EQ("Hilfslinien", CurrentLayer()) << command << " by its own name";
+                hostNotifyEditor(kHostEventCommandEnded, command);
+                EXPECT_EQ("0", CurrentLayer()) << command << " by its own name";
+            }
+        }
+    }
+    // Every other command is still the pattern's.
+    Fresh(std::string(kCategories) + "[Befehle]\r\n*=HilfslinienLayer\r\n");
+    EXPECT_EQ(kHostCommandEnded, RunCommand("LINE", kLineAnswers));
+    EXPECT_EQ("Hilfslinien", LastEntityLayer());
+}
+
+// The saved drawing keeps the layer that is current, not a preset layer.
+TEST_F(UserCommands, ASaveUnderAPatternStoresTheUsersCurrentLayer) {
+    hostRegisterFileCommands();
+    Fresh(std::string(kCategories) + "[Befehle]\r\n*=HilfslinienLayer\r\n");
+    ASSERT_TRUE(hostCreateLayer("Meins", 2));
+    EXPECT_EQ(kHostCommandEnded, RunCommand("CLAYER", {"Meins"}));
+    EXPECT_EQ(kHostCommandEnded, RunCommand("LINE", kLineAnswers));
+    EXPECT_EQ("Hilfslinien", LastEntityLayer()) << "the pattern takes LINE";
+    const std::string folder = dorq_test::FreshFolder("muster_gespeichert");
+    const std::string file = folder + "\\muster.dxf";
+    for (const char* command : {"SAVE", "SAVEAS", "DXFOUT"}) {
+        DeleteFileA(file.c_str());
+        EXPECT_EQ(kHostCommandEnded, RunCommand(command, {file})) << command;
+        EXPECT_EQ("Meins", CurrentLayer()) << command;
+        std::istringstream lines(dorq_test::ReadRawFile(file));
+        std::string line, value;
+        while (std::getline(lines, line) && line.rfind("$CLAYER", 0) != 0) {
+        }
+        std::getline(lines, line); // the group code
+        std::getline(lines, value);
+        EXPECT_EQ("Meins\r", value) << command << ": the file's current layer";
+    }
+}
+
+// A layer the user makes current inside a switched command is the user's choice:
+// the command's end leaves it, for the commands of [Befehle] as for the fixed ones.
+TEST_F(UserCommands, ALayerTheUserMakesCurrentStaysCurrent) {
+    struct Case {
+        const char* what;
+        const char* entries;
+        const char* command;
+        Lines answers;
+        const char* layerAfter;
+    };
+    const Case cases[] = {
+        {"CLAYER under *", "*=HilfslinienLayer", "CLAYER", {"Meins"}, "Meins"},
+        {"-LAYER Setzen under *", "*=HilfslinienLayer", "-LAYER", {"Setzen", "Meins", ""}, "Meins"},
+        {"-LAYER Setzen under -*",
+         "-*=HilfslinienLayer",
+         "-LAYER",
+         {"Setzen", "Meins", ""},
+         "Meins"},
+        {"CLAYER by its own name", "CLAYER=HilfslinienLayer", "CLAYER", {"Meins"}, "Meins"},
+        {"-LAYER by its own name",
+         "-LAYER=HilfslinienLayer",
+         "-LAYER",
+         {"Setzen", "Meins", ""},
+         "Meins"},
+        {"CLAYER by its own name, the preset layer kept",
+         "CLAYER=HilfslinienLayer",
+         "CLAYER",
+         {""},
+         "0"},
+    };
+    for (const Case& c : cases) {
+        Fresh(std::string(kCategories) + "[Befehle]\r\n" + c.entries + "\r\n");
+        ASSERT_TRUE(hostCreateLayer("Meins", 2)) << c.what;
+        EXPECT_EQ(kHostCommandEnded, RunCommand(c.command, c.answers)) << c.what;
+        EXPECT_EQ(c.layerAfter, CurrentLayer()) << c.what;
+        EXPECT_EQ(std::string(), LeftOver()) << c.what;
+    }
+    // Under a pattern the prompt offers the layer that really is current.
+    Fresh(std::string(kCategories) + "[Befehle]\r\n*=HilfslinienLayer\r\n");
+    RunCommand("CLAYER", {""});
+    EXPECT_NE(std::string::npos, std::string(hostTranscript()).find("CLAYER eingeben <\"0\">"))
+        << hostTranscript();
+
+    // Inside a hatch, with the fixed table.
+    Fresh(kCategories);
+    ASSERT_TRUE(hostCreateLayer("Meins", 2));
+    hostNotifyEditor(kHostEventCommandWillStart, "HATCH");
+    EXPECT_EQ(kHostCommandEnded, RunCommand("'CLAYER", {"Meins"}));
+    hostNotifyEditor(kHostEventCommandEnded, "HATCH");
+    EXPECT_EQ("Meins", CurrentLayer()) << "the hatch's end undid the user's choice";
+}
+
+// A command that starts while another runs is transparent: a pattern does not take
+// it, its own name does.
+TEST_F(UserCommands, AStartInsideAnotherCommandIsTakenOnlyByItsOwnName) {
+    struct Case {
+        const char* entries;
+        const char* layerInside;
+    };
+    const Case cases[] = {
+        {"X*=HilfslinienLayer", "Schraffur"},      {"*=HilfslinienLayer", "Schraffur"},
+        {"X?INE=HilfslinienLayer", "Schraffur"},   {"XLINE=HilfslinienLayer", "Hilfslinien"},
+        {"xline=HilfslinienLayer", "Hilfslinien"},
+    };
+    for (const Case& c : cases) {
+        Fresh(std::string(kCategories) + "[Befehle]\r\n" + c.entries + "\r\n");
+        hostNotifyEditor(kHostEventCommandWillStart, "HATCH");
+        hostNotifyEditor(kHostEventCommandWillStart, "XLINE");
+        EXPECT_EQ(c.layerInside, CurrentLayer()) << c.entries;
+        hostNotifyEditor(kHostEventCommandEnded, "XLINE");
+        hostNotifyEditor(kHostEventCommandEnded, "HATCH");
+        EXPECT_EQ("0", CurrentLayer()) << c.entries;
+        // Once the hatch is over, the same start is no longer inside another.
+        hostNotifyEditor(kHostEventCommandWillStart, "XLINE");
+        EXPECT_EQ("Hilfslinien", CurrentLayer()) << c.entries << ", alone";
+        hostNotifyEditor(kHostEventCommandEnded, "XLINE");
+        EXPECT_EQ("0", CurrentLayer()) << c.entries << ", alone";
+    }
+}
+
+// [Befehle] and [Optionen] hold no layer preset, whatever keys they carry.
+TEST_F(UserCommands, AnEntryNamingTheFilesOwnSectionIsRefusedWithOneLine) {
+    struct Case {
+        const char* entry;
+        const char* shown; // the entry as the line names it
+    };
+    const Case cases[] = {
+        {"XLINE=Befehle", "XLINE=Befehle"},
+        {"XLINE=befehle", "XLINE=befehle"},
+        {"X*=Optionen", "X*=Optionen"},
+        {"XLINE =  OPTIONEN ", "XLINE=OPTIONEN"},
+    };
+    for (const Case& c : cases) {
+        Fresh(std::string(kCategories) + "[Befehle]\r\n" + c.entry +
+              "\r\nLayername=Hilfslinien\r\nLayerfarbe=8\r\n[Optionen]\r\nLayername=Optionen\r\n");
+        for (int start = 1; start <= 2; ++start) {
+            hostClearTranscript();
+            EXPECT_EQ(kHostCommandEnded, RunCommand("XLINE", {"0,0", "5,5", ""})) << c.entry;
+            const std::string line = std::string("\nDer Eintrag \"") + c.shown +
+                                     "\" in [Befehle] nennt keine Kategorie: der Befehl "
+                                     "zeichnet auf Layer \"0\".";
+            EXPECT_EQ(1, TranscriptCount(line)) << c.entry << ", start " << start << ":\n"
+                                                << hostTranscript();
+            EXPECT_EQ("0", LastEntityLayer()) << c.entry;
+        }
+        EXPECT_EQ(1, hostLayerCount()) << c.entry << ": a layer was made of the section's keys";
+        EXPECT_EQ(Lines{}, WindowsShown()) << c.entry;
     }
 }
 
