@@ -142,8 +142,10 @@ bool PresetFileUpdate::Apply(const std::string& bytes, std::string* changed) {
     PresetLines lines(bytes);
     for (Written& written : m_written) {
         written.applied =
-            !written.onlyIfStill || lines.Reading(written.section, written.key) == written.shown;
-        if (written.applied && !lines.Set(written.section, written.key, written.value)) {
+            !written.onlyIfStill ||
+            lines.Reading(written.section.c_str(), written.key.c_str()) == written.shown;
+        if (written.applied &&
+            !lines.Set(written.section.c_str(), written.key.c_str(), written.value)) {
             return false;
         }
     }
@@ -155,7 +157,8 @@ bool PresetFileUpdate::ReadsBack(const std::string& path) const {
     ForgetProfile(path);
     for (const Written& written : m_written) {
         if (written.applied &&
-            ReadPresetValue(path, written.section, written.key) != ProfileValueOf(written.value)) {
+            ReadPresetValue(path, written.section.c_str(), written.key.c_str()) !=
+                ProfileValueOf(written.value)) {
             return false;
         }
     }

@@ -32,8 +32,8 @@ public:
 
 private:
     struct Written {
-        const char* section;
-        const char* key;
+        std::string section;
+        std::string key;
         std::string value;
         bool onlyIfStill;
         std::string shown;
