@@ -85,7 +85,7 @@ struct ObstacleCase {
 };
 
 // A file open elsewhere for reading and writing is written in place: see the saves
-// of dialog_save_where_test.cpp.
+// of tests/presets/preset_save_where_test.cpp.
 const ObstacleCase kObstacleCases[] = {
     {"read-only attribute", Obstacle::kReadOnlyAttribute, kReadOnlyCause},
     {"read-only file", Obstacle::kReadOnlyFile, kReadOnlyCause},

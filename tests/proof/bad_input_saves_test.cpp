@@ -28,7 +28,7 @@ TEST_F(ModuleFixture, APresetSaveThatCannotWorkKeepsTheFileBytes) {
     const std::string refused = "box:Der Layername f\xFC"
                                 "r ";
     // A file open elsewhere, sharing reading and writing, is written in place now
-    // (tests/dialog/dialog_save_where_test.cpp).
+    // (tests/presets/preset_save_where_test.cpp).
     enum Obstacle { kNone, kReadOnlyAttribute, kReadOnly, kFolder };
     struct Case {
         const char* what;
