@@ -1,5 +1,6 @@
 #include "presets/preset_encoding.h"
 
+#include <utility>
 #include <windows.h>
 
 #include "presets/preset_file_handle.h"
@@ -45,6 +46,66 @@ PresetEncoding EncodingOfBytes(const std::string& bytes) {
         return PresetEncoding::kUtf8;
     }
     return PresetEncoding::kCodePage;
+}
+
+namespace {
+
+std::string Swapped(const std::string& bytes) {
+    std::string swapped = bytes;
+    for (size_t i = 0; i + 1 < swapped.size(); i += 2) {
+        std::swap(swapped[i], swapped[i + 1]);
+    }
+    return swapped;
+}
+
+bool Utf8FromWide(const wchar_t* wide, int length, std::string* utf8) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, wide, length, nullptr, 0, nullptr, nullptr);
+    utf8->assign(size_t(size > 0 ? size : 0), '\0');
+    return length == 0 || (size > 0 && WideCharToMultiByte(CP_UTF8, 0, wide, length, &(*utf8)[0],
+                                                           size, nullptr, nullptr));
+}
+
+} // namespace
+
+bool Utf8FromUtf16File(const std::string& bytes, std::string* utf8, bool* bigEndian) {
+    if (bytes.size() < 2 || bytes.size() % 2 != 0) {
+        return false;
+    }
+    *bigEndian = bytes.compare(0, 2, "\xFE\xFF") == 0;
+    if (!*bigEndian && bytes.compare(0, 2, "\xFF\xFE") != 0) {
+        return false;
+    }
+    const std::string little = *bigEndian ? Swapped(bytes) : bytes;
+    const wchar_t* wide = reinterpret_cast<const wchar_t*>(little.data()) + 1;
+    std::string text;
+    if (!Utf8FromWide(wide, int(little.size() / 2 - 1), &text)) {
+        return false;
+    }
+    *utf8 = "\xEF\xBB\xBF" + text;
+    std::string again;
+    return Utf16FileFromUtf8(*utf8, *bigEndian, &again) && again == bytes;
+}
+
+bool Utf16FileFromUtf8(const std::string& utf8, bool bigEndian, std::string* bytes) {
+    if (utf8.compare(0, 3, "\xEF\xBB\xBF") != 0) {
+        return false;
+    }
+    const std::string text = utf8.substr(3);
+    const int length = text.empty()
+                           ? 0
+                           : MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(),
+                                                 int(text.size()), nullptr, 0);
+    if (!text.empty() && length <= 0) {
+        return false;
+    }
+    std::wstring wide(size_t(length), L'\0');
+    if (length > 0) {
+        MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), &wide[0], length);
+    }
+    std::string little = "\xFF\xFE";
+    little.append(reinterpret_cast<const char*>(wide.data()), wide.size() * 2);
+    *bytes = bigEndian ? Swapped(little) : little;
+    return true;
 }
 
 std::string CodePageFromUtf8(const std::string& utf8) {

@@ -13,6 +13,12 @@ enum class PresetEncoding {
 
 PresetEncoding EncodingOfBytes(const std::string& bytes);
 
+// A file in UTF-16 (with its byte order mark, either order) as UTF-8 with the UTF-8
+// mark, so that it can be edited as such, and back. False when the bytes are no
+// UTF-16 file or do not come back unchanged.
+bool Utf8FromUtf16File(const std::string& bytes, std::string* utf8, bool* bigEndian);
+bool Utf16FileFromUtf8(const std::string& utf8, bool bigEndian, std::string* bytes);
+
 // UTF-8 text in the host's code page, as the profile read converts a value of a file
 // with the byte order mark; a character the code page lacks becomes what that
 // conversion makes of it.

@@ -3,6 +3,7 @@
 #include <stdio.h>
 #include <vector>
 
+#include "presets/preset_encoding.h"
 #include "presets/preset_file.h"
 #include "presets/preset_file_handle.h"
 #include "presets/preset_file_lock.h"
@@ -139,7 +140,14 @@ bool PresetFileUpdate::Fail(SaveFailure what) {
 }
 
 bool PresetFileUpdate::Apply(const std::string& bytes, std::string* changed) {
-    PresetLines lines(bytes);
+    // A UTF-16 file is edited as the same text in UTF-8 and written back in UTF-16.
+    std::string utf8;
+    bool bigEndian = false;
+    const bool utf16 = Utf8FromUtf16File(bytes, &utf8, &bigEndian);
+    if (!utf16 && (bytes.compare(0, 2, "\xFF\xFE") == 0 || bytes.compare(0, 2, "\xFE\xFF") == 0)) {
+        return false;
+    }
+    PresetLines lines(utf16 ? utf8 : bytes);
     for (Written& written : m_written) {
         written.applied =
             !written.onlyIfStill ||
@@ -148,6 +156,9 @@ bool PresetFileUpdate::Apply(const std::string& bytes, std::string* changed) {
             !lines.Set(written.section.c_str(), written.key.c_str(), written.value)) {
             return false;
         }
+    }
+    if (utf16) {
+        return Utf16FileFromUtf8(lines.Bytes(), bigEndian, changed);
     }
     *changed = lines.Bytes();
     return true;

@@ -24,6 +24,15 @@ struct LineCase {
 
 const std::string kMark = "\xEF\xBB\xBF";
 
+// A file in UTF-16 of that Latin-1 text, with its byte order mark.
+std::string Utf16(const std::string& latin1, bool bigEndian = false) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char c : latin1) {
+        bytes += bigEndian ? std::string(1, '\0') + c : std::string(1, c) + '\0';
+    }
+    return bytes;
+}
+
 // A literal's bytes, NULs included.
 template <size_t N> std::string Bytes(const char (&literal)[N]) {
     return std::string(literal, N - 1);
@@ -84,6 +93,10 @@ const LineCase kLineCases[] = {
      "TextLayer", "Layerfarbe", "\xDC",
      "[TextLayer]\r\nLayername=Fl\xE4"
      "che\r\nLayerfarbe=\xDC\r\n"},
+    {"UTF-16 stays UTF-16", Utf16("; B\xFCro\r\n[TextLayer]\r\nLayername=Alt\r\n"), "TextLayer",
+     "Layername", "Gr\xFCn", Utf16("; B\xFCro\r\n[TextLayer]\r\nLayername=Gr\xFCn\r\n")},
+    {"UTF-16 big-endian stays so", Utf16("[TextLayer]\nLayername=Alt\n", true), "TextLayer",
+     "Layerfarbe", "4", Utf16("[TextLayer]\nLayername=Alt\nLayerfarbe=4\n", true)},
     {"no file: a new one in the system's line ending", "-", "TextLayer", "Layername", "T",
      "[TextLayer]\r\nLayername=T\r\n"},
     {"names in quotes", "[TextLayer]\r\nLayername=Alt\r\n", "TextLayer", "Layername", "'Sq'",
