@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "presets/preset_file.h"
+#include "presets/preset_file_lock.h"
 #include "presets/preset_file_update.h"
 #include "presets/profile_text.h"
 #include "tests/support/test_files.h"
@@ -215,6 +216,29 @@ TEST(CutText, NeverEndsInsideADoubleByteCharacter) {
         EXPECT_EQ(cut.expected, CutText(cut.text, cut.limit, 932)) << "limit " << cut.limit;
     }
     EXPECT_EQ("ab", CutText("abc", 2, 1252));
+}
+
+} // namespace
+
+namespace {
+
+TEST(PresetFileUpdate, ASaveThatCannotGetItsTurnFailsAndWritesNothing) {
+    const std::string path = FreshFolder("update_busy") + "\\clayer.ini";
+    const std::string before = "[TextLayer]\r\nLayername=Alt\r\n";
+    ASSERT_TRUE(WriteRawFile(path, before));
+    PresetFileLock otherSave;
+    ASSERT_EQ(PresetFileLock::kLocked, otherSave.Acquire(path, 0));
+    const DWORD started = GetTickCount();
+    PresetFileUpdate update(path);
+    update.Write("TextLayer", "Layername", "Neu");
+    EXPECT_FALSE(update.Commit());
+    const DWORD waited = GetTickCount() - started;
+    EXPECT_EQ(int(SaveFailure::kBusy), int(update.Failure().what));
+    EXPECT_GE(waited, 4500u) << "it did not wait for the other save";
+    EXPECT_LT(waited, 10000u);
+    EXPECT_EQ(before, ReadRawFile(path));
+    // A reader is not held up by the lock.
+    EXPECT_EQ("Alt", ReadPresetValue(path, "TextLayer", "Layername"));
 }
 
 } // namespace
