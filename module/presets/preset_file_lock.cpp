@@ -24,7 +24,19 @@ bool SameFile(HANDLE file, const std::string& path) {
            a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
 }
 
+// A lock file that is there but cannot be opened is either being deleted by the
+// holder that just let go, or one that no save can ever use.
+bool BeingDeleted(const std::string& path) {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES &&
+           !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY));
+}
+
 } // namespace
+
+std::string LockFileOf(const std::string& path) {
+    return path + ".lock";
+}
 
 PresetFileLock::~PresetFileLock() {
     Release();
@@ -32,6 +44,10 @@ PresetFileLock::~PresetFileLock() {
 
 void PresetFileLock::Release() {
     if (m_locked) {
+        if (m_kind == kLockFile) {
+            // Still locked: a saver that opened it meanwhile finds it gone or going.
+            DeleteFileA(m_path.c_str());
+        }
         OVERLAPPED place = LockPlace();
         UnlockFileEx(m_file.get(), 0, 1, 0, &place);
         m_locked = false;
@@ -39,34 +55,52 @@ void PresetFileLock::Release() {
     m_file.Reset();
 }
 
-PresetFileLock::Outcome PresetFileLock::Acquire(const std::string& path, DWORD waitMs) {
+PresetFileLock::Outcome PresetFileLock::Acquire(const std::string& path, Kind kind, DWORD waitMs) {
+    Release();
+    m_path = path;
+    m_kind = kind;
     const DWORD started = GetTickCount();
+    const DWORD disposition = kind == kLockFile ? OPEN_ALWAYS : OPEN_EXISTING;
     for (;;) {
         Release();
         m_writable = true;
         m_file.Reset(CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr,
-                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-        if (!m_file.valid() && GetLastError() == ERROR_ACCESS_DENIED) {
+                                 disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!m_file.valid() && GetLastError() == ERROR_ACCESS_DENIED && kind == kFileItself) {
             m_writable = false;
             m_file.Reset(CreateFileA(path.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
                                      FILE_ATTRIBUTE_NORMAL, nullptr));
         }
         if (!m_file.valid()) {
             m_error = GetLastError();
-            return m_error == ERROR_FILE_NOT_FOUND ? kMissing : kFailed;
-        }
-        OVERLAPPED place = LockPlace();
-        if (LockFileEx(m_file.get(), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
-                       &place)) {
-            m_locked = true;
-            if (SameFile(m_file.get(), path)) {
-                return kLocked;
+            if (kind == kFileItself) {
+                return m_error == ERROR_FILE_NOT_FOUND ? kMissing : kFailed;
             }
-            continue;
-        }
-        m_error = GetLastError();
-        if (m_error != ERROR_LOCK_VIOLATION && m_error != ERROR_IO_PENDING) {
-            return kFailed;
+            if (m_error != ERROR_ACCESS_DENIED) {
+                return kFailed;
+            }
+            if (!BeingDeleted(path)) {
+                return kCannotCreate;
+            }
+        } else {
+            OVERLAPPED place = LockPlace();
+            if (LockFileEx(m_file.get(), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1,
+                           0, &place)) {
+                m_locked = true;
+                if (SameFile(m_file.get(), path)) {
+                    return kLocked;
+                }
+                // The name leads to another file now: let this one go without
+                // deleting what the name leads to.
+                OVERLAPPED again = LockPlace();
+                UnlockFileEx(m_file.get(), 0, 1, 0, &again);
+                m_locked = false;
+            } else {
+                m_error = GetLastError();
+                if (m_error != ERROR_LOCK_VIOLATION && m_error != ERROR_IO_PENDING) {
+                    return kFailed;
+                }
+            }
         }
         if (GetTickCount() - started >= waitMs) {
             Release();

@@ -15,6 +15,9 @@ namespace {
 // Long enough for a save of another session to end, short enough for a user waiting.
 const DWORD kLockWaitMs = 5000;
 const DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+// A reader holds the file open only for its read.
+const int kMoveAttempts = 20;
+const DWORD kMoveRetryMs = 5;
 
 // The profile functions may answer from what they hold of a file; this makes the
 // next read go to the file itself.
@@ -104,6 +107,22 @@ bool SameRights(const std::string& file, const std::string& newFile) {
     return SecurityOf(file) == SecurityOf(newFile);
 }
 
+// Where a link leads; the path itself when it is no link or there is no file.
+std::string TargetOf(const std::string& path) {
+    FileHandle file(CreateFileA(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    return file.valid() ? FinalPath(file.get(), path) : path;
+}
+
+HANDLE DuplicateOf(HANDLE handle) {
+    HANDLE copy = INVALID_HANDLE_VALUE;
+    if (!DuplicateHandle(GetCurrentProcess(), handle, GetCurrentProcess(), &copy, 0, FALSE,
+                         DUPLICATE_SAME_ACCESS)) {
+        return INVALID_HANDLE_VALUE;
+    }
+    return copy;
+}
+
 bool IsReadOnly(DWORD attributes) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
 }
@@ -180,40 +199,70 @@ bool PresetFileUpdate::Commit() {
     if (m_badValue) {
         return Fail(SaveFailure::kCheckFailed);
     }
-    // A file made by another save between the search and the move is read anew.
+    const std::string target = TargetOf(m_path);
+    // A file made by someone else between the search and the move is read anew.
     for (int attempt = 0; attempt < 3; ++attempt) {
         PresetFileLock lock;
-        switch (lock.Acquire(m_path, kLockWaitMs)) {
+        PresetFileLock::Outcome outcome =
+            lock.Acquire(LockFileOf(target), PresetFileLock::kLockFile, kLockWaitMs);
+        bool fileLocked = false;
+        if (outcome == PresetFileLock::kCannotCreate) {
+            outcome = lock.Acquire(target, PresetFileLock::kFileItself, kLockWaitMs);
+            fileLocked = true;
+            if (outcome == PresetFileLock::kMissing) {
+                return Fail(SaveFailure::kNoNewFiles);
+            }
+        }
+        switch (outcome) {
         case PresetFileLock::kLocked:
-            return UpdateLockedFile(lock.File(), lock.Writable());
+            break;
         case PresetFileLock::kBusy:
             return Fail(SaveFailure::kBusy);
-        case PresetFileLock::kFailed:
-            return Fail(CauseOfError(lock.Error(), m_path));
-        case PresetFileLock::kMissing: {
-            bool retry = false;
-            if (CreateMissingFile(&retry) || !retry) {
+        default:
+            return Fail(CauseOfError(lock.Error(), fileLocked ? target : m_path));
+        }
+        bool retry = false;
+        if (fileLocked) {
+            // The lock's own handle is the file's: written in place, never replaced.
+            FileHandle file(DuplicateOf(lock.File()));
+            return file.valid() ? UpdateFile(target, file, lock.Writable(), false)
+                                : Fail(CauseOfError(GetLastError(), target));
+        }
+        FileHandle file(CreateFileA(target.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        bool writable = true;
+        if (!file.valid() && GetLastError() == ERROR_ACCESS_DENIED) {
+            writable = false;
+            file.Reset(CreateFileA(target.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr));
+        }
+        if (!file.valid()) {
+            const DWORD error = GetLastError();
+            if (error != ERROR_FILE_NOT_FOUND) {
+                return Fail(CauseOfError(error, target));
+            }
+            if (CreateMissingFile(target, &retry) || !retry) {
                 return m_failure.what == SaveFailure::kNone;
             }
-            break;
+            continue;
         }
-        }
+        return UpdateFile(target, file, writable, true);
     }
     return Fail(SaveFailure::kBusy);
 }
 
-bool PresetFileUpdate::CreateMissingFile(bool* retry) {
+bool PresetFileUpdate::CreateMissingFile(const std::string& target, bool* retry) {
     std::string bytes;
     if (!Apply(std::string(), &bytes)) {
         return Fail(SaveFailure::kCheckFailed);
     }
     NewFile file;
-    if (!file.Make(FolderOfFile(m_path))) {
+    if (!file.Make(FolderOfFile(target))) {
         const DWORD error = GetLastError();
         if (error == ERROR_ACCESS_DENIED) {
             return Fail(SaveFailure::kNoNewFiles);
         }
-        return Fail(CauseOfError(error, m_path));
+        return Fail(CauseOfError(error, target));
     }
     if (!WriteAllBytes(file.File(), bytes)) {
         return Fail(CauseOfError(GetLastError(), file.Path()));
@@ -222,21 +271,23 @@ bool PresetFileUpdate::CreateMissingFile(bool* retry) {
     if (!ReadsBack(file.Path())) {
         return Fail(SaveFailure::kCheckFailed);
     }
-    // Without replacing: a file that another save made meanwhile is updated instead.
-    if (!MoveFileExA(file.Path().c_str(), m_path.c_str(), MOVEFILE_WRITE_THROUGH)) {
+    // Without replacing: a file made by hand meanwhile is updated instead.
+    if (!MoveFileExA(file.Path().c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) {
         const DWORD error = GetLastError();
         *retry = error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS;
-        return Fail(CauseOfError(error, m_path));
+        return Fail(CauseOfError(error, target));
     }
     file.Placed();
+    ForgetProfile(target);
     ForgetProfile(m_path);
     return true;
 }
 
-bool PresetFileUpdate::UpdateLockedFile(HANDLE lockedFile, bool writable) {
+bool PresetFileUpdate::UpdateFile(const std::string& target, FileHandle& opened, bool writable,
+                                  bool mayReplace) {
     std::string old;
-    if (!ReadAllBytes(lockedFile, &old)) {
-        return Fail(CauseOfError(GetLastError(), m_path));
+    if (!ReadAllBytes(opened.get(), &old)) {
+        return Fail(CauseOfError(GetLastError(), target));
     }
     std::string changed;
     if (!Apply(old, &changed)) {
@@ -246,7 +297,6 @@ bool PresetFileUpdate::UpdateLockedFile(HANDLE lockedFile, bool writable) {
         ForgetProfile(m_path);
         return ReadsBack(m_path) || Fail(SaveFailure::kCheckFailed);
     }
-    const std::string target = FinalPath(lockedFile, m_path);
     const DWORD attributes = GetFileAttributesA(target.c_str());
     // Root may write a read-only file on this platform; the flag must keep meaning
     // "do not write" all the same.
@@ -254,8 +304,8 @@ bool PresetFileUpdate::UpdateLockedFile(HANDLE lockedFile, bool writable) {
         return Fail(SaveFailure::kReadOnly);
     }
     NewFile file;
-    if (!file.Make(FolderOfFile(target)) || !SameRights(target, file.Path())) {
-        return WriteInPlace(lockedFile, old, changed);
+    if (!mayReplace || !file.Make(FolderOfFile(target)) || !SameRights(target, file.Path())) {
+        return WriteInPlace(opened.get(), old, changed);
     }
     if (attributes != INVALID_FILE_ATTRIBUTES) {
         SetFileAttributesA(file.Path().c_str(), attributes);
@@ -267,15 +317,27 @@ bool PresetFileUpdate::UpdateLockedFile(HANDLE lockedFile, bool writable) {
     if (!ReadsBack(file.Path())) {
         return Fail(SaveFailure::kCheckFailed);
     }
-    if (!MoveFileExA(file.Path().c_str(), target.c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        // Held open by a program that lets it be written but not replaced.
-        return WriteInPlace(lockedFile, old, changed);
+    // This platform replaces no file that is open, not even one opened by a reader
+    // for a moment; one that stays open (held by another program) is written in place.
+    opened.Reset();
+    for (int attempt = 0; attempt < kMoveAttempts; ++attempt) {
+        if (MoveFileExA(file.Path().c_str(), target.c_str(),
+                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+            file.Placed();
+            ForgetProfile(m_path);
+            ForgetProfile(target);
+            return true;
+        }
+        Sleep(kMoveRetryMs);
     }
-    file.Placed();
-    ForgetProfile(m_path);
-    ForgetProfile(target);
-    return true;
+    opened.Reset(CreateFileA(target.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr,
+                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    std::string now;
+    if (!opened.valid() || !ReadAllBytes(opened.get(), &now) || now != old) {
+        return Fail(
+            CauseOfError(opened.valid() ? ERROR_SHARING_VIOLATION : GetLastError(), target));
+    }
+    return WriteInPlace(opened.get(), old, changed);
 }
 
 bool PresetFileUpdate::WriteInPlace(HANDLE file, const std::string& old,

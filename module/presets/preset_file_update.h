@@ -1,15 +1,16 @@
 // A change of the preset file made in one step. Write only notes the values; Commit
-// takes the file's save lock, reads the file as it is then, sets the values line by
-// line over its bytes, checks the result through the profile read and only then
-// lets it replace the file (the target of a link, in its own folder). Where no file
-// can replace it (a folder that takes no new files, a file another program holds
-// open without letting it be replaced, a file whose access rights a new file would
+// takes the file's save lock (preset_file_lock.h), reads the file as it is then,
+// sets the values line by line over its bytes, checks the result through the
+// profile read and only then lets it replace the file (the target of a link, in
+// its own folder). Where no file can replace it (a folder that takes no new files,
+// a file another program holds open, a file whose access rights a new file would
 // not have) the bytes are written in place, read back, and the old ones written
 // again when that fails. Whenever a step fails, the file is as it was.
 #pragma once
 #include <string>
 #include <vector>
 
+#include "presets/preset_file_handle.h"
 #include "presets/preset_save_failure.h"
 
 class PresetFileUpdate {
@@ -46,8 +47,8 @@ private:
     bool Apply(const std::string& bytes, std::string* changed);
     // True when every value set reads back from the file as it would from its line.
     bool ReadsBack(const std::string& path) const;
-    bool CreateMissingFile(bool* retry);
-    bool UpdateLockedFile(HANDLE file, bool writable);
+    bool CreateMissingFile(const std::string& target, bool* retry);
+    bool UpdateFile(const std::string& target, FileHandle& file, bool writable, bool mayReplace);
     bool WriteInPlace(HANDLE file, const std::string& old, const std::string& changed);
 
     std::string m_path;

@@ -227,7 +227,8 @@ TEST(PresetFileUpdate, ASaveThatCannotGetItsTurnFailsAndWritesNothing) {
     const std::string before = "[TextLayer]\r\nLayername=Alt\r\n";
     ASSERT_TRUE(WriteRawFile(path, before));
     PresetFileLock otherSave;
-    ASSERT_EQ(PresetFileLock::kLocked, otherSave.Acquire(path, 0));
+    ASSERT_EQ(PresetFileLock::kLocked,
+              otherSave.Acquire(LockFileOf(path), PresetFileLock::kLockFile, 0));
     const DWORD started = GetTickCount();
     PresetFileUpdate update(path);
     update.Write("TextLayer", "Layername", "Neu");

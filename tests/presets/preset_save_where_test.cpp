@@ -28,26 +28,43 @@ struct WhereCase {
     Holder holder;
     SaveFailure failure; // kNone: the save works
     const char* after;   // null: no file
+    bool replaced;       // by a new file in one step, rather than written in place
 };
 
 const WhereCase kCases[] = {
+    {"an ordinary file", "held\\clayer.ini", "held\\clayer.ini", Holder::kNone, SaveFailure::kNone,
+     kAfter, true},
     {"a link to a shared file", "link\\clayer.ini", "shared\\clayer.ini", Holder::kNone,
-     SaveFailure::kNone, kAfter},
+     SaveFailure::kNone, kAfter, true},
     {"a file of mode 0640", "mode\\clayer.ini", "mode\\clayer.ini", Holder::kNone,
-     SaveFailure::kNone, kAfter},
+     SaveFailure::kNone, kAfter, false},
     {"a folder that takes no new files", "protected\\clayer.ini", "protected\\clayer.ini",
-     Holder::kNone, SaveFailure::kNone, kAfter},
+     Holder::kNone, SaveFailure::kNone, kAfter, false},
     {"a missing file in a folder that takes no new files", "protected\\fehlt.ini",
-     "protected\\fehlt.ini", Holder::kNone, SaveFailure::kNoNewFiles, nullptr},
+     "protected\\fehlt.ini", Holder::kNone, SaveFailure::kNoNewFiles, nullptr, false},
     {"held open, sharing reading and writing", "held\\clayer.ini", "held\\clayer.ini",
-     Holder::kSharingReadAndWrite, SaveFailure::kNone, kAfter},
+     Holder::kSharingReadAndWrite, SaveFailure::kNone, kAfter, false},
     {"held open in a folder that takes no new files", "protected\\clayer.ini",
-     "protected\\clayer.ini", Holder::kSharingReadAndWrite, SaveFailure::kNone, kAfter},
+     "protected\\clayer.ini", Holder::kSharingReadAndWrite, SaveFailure::kNone, kAfter, false},
     {"held open, sharing nothing", "held\\clayer.ini", "held\\clayer.ini", Holder::kSharingNothing,
-     SaveFailure::kHeldElsewhere, kBefore},
+     SaveFailure::kHeldElsewhere, kBefore, false},
     {"the read-only attribute", "held\\clayer.ini", "held\\clayer.ini", Holder::kReadOnlyAttribute,
-     SaveFailure::kReadOnly, kBefore},
+     SaveFailure::kReadOnly, kBefore, false},
 };
+
+// The file's identity on its volume; 0 when there is no file.
+unsigned long long FileIndex(const std::string& path) {
+    HANDLE file =
+        CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    BY_HANDLE_FILE_INFORMATION information = {};
+    const bool known =
+        file != INVALID_HANDLE_VALUE && GetFileInformationByHandle(file, &information);
+    if (file != INVALID_HANDLE_VALUE) {
+        CloseHandle(file);
+    }
+    return known ? (ULONGLONG(information.nFileIndexHigh) << 32) | information.nFileIndexLow : 0;
+}
 
 std::string Fixture(const char* name) {
     return CurrentFolder() + "\\fixtures\\" + name;
@@ -81,6 +98,7 @@ TEST(PresetSaveWhere, WorksWhereAPlainWriteWorksAndNamesTheCauseWhereNot) {
         }
         const std::string folder = path.substr(0, path.rfind('\\'));
         const std::string listing = Listing(folder);
+        const unsigned long long indexBefore = FileIndex(readFrom);
         HANDLE held = INVALID_HANDLE_VALUE;
         if (c.holder == Holder::kSharingReadAndWrite || c.holder == Holder::kSharingNothing) {
             held = CreateFileA(
@@ -110,6 +128,10 @@ TEST(PresetSaveWhere, WorksWhereAPlainWriteWorksAndNamesTheCauseWhereNot) {
             EXPECT_FALSE(FileOrFolderExists(readFrom)) << c.what;
         }
         EXPECT_EQ(listing, Listing(folder)) << c.what << ": a file was left or lost";
+        if (c.after) {
+            EXPECT_EQ(c.replaced, indexBefore != FileIndex(readFrom))
+                << c.what << (c.replaced ? ": written in place" : ": replaced");
+        }
         if (c.after == kAfter) {
             EXPECT_EQ("Neu", ReadPresetValue(path, "SchraffurLayer", "Layername")) << c.what;
         }
