@@ -33,10 +33,8 @@ const PresetField kFields[] = {
 };
 
 std::wstring WideLabel(const char* label) {
-    std::wstring wide;
-    for (const char* c = label; *c; ++c) {
-        wide += wchar_t((unsigned char)*c);
-    }
+    wchar_t wide[64] = {};
+    MultiByteToWideChar(CP_ACP, 0, label, -1, wide, 63);
     return wide;
 }
 
