@@ -133,7 +133,9 @@ bool ReadFileBytes(const std::string& path, std::string* bytes) {
 }
 
 std::string InHostCodePage(const std::string& path, const std::string& value) {
-    if (!HasHighBytes(value)) {
+    // A value that is no valid UTF-8 cannot come from a valid UTF-8 file: an umlaut of
+    // the code page costs no look at the file.
+    if (!HasHighBytes(value) || !IsValidUtf8(value)) {
         return value;
     }
     std::string bytes;

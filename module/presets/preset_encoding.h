@@ -35,5 +35,5 @@ bool ReadFileBytes(const std::string& path, std::string* bytes);
 
 // A value the profile read gave from the file, in the host's code page: a file in
 // UTF-8 without the mark has its values converted here. The file is looked at only
-// when the value has a byte from 0x80 on.
+// when the value has a byte from 0x80 on and is valid UTF-8 itself.
 std::string InHostCodePage(const std::string& path, const std::string& value);
