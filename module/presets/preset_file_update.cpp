@@ -248,7 +248,8 @@ bool PresetFileUpdate::Commit() {
         }
         return UpdateFile(target, file, writable, true);
     }
-    return Fail(SaveFailure::kBusy);
+    // The name kept being taken (a link that leads nowhere, say): the last cause stands.
+    return false;
 }
 
 bool PresetFileUpdate::CreateMissingFile(const std::string& target, bool* retry) {
