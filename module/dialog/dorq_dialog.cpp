@@ -11,6 +11,7 @@
 #include "presets/preset_file.h"
 #include "presets/preset_file_update.h"
 #include "presets/preset_names.h"
+#include "presets/preset_save_failure.h"
 
 // One preset value, the control that shows it and the label of its row.
 struct PresetField {
@@ -32,6 +33,12 @@ const PresetField kFields[] = {
     {IDC_TEXT_COLOR, kTextSection, kLayerColorKey, "Text"},
 };
 
+std::wstring WideLabel(const char* label) {
+    wchar_t wide[64] = {};
+    MultiByteToWideChar(CP_ACP, 0, label, -1, wide, 63);
+    return wide;
+}
+
 bool IsNameField(const PresetField& field) {
     return strcmp(field.key, kLayerNameKey) == 0;
 }
@@ -43,12 +50,12 @@ const char kHelpMissing[] = "Hilfe Datei nicht gefunden ! Bitte \xFC"
                             "fen Sie den Supportpfad";
 const char kWarningCaption[] = "Achtung !!!";
 
-std::string SaveFailedText(const std::string& path) {
-    return "Die Layervorgaben konnten nicht gespeichert werden:\n" + path +
-           "\n\nBitte pr\xFC"
-           "fen Sie, ob die Datei schreibgesch\xFC"
-           "tzt oder gesperrt ist.";
+std::string SaveFailedText(const std::string& path, const SaveFailureCause& cause) {
+    return "Die Layervorgaben konnten nicht gespeichert werden:\n" + path + "\n\n" +
+           SaveFailureWords(cause);
 }
+
+const size_t kFieldCount = sizeof kFields / sizeof kFields[0];
 
 } // namespace
 
@@ -81,9 +88,11 @@ BOOL CDorq_Dialog::OnInitDialog() {
     if (!PresetFileExists(m_presetFilePath)) {
         return FALSE;
     }
-    for (const PresetField& field : kFields) {
-        const std::string value = ReadPresetValue(m_presetFilePath, field.section, field.key);
-        SetControlText(field.controlId, IsNameField(field) ? value : PresetColourDigits(value));
+    for (size_t i = 0; i < kFieldCount; ++i) {
+        const PresetField& field = kFields[i];
+        m_shownValues[i] = ReadPresetValue(m_presetFilePath, field.section, field.key);
+        SetControlText(field.controlId, IsNameField(field) ? m_shownValues[i]
+                                                           : PresetColourDigits(m_shownValues[i]));
     }
     // False: the dialog manager leaves the keyboard focus where it is.
     return FALSE;
@@ -91,6 +100,11 @@ BOOL CDorq_Dialog::OnInitDialog() {
 
 void CDorq_Dialog::OnBnClickedSave() {
     // A name the host would refuse can never become a layer: nothing is stored.
+    for (const PresetField& field : kFields) {
+        if (IsNameField(field) && RefusedForCodePage(field)) {
+            return;
+        }
+    }
     for (const PresetField& field : kFields) {
         if (IsNameField(field)) {
             std::string refusal = RefusedLayerNameText(field.label, ControlText(field.controlId));
@@ -105,19 +119,18 @@ void CDorq_Dialog::OnBnClickedSave() {
     // printed on every save all the same.
     PresetFileUpdate update(m_presetFilePath);
     bool written = true;
-    for (const PresetField& field : kFields) {
-        if (IsNameField(field) &&
-            !update.Write(field.section, field.key, ControlText(field.controlId))) {
+    for (size_t i = 0; i < kFieldCount; ++i) {
+        if (IsNameField(kFields[i]) && !SaveValue(i, ControlText(kFields[i].controlId), update)) {
             written = false;
         }
     }
-    for (const PresetField& field : kFields) {
-        if (!IsNameField(field) && !SaveColor(field, update)) {
+    for (size_t i = 0; i < kFieldCount; ++i) {
+        if (!IsNameField(kFields[i]) && !SaveColor(i, update)) {
             written = false;
         }
     }
     if (!written || !update.Commit()) {
-        ShowWarning(SaveFailedText(m_presetFilePath));
+        ShowWarning(SaveFailedText(m_presetFilePath, update.Failure()));
         return;
     }
     CAcUiDialog::OnOK();
@@ -129,7 +142,8 @@ void CDorq_Dialog::ShowWarning(const std::string& text) {
 
 // The first two places of the colour list are not indexed colours; a colour is
 // stored only from the third place on, and otherwise the file keeps its value.
-bool CDorq_Dialog::SaveColor(const PresetField& field, PresetFileUpdate& update) {
+bool CDorq_Dialog::SaveColor(size_t fieldIndex, PresetFileUpdate& update) {
+    const PresetField& field = kFields[fieldIndex];
     CAcUiTrueColorComboBox& box = ColorBox(field.controlId);
     AcCmColor color = box.GetCurrentItemColor();
     int position = int(::SendMessageA(box.m_hWnd, CB_GETCURSEL, 0, 0));
@@ -139,8 +153,43 @@ bool CDorq_Dialog::SaveColor(const PresetField& field, PresetFileUpdate& update)
     char index[16];
     snprintf(index, sizeof index, "%d", int(color.colorIndex()));
     if (position > 1) {
-        return update.Write(field.section, field.key, index);
+        return SaveValue(fieldIndex, index, update);
     }
+    return true;
+}
+
+// A value the user left as it was shown is stored only while the file still holds
+// it: another session may have saved a value of its own meanwhile.
+bool CDorq_Dialog::SaveValue(size_t fieldIndex, const std::string& value,
+                             PresetFileUpdate& update) {
+    const PresetField& field = kFields[fieldIndex];
+    if (value == m_shownValues[fieldIndex]) {
+        return update.WriteIfStill(field.section, field.key, value, m_shownValues[fieldIndex]);
+    }
+    return update.Write(field.section, field.key, value);
+}
+
+// The edit box holds Unicode text; a character the host's code page lacks would be
+// stored as another one without a word.
+bool CDorq_Dialog::RefusedForCodePage(const PresetField& field) {
+    HWND control = ::GetDlgItem(m_hWnd, field.controlId);
+    const int length = control ? ::GetWindowTextLengthW(control) : 0;
+    if (length <= 0) {
+        return false;
+    }
+    std::vector<wchar_t> text(size_t(length) + 1, L'\0');
+    const int got = ::GetWindowTextW(control, text.data(), length + 1);
+    BOOL lossy = FALSE;
+    ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.data(), got, nullptr, 0, nullptr,
+                          &lossy);
+    if (!lossy) {
+        return false;
+    }
+    const std::wstring message = L"Der Layername \x201E" + std::wstring(text.data(), size_t(got)) +
+                                 L"\x201C f\xFCr " + WideLabel(field.label) +
+                                 L" enth\xE4lt Zeichen, die in der Codepage dieses Systems nicht "
+                                 L"gespeichert werden k\xF6nnen.";
+    ::MessageBoxW(m_hWnd, message.c_str(), L"Achtung !!!", MB_OK | MB_ICONWARNING);
     return true;
 }
 

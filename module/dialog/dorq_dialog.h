@@ -36,7 +36,9 @@ protected:
 private:
     std::string ControlText(int id) const;
     void SetControlText(int id, const std::string& text);
-    bool SaveColor(const PresetField& field, PresetFileUpdate& update);
+    bool SaveColor(size_t field, PresetFileUpdate& update);
+    bool SaveValue(size_t field, const std::string& value, PresetFileUpdate& update);
+    bool RefusedForCodePage(const PresetField& field);
     void ShowWarning(const std::string& text);
     CAcUiTrueColorComboBox& ColorBox(int controlId);
 
@@ -44,4 +46,6 @@ private:
     CAcUiTrueColorComboBox m_hatchColorBox;
     CAcUiTrueColorComboBox m_dimensionColorBox;
     CAcUiTrueColorComboBox m_textColorBox;
+    // What each field showed when the dialog opened, in the order of the fields.
+    std::string m_shownValues[6];
 };

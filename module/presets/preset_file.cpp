@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "mfc/afx_filefind.h"
+#include "presets/preset_encoding.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ bool PresetFileExists(const std::string& path) {
 std::string ReadPresetValue(const std::string& path, const char* section, const char* key) {
     char value[512] = {};
     GetPrivateProfileStringA(section, key, "", value, sizeof value, path.c_str());
-    return value;
+    return InHostCodePage(path, value);
 }
 
 bool WritePresetValue(const std::string& path, const char* section, const char* key,

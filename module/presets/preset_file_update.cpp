@@ -1,82 +1,23 @@
 #include "presets/preset_file_update.h"
 
-#include <windows.h>
+#include <stdio.h>
+#include <vector>
 
+#include "presets/preset_encoding.h"
 #include "presets/preset_file.h"
+#include "presets/preset_file_handle.h"
+#include "presets/preset_file_lock.h"
+#include "presets/preset_lines.h"
+#include "presets/profile_text.h"
 
 namespace {
 
-// Closes the handle when the scope ends.
-class FileHandle {
-public:
-    explicit FileHandle(HANDLE handle) : m_handle(handle) {}
-    ~FileHandle() {
-        if (valid()) {
-            CloseHandle(m_handle);
-        }
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    bool valid() const { return m_handle != INVALID_HANDLE_VALUE; }
-    HANDLE get() const { return m_handle; }
-
-private:
-    HANDLE m_handle;
-};
-
-// The file's bytes into *bytes; a missing file has none. False when the file is
-// there but cannot be read whole (a folder, locked, unreadable).
-bool ReadWholeFile(const std::string& path, std::string* bytes) {
-    FileHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.valid()) {
-        DWORD error = GetLastError();
-        bytes->clear();
-        return error == ERROR_FILE_NOT_FOUND;
-    }
-    LARGE_INTEGER size = {};
-    if (!GetFileSizeEx(file.get(), &size) || size.HighPart != 0 || size.LowPart > 0x10000000) {
-        return false;
-    }
-    bytes->assign(size.LowPart, '\0');
-    DWORD read = 0;
-    return size.LowPart == 0 || (ReadFile(file.get(), &(*bytes)[0], size.LowPart, &read, nullptr) &&
-                                 read == size.LowPart);
-}
-
-bool WriteWholeFile(const std::string& path, const std::string& bytes) {
-    FileHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.valid()) {
-        return false;
-    }
-    DWORD written = 0;
-    return bytes.empty() ||
-           (WriteFile(file.get(), bytes.data(), DWORD(bytes.size()), &written, nullptr) &&
-            written == bytes.size());
-}
-
-// The profile write reports success after a short write (a full disk, a file-size
-// limit), and a short write stops where the file can grow no further. One byte
-// appended and taken away again proves there was room; the copy's data then goes
-// to the disk before the move.
-bool HadRoomAndFlush(const std::string& path) {
-    FileHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.valid()) {
-        return false;
-    }
-    LARGE_INTEGER size = {};
-    if (!GetFileSizeEx(file.get(), &size) ||
-        !SetFilePointerEx(file.get(), size, nullptr, FILE_BEGIN)) {
-        return false;
-    }
-    const char probe = '\n';
-    DWORD written = 0;
-    bool room = WriteFile(file.get(), &probe, 1, &written, nullptr) && written == 1;
-    return SetFilePointerEx(file.get(), size, nullptr, FILE_BEGIN) && SetEndOfFile(file.get()) &&
-           room && FlushFileBuffers(file.get());
-}
+// Long enough for a save of another session to end, short enough for a user waiting.
+const DWORD kLockWaitMs = 5000;
+const DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+// A reader holds the file open only for its read.
+const int kMoveAttempts = 20;
+const DWORD kMoveRetryMs = 5;
 
 // The profile functions may answer from what they hold of a file; this makes the
 // next read go to the file itself.
@@ -84,87 +25,335 @@ void ForgetProfile(const std::string& path) {
     WritePrivateProfileStringA(nullptr, nullptr, nullptr, path.c_str());
 }
 
-// The profile format keeps no blanks around a value.
-std::string AsReadBack(const std::string& value) {
-    const char blanks[] = " \t\r\n\v\f";
-    size_t first = value.find_first_not_of(blanks);
-    if (first == std::string::npos) {
-        return std::string();
+// A new file in the folder that is deleted again unless it was moved into place.
+class NewFile {
+public:
+    // Made with a fresh name; false with the system's error when the folder takes none.
+    bool Make(const std::string& folder) {
+        const DWORD seed = GetTickCount() ^ (GetCurrentProcessId() << 16);
+        for (DWORD i = 0; i < 64; ++i) {
+            char name[32];
+            snprintf(name, sizeof name, "cly%04lX.tmp", (unsigned long)((seed + i) & 0xFFFF));
+            const std::string path = folder + name;
+            m_file.Reset(CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr,
+                                     CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+            if (m_file.valid()) {
+                m_path = path;
+                return true;
+            }
+            if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS) {
+                return false;
+            }
+        }
+        return false;
     }
-    return value.substr(first, value.find_last_not_of(blanks) - first + 1);
+    ~NewFile() {
+        m_file.Reset();
+        if (!m_path.empty()) {
+            ForgetProfile(m_path);
+            DeleteFileA(m_path.c_str());
+        }
+    }
+    HANDLE File() const { return m_file.get(); }
+    const std::string& Path() const { return m_path; }
+    void Close() { m_file.Reset(); }
+    void Placed() { m_path.clear(); }
+
+private:
+    FileHandle m_file;
+    std::string m_path;
+};
+
+// Where a link leads: the file that is replaced is the link's target, in the
+// target's folder, so the link and whoever shares the target keep seeing it.
+// The module builds for systems older than the call, so it is looked up by name.
+std::string FinalPath(HANDLE file, const std::string& path) {
+    typedef DWORD(WINAPI * FinalPathFunction)(HANDLE, LPSTR, DWORD, DWORD);
+    const HMODULE kernel = GetModuleHandleA("kernel32.dll");
+    const FinalPathFunction finalPathOf =
+        kernel ? (FinalPathFunction)(void*)GetProcAddress(kernel, "GetFinalPathNameByHandleA")
+               : nullptr;
+    char final[MAX_PATH * 2] = {};
+    const DWORD length = finalPathOf ? finalPathOf(file, final, sizeof final, 0) : 0;
+    if (length == 0 || length >= sizeof final) {
+        return path;
+    }
+    std::string result(final, length);
+    if (result.compare(0, 8, "\\\\?\\UNC\\") == 0) {
+        return "\\\\" + result.substr(8);
+    }
+    if (result.compare(0, 4, "\\\\?\\") == 0) {
+        return result.substr(4);
+    }
+    return result;
 }
 
-std::string ReadBack(const std::string& path, const char* section, const char* key,
-                     size_t expectedLength) {
-    std::string value(expectedLength + 2, '\0');
-    DWORD length =
-        GetPrivateProfileStringA(section, key, "", &value[0], DWORD(value.size()), path.c_str());
-    value.resize(length);
-    return value;
+std::vector<char> SecurityOf(const std::string& path) {
+    const SECURITY_INFORMATION what =
+        OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION;
+    DWORD needed = 0;
+    GetFileSecurityA(path.c_str(), what, nullptr, 0, &needed);
+    std::vector<char> descriptor(needed);
+    if (needed == 0 || !GetFileSecurityA(path.c_str(), what, descriptor.data(), needed, &needed)) {
+        descriptor.clear();
+    }
+    return descriptor;
 }
 
-// Moving over a read-only file fails on Windows, but not on every platform that
-// runs the module; the file's read-only flag must keep meaning "do not write".
-bool IsReadOnly(const std::string& path) {
-    DWORD attributes = GetFileAttributesA(path.c_str());
+// A file made anew gets the folder's access rights, not the old file's, and this
+// platform cannot give it the old ones exactly (a Unix mode of 0640 has no
+// descriptor of its own); a file whose rights differ is written in place instead.
+bool SameRights(const std::string& file, const std::string& newFile) {
+    return SecurityOf(file) == SecurityOf(newFile);
+}
+
+// Where a link leads; the path itself when it is no link or there is no file.
+std::string TargetOf(const std::string& path) {
+    FileHandle file(CreateFileA(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    return file.valid() ? FinalPath(file.get(), path) : path;
+}
+
+HANDLE DuplicateOf(HANDLE handle) {
+    HANDLE copy = INVALID_HANDLE_VALUE;
+    if (!DuplicateHandle(GetCurrentProcess(), handle, GetCurrentProcess(), &copy, 0, FALSE,
+                         DUPLICATE_SAME_ACCESS)) {
+        return INVALID_HANDLE_VALUE;
+    }
+    return copy;
+}
+
+bool IsReadOnly(DWORD attributes) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
 }
 
 } // namespace
 
-PresetFileUpdate::PresetFileUpdate(const std::string& path) : m_path(path) {
-    std::string bytes;
-    if (!ReadWholeFile(path, &bytes)) {
-        return;
-    }
-    char copy[MAX_PATH] = {};
-    if (!GetTempFileNameA(FolderOfFile(path).c_str(), "cly", 0, copy)) {
-        return;
-    }
-    m_copyPath = copy;
-    if (!WriteWholeFile(m_copyPath, bytes)) {
-        m_failed = true;
-    }
-}
-
-PresetFileUpdate::~PresetFileUpdate() {
-    if (!m_copyPath.empty()) {
-        ForgetProfile(m_copyPath);
-        DeleteFileA(m_copyPath.c_str());
-    }
-}
+PresetFileUpdate::PresetFileUpdate(const std::string& path) : m_path(path) {}
 
 bool PresetFileUpdate::Write(const char* section, const char* key, const std::string& value) {
-    if (m_copyPath.empty() || m_failed) {
-        m_failed = true;
-        return false;
+    m_written.push_back({section, key, value, false, std::string(), false});
+    if (value.find_first_of("\r\n") != std::string::npos) {
+        m_badValue = true;
     }
-    m_written.push_back({section, key, value});
-    if (!WritePresetValue(m_copyPath, section, key, value)) {
-        m_failed = true;
-    }
-    return !m_failed;
+    return !m_badValue;
 }
 
-bool PresetFileUpdate::Commit() {
-    if (m_copyPath.empty() || m_failed) {
+bool PresetFileUpdate::WriteIfStill(const char* section, const char* key, const std::string& value,
+                                    const std::string& shown) {
+    const bool stored = Write(section, key, value);
+    m_written.back().onlyIfStill = true;
+    m_written.back().shown = shown;
+    return stored;
+}
+
+bool PresetFileUpdate::Fail(SaveFailureCause cause) {
+    m_failure = cause;
+    return false;
+}
+
+bool PresetFileUpdate::Fail(SaveFailure what) {
+    SaveFailureCause cause;
+    cause.what = what;
+    return Fail(cause);
+}
+
+bool PresetFileUpdate::Apply(const std::string& bytes, std::string* changed) {
+    // A UTF-16 file is edited as the same text in UTF-8 and written back in UTF-16.
+    std::string utf8;
+    bool bigEndian = false;
+    const bool utf16 = Utf8FromUtf16File(bytes, &utf8, &bigEndian);
+    if (!utf16 && (bytes.compare(0, 2, "\xFF\xFE") == 0 || bytes.compare(0, 2, "\xFE\xFF") == 0)) {
         return false;
     }
-    ForgetProfile(m_copyPath);
-    if (!HadRoomAndFlush(m_copyPath)) {
-        return false;
-    }
-    for (const Written& written : m_written) {
-        std::string expected = AsReadBack(written.value);
-        if (ReadBack(m_copyPath, written.section, written.key, expected.size()) != expected) {
+    PresetLines lines(utf16 ? utf8 : bytes);
+    for (Written& written : m_written) {
+        written.applied =
+            !written.onlyIfStill ||
+            lines.Reading(written.section.c_str(), written.key.c_str()) == written.shown;
+        if (written.applied &&
+            !lines.Set(written.section.c_str(), written.key.c_str(), written.value)) {
             return false;
         }
     }
-    ForgetProfile(m_copyPath);
-    if (IsReadOnly(m_path) || !MoveFileExA(m_copyPath.c_str(), m_path.c_str(),
-                                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        return false;
+    if (utf16) {
+        return Utf16FileFromUtf8(lines.Bytes(), bigEndian, changed);
     }
-    m_copyPath.clear();
+    *changed = lines.Bytes();
     return true;
+}
+
+bool PresetFileUpdate::ReadsBack(const std::string& path) const {
+    ForgetProfile(path);
+    for (const Written& written : m_written) {
+        if (written.applied &&
+            ReadPresetValue(path, written.section.c_str(), written.key.c_str()) !=
+                ProfileValueOf(written.value)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool PresetFileUpdate::Commit() {
+    if (m_badValue) {
+        return Fail(SaveFailure::kCheckFailed);
+    }
+    const std::string target = TargetOf(m_path);
+    // A file made by someone else between the search and the move is read anew.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        PresetFileLock lock;
+        PresetFileLock::Outcome outcome =
+            lock.Acquire(LockFileOf(target), PresetFileLock::kLockFile, kLockWaitMs);
+        bool fileLocked = false;
+        if (outcome == PresetFileLock::kCannotCreate) {
+            outcome = lock.Acquire(target, PresetFileLock::kFileItself, kLockWaitMs);
+            fileLocked = true;
+            if (outcome == PresetFileLock::kMissing) {
+                return Fail(SaveFailure::kNoNewFiles);
+            }
+        }
+        switch (outcome) {
+        case PresetFileLock::kLocked:
+            break;
+        case PresetFileLock::kBusy:
+            return Fail(SaveFailure::kBusy);
+        default:
+            return Fail(CauseOfError(lock.Error(), fileLocked ? target : m_path));
+        }
+        bool retry = false;
+        if (fileLocked) {
+            // The lock's own handle is the file's: written in place, never replaced.
+            FileHandle file(DuplicateOf(lock.File()));
+            return file.valid() ? UpdateFile(target, file, lock.Writable(), false)
+                                : Fail(CauseOfError(GetLastError(), target));
+        }
+        FileHandle file(CreateFileA(target.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        bool writable = true;
+        if (!file.valid() && GetLastError() == ERROR_ACCESS_DENIED) {
+            writable = false;
+            file.Reset(CreateFileA(target.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr));
+        }
+        if (!file.valid()) {
+            const DWORD error = GetLastError();
+            if (error != ERROR_FILE_NOT_FOUND) {
+                return Fail(CauseOfError(error, target));
+            }
+            if (CreateMissingFile(target, &retry) || !retry) {
+                return m_failure.what == SaveFailure::kNone;
+            }
+            continue;
+        }
+        return UpdateFile(target, file, writable, true);
+    }
+    // The name kept being taken (a link that leads nowhere, say): the last cause stands.
+    return false;
+}
+
+bool PresetFileUpdate::CreateMissingFile(const std::string& target, bool* retry) {
+    std::string bytes;
+    if (!Apply(std::string(), &bytes)) {
+        return Fail(SaveFailure::kCheckFailed);
+    }
+    NewFile file;
+    if (!file.Make(FolderOfFile(target))) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_ACCESS_DENIED) {
+            return Fail(SaveFailure::kNoNewFiles);
+        }
+        return Fail(CauseOfError(error, target));
+    }
+    if (!WriteAllBytes(file.File(), bytes)) {
+        return Fail(CauseOfError(GetLastError(), file.Path()));
+    }
+    file.Close();
+    if (!ReadsBack(file.Path())) {
+        return Fail(SaveFailure::kCheckFailed);
+    }
+    // Without replacing: a file made by hand meanwhile is updated instead.
+    if (!MoveFileExA(file.Path().c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) {
+        const DWORD error = GetLastError();
+        *retry = error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS;
+        return Fail(CauseOfError(error, target));
+    }
+    file.Placed();
+    ForgetProfile(target);
+    ForgetProfile(m_path);
+    return true;
+}
+
+bool PresetFileUpdate::UpdateFile(const std::string& target, FileHandle& opened, bool writable,
+                                  bool mayReplace) {
+    std::string old;
+    if (!ReadAllBytes(opened.get(), &old)) {
+        return Fail(CauseOfError(GetLastError(), target));
+    }
+    std::string changed;
+    if (!Apply(old, &changed)) {
+        return Fail(SaveFailure::kCheckFailed);
+    }
+    if (changed == old) {
+        ForgetProfile(m_path);
+        return ReadsBack(m_path) || Fail(SaveFailure::kCheckFailed);
+    }
+    const DWORD attributes = GetFileAttributesA(target.c_str());
+    // Root may write a read-only file on this platform; the flag must keep meaning
+    // "do not write" all the same.
+    if (!writable || IsReadOnly(attributes)) {
+        return Fail(SaveFailure::kReadOnly);
+    }
+    NewFile file;
+    if (!mayReplace || !file.Make(FolderOfFile(target)) || !SameRights(target, file.Path())) {
+        return WriteInPlace(opened.get(), old, changed);
+    }
+    if (attributes != INVALID_FILE_ATTRIBUTES) {
+        SetFileAttributesA(file.Path().c_str(), attributes);
+    }
+    if (!WriteAllBytes(file.File(), changed)) {
+        return Fail(CauseOfError(GetLastError(), file.Path()));
+    }
+    file.Close();
+    if (!ReadsBack(file.Path())) {
+        return Fail(SaveFailure::kCheckFailed);
+    }
+    // This platform replaces no file that is open, not even one opened by a reader
+    // for a moment; one that stays open (held by another program) is written in place.
+    opened.Reset();
+    for (int attempt = 0; attempt < kMoveAttempts; ++attempt) {
+        if (MoveFileExA(file.Path().c_str(), target.c_str(),
+                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+            file.Placed();
+            ForgetProfile(m_path);
+            ForgetProfile(target);
+            return true;
+        }
+        Sleep(kMoveRetryMs);
+    }
+    opened.Reset(CreateFileA(target.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr,
+                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    std::string now;
+    if (!opened.valid() || !ReadAllBytes(opened.get(), &now) || now != old) {
+        return Fail(
+            CauseOfError(opened.valid() ? ERROR_SHARING_VIOLATION : GetLastError(), target));
+    }
+    return WriteInPlace(opened.get(), old, changed);
+}
+
+bool PresetFileUpdate::WriteInPlace(HANDLE file, const std::string& old,
+                                    const std::string& changed) {
+    SaveFailureCause cause;
+    std::string now;
+    if (!WriteAllBytes(file, changed)) {
+        cause = CauseOfError(GetLastError(), m_path);
+    } else if (!ReadAllBytes(file, &now) || now != changed || !ReadsBack(m_path)) {
+        cause.what = SaveFailure::kCheckFailed;
+    } else {
+        ForgetProfile(m_path);
+        return true;
+    }
+    WriteAllBytes(file, old);
+    ForgetProfile(m_path);
+    return Fail(cause);
 }

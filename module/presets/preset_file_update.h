@@ -1,35 +1,58 @@
-// A change of the preset file made in one step. The values go into a copy of the
-// file in the same folder, through the same profile write as WritePresetValue;
-// Commit checks the copy and only then lets it replace the file. Until then, and
-// whenever a step fails, the file stays exactly as it was, and the copy is gone
-// when the update is destroyed.
+// A change of the preset file made in one step. Write only notes the values; Commit
+// takes the file's save lock (preset_file_lock.h), reads the file as it is then,
+// sets the values line by line over its bytes, checks the result through the
+// profile read and only then lets it replace the file (the target of a link, in
+// its own folder). Where no file can replace it (a folder that takes no new files,
+// a file another program holds open, a file whose access rights a new file would
+// not have) the bytes are written in place, read back, and the old ones written
+// again when that fails. Whenever a step fails, the file is as it was.
 #pragma once
 #include <string>
 #include <vector>
 
+#include "presets/preset_file_handle.h"
+#include "presets/preset_save_failure.h"
+
 class PresetFileUpdate {
 public:
-    // Makes the copy: of the file's bytes, or an empty one when there is no file.
     explicit PresetFileUpdate(const std::string& path);
-    ~PresetFileUpdate();
     PresetFileUpdate(const PresetFileUpdate&) = delete;
     PresetFileUpdate& operator=(const PresetFileUpdate&) = delete;
 
-    // Stores the value in the copy. False when there is no copy or the write failed.
+    // Notes the value. False when it cannot be stored (a line break in it).
     bool Write(const char* section, const char* key, const std::string& value);
-    // Reads every written value back from the copy and compares, then replaces
-    // the file with the copy. False when anything failed; the file is then as it was.
+    // Notes the value, to be stored only while the file still reads `shown` for the
+    // key: what an editor showed and the user left alone must not undo the save of
+    // another session meanwhile.
+    bool WriteIfStill(const char* section, const char* key, const std::string& value,
+                      const std::string& shown);
+    // Makes the change. False when anything failed; the file is then as it was.
     bool Commit();
+
+    SaveFailureCause Failure() const { return m_failure; }
 
 private:
     struct Written {
-        const char* section;
-        const char* key;
+        std::string section;
+        std::string key;
         std::string value;
+        bool onlyIfStill;
+        std::string shown;
+        bool applied;
     };
 
+    bool Fail(SaveFailureCause cause);
+    bool Fail(SaveFailure what);
+    // The file's bytes with the values set; false when a value could not be set.
+    bool Apply(const std::string& bytes, std::string* changed);
+    // True when every value set reads back from the file as it would from its line.
+    bool ReadsBack(const std::string& path) const;
+    bool CreateMissingFile(const std::string& target, bool* retry);
+    bool UpdateFile(const std::string& target, FileHandle& file, bool writable, bool mayReplace);
+    bool WriteInPlace(HANDLE file, const std::string& old, const std::string& changed);
+
     std::string m_path;
-    std::string m_copyPath; // empty: no copy
-    bool m_failed = false;
     std::vector<Written> m_written;
+    SaveFailureCause m_failure;
+    bool m_badValue = false;
 };

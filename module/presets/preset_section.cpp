@@ -1,30 +1,17 @@
 #include "presets/preset_section.h"
 
+#include <algorithm>
 #include <string.h>
 #include <windows.h>
 
+#include "presets/preset_encoding.h"
+#include "presets/preset_file.h"
+#include "presets/profile_text.h"
+
 namespace {
 
-// What a profile read of one value gives at the most, as ReadPresetValue.
-const size_t kValueLength = 511;
-
-// The profile read of one value takes off a pair of equal quotes around the value,
-// and a value cut to the buffer keeps its opening quote off but not its closing one.
-std::string AsProfileValue(const std::string& stored) {
-    const bool quoted =
-        stored.size() >= 2 && (stored[0] == '"' || stored[0] == '\'') && stored.back() == stored[0];
-    if (!quoted) {
-        return stored.substr(0, kValueLength);
-    }
-    const std::string inner = stored.substr(1);
-    std::string value = inner.substr(0, kValueLength);
-    // The closing quote goes whenever the buffer could have held it, even when the
-    // cut took it already (then a character of the value goes instead).
-    if (inner.size() <= kValueLength + 1) {
-        value.pop_back();
-    }
-    return value;
-}
+// Past this a section is no preset section; its values are then read one by one.
+const size_t kLargestSection = size_t(1) << 24;
 
 // The section's lines, "key=value" each; the buffer grows until all of it fits.
 std::vector<char> SectionLines(const std::string& path, const char* section) {
@@ -33,7 +20,7 @@ std::vector<char> SectionLines(const std::string& path, const char* section) {
         DWORD copied =
             GetPrivateProfileSectionA(section, buffer.data(), DWORD(buffer.size()), path.c_str());
         // A section that did not fit comes back cut, with a length of size - 2.
-        if (copied + 2 < buffer.size() || buffer.size() >= (1u << 24)) {
+        if (copied + 2 < buffer.size() || buffer.size() >= kLargestSection) {
             buffer.resize(size_t(copied) + 2);
             buffer[copied] = '\0';
             buffer[copied + 1] = '\0';
@@ -46,9 +33,12 @@ std::vector<char> SectionLines(const std::string& path, const char* section) {
 } // namespace
 
 std::string PresetSection::Value(const char* key) const {
+    if (!m_path.empty()) {
+        return ReadPresetValue(m_path, m_section.c_str(), key);
+    }
     for (const auto& entry : m_entries) {
-        if (lstrcmpiA(entry.first.c_str(), key) == 0) {
-            return AsProfileValue(entry.second);
+        if (SameProfileName(entry.first, key)) {
+            return ProfileValueOf(entry.second);
         }
     }
     return std::string();
@@ -56,7 +46,15 @@ std::string PresetSection::Value(const char* key) const {
 
 PresetSection ReadPresetSection(const std::string& path, const char* section) {
     PresetSection result;
-    const std::vector<char> lines = SectionLines(path, section);
+    std::vector<char> lines = SectionLines(path, section);
+    if (lines.size() >= kLargestSection) {
+        result.m_path = path;
+        result.m_section = section;
+    }
+    if (std::any_of(lines.begin(), lines.end(), [](char c) { return (unsigned char)c >= 0x80; })) {
+        const std::string text = InHostCodePage(path, std::string(lines.data(), lines.size()));
+        lines.assign(text.begin(), text.end());
+    }
     for (const char* line = lines.data(); *line; line += strlen(line) + 1) {
         // Whether the profile functions hand out comment lines is theirs to decide;
         // they are no entries.

@@ -14,12 +14,16 @@ public:
     std::string Value(const char* key) const;
 
     // The entries in the file's order, comment lines left out; an entry without
-    // '=' has an empty value.
+    // '=' has an empty value. In the host's code page, whatever the file's encoding.
     const std::vector<std::pair<std::string, std::string>>& Entries() const { return m_entries; }
 
 private:
     friend PresetSection ReadPresetSection(const std::string& path, const char* section);
     std::vector<std::pair<std::string, std::string>> m_entries;
+    // Set when the section was too large to be read whole: values are then read
+    // one by one from the file.
+    std::string m_path;
+    std::string m_section;
 };
 
 // Empty when the file or the section is missing or unreadable.

@@ -11,11 +11,15 @@ std::string ProgramFolder() {
     return folder.substr(0, folder.size() - 1);
 }
 
-std::string ExpectedWarning() {
-    return "Die Layervorgaben konnten nicht gespeichert werden:\n" + PresetPath() +
-           "\n\nBitte pr\xFC"
-           "fen Sie, ob die Datei schreibgesch\xFC"
-           "tzt oder gesperrt ist.";
+const char kReadOnlyCause[] = "Die Datei ist schreibgesch\xFC"
+                              "tzt.";
+const char kHeldCause[] = "Die Datei ist von einem anderen Programm ge\xF6"
+                          "ffnet oder gesperrt.";
+const char kFolderCause[] = "An Stelle der Datei liegt ein Ordner gleichen Namens.";
+const char kDiskFullCause[] = "Der Datentr\xE4ger ist voll.";
+
+std::string ExpectedWarning(const std::string& cause) {
+    return "Die Layervorgaben konnten nicht gespeichert werden:\n" + PresetPath() + "\n\n" + cause;
 }
 
 std::vector<std::string> FolderListing() {

@@ -20,8 +20,13 @@ using scene::StoredValue;
 
 std::string ProgramFolder();
 
-// The dialog's warning when a save could not store the presets.
-std::string ExpectedWarning();
+// The causes the dialog's warning names, as the user reads them.
+extern const char kReadOnlyCause[];
+extern const char kHeldCause[];
+extern const char kFolderCause[];
+extern const char kDiskFullCause[];
+// The dialog's warning when a save could not store the presets, for that cause.
+std::string ExpectedWarning(const std::string& cause);
 // The names in the program's folder, sorted: a save leaves no file of its own behind.
 std::vector<std::string> FolderListing();
 

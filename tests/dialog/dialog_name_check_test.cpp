@@ -114,3 +114,55 @@ TEST_F(PresetDialogTest, EmptyNamesAndBlanksAroundANameAreStoredAsBefore) {
 }
 
 } // namespace
+
+namespace {
+
+BOOL CALLBACK NoteDialog(HWND window, LPARAM found) {
+    char caption[64] = {};
+    GetWindowTextA(window, caption, sizeof caption);
+    if (IsWindowVisible(window) && lstrcmpA(caption, "Layervorgabe") == 0) {
+        *reinterpret_cast<HWND*>(found) = window;
+    }
+    return TRUE;
+}
+
+// Types Unicode text into a name box, as a user's input method or a paste does.
+void TypeWide(int id, const wchar_t* text) {
+    HWND dialog = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), &NoteDialog, LPARAM(&dialog));
+    SetDlgItemTextW(dialog, id, text);
+}
+
+} // namespace
+
+TEST_F(PresetDialogTest, ANameTheCodePageCannotHoldIsNotStored) {
+    struct WideCase {
+        const char* what;
+        int id;
+        const wchar_t* typed;
+        const char* label;
+    };
+    // U+0141 and U+0101 are no characters of the code page; the second would be
+    // stored as a plain "a" by a lenient conversion.
+    const WideCase cases[] = {
+        {"a letter the code page lacks", 203, L"\x0141inie", "Schraffur"},
+        {"a letter a lenient conversion would change", 205, L"Gr\x0101n", "Text"},
+    };
+    for (const WideCase& c : cases) {
+        StartClean();
+        ASSERT_TRUE(WriteRawFile(PresetPath(), kComplete)) << c.what;
+        ScriptedInput answers;
+        answers.then("Speichern", [&] { TypeWide(c.id, c.typed); }).then("OK").then("Abbrechen");
+        EXPECT_EQ(hostRunCommand("LAYERVORGABE"), kHostCommandEnded) << c.what;
+        ASSERT_EQ(hostUiWindowCount(), 2) << c.what;
+        const std::string text = Record(1).text;
+        EXPECT_EQ(0u, text.find("Der Layername \x84")) << c.what << ": " << text;
+        EXPECT_NE(std::string::npos,
+                  text.find(std::string("\x93 f\xFCr ") + c.label +
+                            " enth\xE4lt Zeichen, die in der Codepage dieses Systems nicht "
+                            "gespeichert werden k\xF6nnen."))
+            << c.what << ": " << text;
+        EXPECT_STREQ(Record(0).closedBy, "Abbrechen") << c.what;
+        EXPECT_EQ(kComplete, ReadRawFile(PresetPath())) << c.what;
+    }
+}

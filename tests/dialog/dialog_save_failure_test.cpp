@@ -55,11 +55,12 @@ using dorq_test::UnwritableFile;
 struct LockCase {
     const char* name;
     UnwritableFile::Way way;
+    const char* cause;
 };
 
 const LockCase kLockCases[] = {
-    {"read-only file", UnwritableFile::kReadOnly},
-    {"file locked by another holder", UnwritableFile::kLocked},
+    {"read-only file", UnwritableFile::kReadOnly, kReadOnlyCause},
+    {"file locked by another holder", UnwritableFile::kLocked, kHeldCause},
 };
 
 TEST_F(PresetDialogTest, FailedSaveWarnsAndKeepsTheDialogOpen) {
@@ -99,7 +100,7 @@ TEST_F(PresetDialogTest, FailedSaveWarnsAndKeepsTheDialogOpen) {
         HostUiRecord warning = Record(1);
         EXPECT_EQ(warning.kind, kHostUiMessageBox) << "case: " << c.name;
         EXPECT_STREQ(warning.caption, "Achtung !!!") << "case: " << c.name;
-        EXPECT_EQ(std::string(warning.text), ExpectedWarning()) << "case: " << c.name;
+        EXPECT_EQ(std::string(warning.text), ExpectedWarning(c.cause)) << "case: " << c.name;
         HostUiRecord dialog = Record(0);
         EXPECT_STREQ(dialog.closedBy, "Abbrechen") << "case: " << c.name;
         EXPECT_EQ(typedHatch, "Neu") << "case: " << c.name;
@@ -135,7 +136,7 @@ TEST_F(PresetDialogTest, SaveOverAFolderOfThatNameWarns) {
     ASSERT_TRUE(CreateDirectoryA(PresetPath().c_str(), nullptr));
     EXPECT_EQ(RunLayervorgabe({"203=X", "Speichern", "OK", "ESC"}), kHostCommandEnded);
     ASSERT_EQ(hostUiWindowCount(), 2);
-    EXPECT_EQ(std::string(Record(1).text), ExpectedWarning());
+    EXPECT_EQ(std::string(Record(1).text), ExpectedWarning(kFolderCause));
     EXPECT_STREQ(Record(0).closedBy, "ESC");
     RemoveDirectoryA(PresetPath().c_str());
 }

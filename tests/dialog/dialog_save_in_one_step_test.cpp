@@ -24,7 +24,6 @@ enum class Obstacle {
     kReadOnlyAttribute, // the attribute alone, as a user sets it in the file's properties
     kReadOnlyFile,      // the attribute, and more where the test runs as a superuser
     kLockedSharingNothing,
-    kLockedSharingReadAndWrite, // the file can be read and written, not replaced
     kFolder,
 };
 
@@ -41,12 +40,8 @@ public:
             m_readOnly.reset(new dorq_test::ReadOnlyFile(path));
             break;
         case Obstacle::kLockedSharingNothing:
-        case Obstacle::kLockedSharingReadAndWrite:
-            m_lock = CreateFileA(path.c_str(), GENERIC_READ,
-                                 obstacle == Obstacle::kLockedSharingNothing
-                                     ? 0
-                                     : FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                 nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+            m_lock = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
             break;
         case Obstacle::kFolder:
             CreateDirectoryA(path.c_str(), nullptr);
@@ -86,14 +81,16 @@ private:
 struct ObstacleCase {
     const char* name;
     Obstacle obstacle;
+    const char* cause;
 };
 
+// A file open elsewhere for reading and writing is written in place: see the saves
+// of tests/presets/preset_save_where_test.cpp.
 const ObstacleCase kObstacleCases[] = {
-    {"read-only attribute", Obstacle::kReadOnlyAttribute},
-    {"read-only file", Obstacle::kReadOnlyFile},
-    {"locked, sharing nothing", Obstacle::kLockedSharingNothing},
-    {"open elsewhere for reading and writing", Obstacle::kLockedSharingReadAndWrite},
-    {"a folder where the file should be", Obstacle::kFolder},
+    {"read-only attribute", Obstacle::kReadOnlyAttribute, kReadOnlyCause},
+    {"read-only file", Obstacle::kReadOnlyFile, kReadOnlyCause},
+    {"locked, sharing nothing", Obstacle::kLockedSharingNothing, kHeldCause},
+    {"a folder where the file should be", Obstacle::kFolder, kFolderCause},
 };
 
 TEST_F(PresetDialogTest, AnObstructedSaveLeavesTheFileAsItWasAndNoCopy) {
@@ -117,7 +114,7 @@ TEST_F(PresetDialogTest, AnObstructedSaveLeavesTheFileAsItWasAndNoCopy) {
         HostUiRecord warning = Record(1);
         EXPECT_EQ(warning.kind, kHostUiMessageBox) << "case: " << c.name;
         EXPECT_STREQ(warning.caption, "Achtung !!!") << "case: " << c.name;
-        EXPECT_EQ(std::string(warning.text), ExpectedWarning()) << "case: " << c.name;
+        EXPECT_EQ(std::string(warning.text), ExpectedWarning(c.cause)) << "case: " << c.name;
         EXPECT_STREQ(Record(0).closedBy, "Abbrechen")
             << "case: " << c.name << ": the dialog did not stay open";
         EXPECT_EQ(CountOf(hostTranscript(), "zeilennummer ist 4 \n"), 1) << "case: " << c.name;

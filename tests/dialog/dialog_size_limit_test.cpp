@@ -82,7 +82,8 @@ TEST_F(PresetDialogTest, ASaveCutByAFullDiskLeavesTheFileAsItWas) {
             continue;
         }
         ASSERT_EQ(hostUiWindowCount(), 2) << "case: " << c.name;
-        EXPECT_EQ(std::string(Record(1).text), ExpectedWarning()) << "case: " << c.name;
+        EXPECT_EQ(std::string(Record(1).text), ExpectedWarning(kDiskFullCause))
+            << "case: " << c.name;
         EXPECT_STREQ(Record(0).closedBy, "Abbrechen") << "case: " << c.name;
         EXPECT_EQ(ReadRawFile(PresetPath()), before) << "case: " << c.name;
     }

@@ -49,6 +49,12 @@ const Case kCases[] = {
     {"missing section", "[TextLayer]\r\nLayername=T\r\n"},
     {"empty file", ""},
     {"blank lines", "\r\n\r\n[SchraffurLayer]\r\n\r\nLayername=A\r\n\r\n"},
+    {"a soft hyphen in a key", "[SchraffurLayer]\r\nLayer\xADname=Weich\r\nLayername=A\r\n"},
+    {"UTF-8 without a mark", "[SchraffurLayer]\r\nLayername=Bema\xC3\x9Fung\r\n"},
+    {"UTF-8 with a mark", "\xEF\xBB\xBF[SchraffurLayer]\r\nLayername=Bema\xC3\x9Fung\r\n"},
+    {"a mark and a code page byte", "\xEF\xBB\xBF[SchraffurLayer]\r\nLayername=Hilfsl\xFCnien\r\n"},
+    {"Ctrl-Z around a value", "[SchraffurLayer]\r\nLayername=\x1a"
+                              "A\x1a\r\nLayerfarbe=\x1a\r\n"},
 };
 
 const char* const kKeys[] = {"Layername", "Layerfarbe", "Linientyp", "layername"};

@@ -20,14 +20,16 @@ using namespace scene;
 TEST_F(ModuleFixture, APresetSaveThatCannotWorkKeepsTheFileBytes) {
     const std::string before = "; von Hand\r\n[Eigenes]\r\nNotiz=bleibt\r\n" +
                                Presets("Layername=Alt\r\nLayerfarbe=3\r\n");
-    const std::string saveFailed = "box:Die Layervorgaben konnten nicht gespeichert werden:\n" +
-                                   PresetPath() +
-                                   "\n\nBitte pr\xFC"
-                                   "fen Sie, ob die Datei schreibgesch\xFC"
-                                   "tzt oder gesperrt ist.";
+    const std::string saveFailed =
+        "box:Die Layervorgaben konnten nicht gespeichert werden:\n" + PresetPath() + "\n\n";
+    const std::string readOnly = saveFailed + "Die Datei ist schreibgesch\xFC"
+                                              "tzt.";
+    const std::string folder = saveFailed + "An Stelle der Datei liegt ein Ordner gleichen Namens.";
     const std::string refused = "box:Der Layername f\xFC"
                                 "r ";
-    enum Obstacle { kNone, kReadOnlyAttribute, kReadOnly, kLockedShared, kFolder };
+    // A file open elsewhere, sharing reading and writing, is written in place now
+    // (tests/presets/preset_save_where_test.cpp).
+    enum Obstacle { kNone, kReadOnlyAttribute, kReadOnly, kFolder };
     struct Case {
         const char* what;
         Obstacle obstacle;
@@ -35,10 +37,9 @@ TEST_F(ModuleFixture, APresetSaveThatCannotWorkKeepsTheFileBytes) {
         std::string box;
     };
     const Case cases[] = {
-        {"read-only attribute", kReadOnlyAttribute, "203=Neu", saveFailed},
-        {"read-only file", kReadOnly, "203=Neu", saveFailed},
-        {"open elsewhere, sharing reading and writing", kLockedShared, "203=Neu", saveFailed},
-        {"a folder where the file should be", kFolder, "203=Neu", saveFailed},
+        {"read-only attribute", kReadOnlyAttribute, "203=Neu", readOnly},
+        {"read-only file", kReadOnly, "203=Neu", readOnly},
+        {"a folder where the file should be", kFolder, "203=Neu", folder},
         {"hatch name A<B", kNone, "203=A<B",
          refused + "Schraffur enth\xE4"
                    "lt das Zeichen \"<\", das in Layernamen nicht erlaubt ist."},
@@ -61,16 +62,11 @@ TEST_F(ModuleFixture, APresetSaveThatCannotWorkKeepsTheFileBytes) {
         } else {
             WritePresets(before);
         }
-        std::unique_ptr<dorq_test::ReadOnlyFile> readOnly;
-        HANDLE lock = INVALID_HANDLE_VALUE;
+        std::unique_ptr<dorq_test::ReadOnlyFile> readOnlyFile;
         if (c.obstacle == kReadOnlyAttribute) {
             SetFileAttributesA(PresetPath().c_str(), FILE_ATTRIBUTE_READONLY);
         } else if (c.obstacle == kReadOnly) {
-            readOnly.reset(new dorq_test::ReadOnlyFile(PresetPath()));
-        } else if (c.obstacle == kLockedShared) {
-            lock =
-                CreateFileA(PresetPath().c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+            readOnlyFile.reset(new dorq_test::ReadOnlyFile(PresetPath()));
         }
         EXPECT_EQ(kHostCommandEnded,
                   RunCommand("LAYERVORGABE", {c.typed, "Speichern", "OK", "Abbrechen"}))
@@ -79,10 +75,7 @@ TEST_F(ModuleFixture, APresetSaveThatCannotWorkKeepsTheFileBytes) {
         HostUiRecord dialog = {};
         hostUiWindowRecord(0, &dialog);
         EXPECT_STREQ("Abbrechen", dialog.closedBy) << c.what << ": the dialog did not stay open";
-        readOnly.reset();
-        if (lock != INVALID_HANDLE_VALUE) {
-            CloseHandle(lock);
-        }
+        readOnlyFile.reset();
         SetFileAttributesA(PresetPath().c_str(), FILE_ATTRIBUTE_NORMAL);
         if (c.obstacle == kFolder) {
             EXPECT_TRUE(RemoveDirectoryA(PresetPath().c_str()))
