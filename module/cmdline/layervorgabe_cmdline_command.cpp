@@ -87,10 +87,11 @@ void LayervorgabeCmdlineCommand() {
         return EndCancelled();
     }
 
+    SaveFailureCause failure;
     if (!SavePresetValues(file.path, chosen->section.c_str(),
-                          {{kLayerNameKey, name}, {kLayerColorKey, color}})) {
-        acutPrintf("\nDie Vorgaben f\xFCr %s konnten nicht in \"%s\" gespeichert werden.",
-                   chosen->word.c_str(), file.path.c_str());
+                          {{kLayerNameKey, name}, {kLayerColorKey, color}}, &failure)) {
+        acutPrintf("\nDie Vorgaben f\xFCr %s konnten nicht in \"%s\" gespeichert werden. %s",
+                   chosen->word.c_str(), file.path.c_str(), SaveFailureWords(failure).c_str());
         acedSetCommandStatus(RTERROR);
         return;
     }

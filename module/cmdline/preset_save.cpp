@@ -3,12 +3,18 @@
 #include "presets/preset_file_update.h"
 
 bool SavePresetValues(const std::string& path, const char* section,
-                      std::initializer_list<PresetEntry> entries) {
+                      std::initializer_list<PresetEntry> entries, SaveFailureCause* failure) {
     PresetFileUpdate update(path);
+    bool saved = true;
     for (const PresetEntry& entry : entries) {
         if (!update.Write(section, entry.key, entry.value)) {
-            return false;
+            saved = false;
+            break;
         }
     }
-    return update.Commit();
+    saved = saved && update.Commit();
+    if (!saved && failure) {
+        *failure = update.Failure();
+    }
+    return saved;
 }

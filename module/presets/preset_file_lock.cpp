@@ -32,6 +32,21 @@ bool BeingDeleted(const std::string& path) {
            !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY));
 }
 
+// Takes the lock file away from its name while it is still locked. A deletion alone
+// takes effect only when the last handle closes, and a Wine server of another
+// prefix knows nothing of it: a saver there could lock the old file between the
+// unlock and that close, still find it under the name and save beside a newcomer
+// who made a new lock file. A rename is done at once, for every process; the file
+// under its new name goes when this handle closes. Should the rename fail, the lock
+// file stays, which is as safe.
+void StepAside(const std::string& path) {
+    const std::string aside =
+        path + "." + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(GetTickCount());
+    if (MoveFileExA(path.c_str(), aside.c_str(), 0)) {
+        DeleteFileA(aside.c_str());
+    }
+}
+
 } // namespace
 
 std::string LockFileOf(const std::string& path) {
@@ -45,8 +60,7 @@ PresetFileLock::~PresetFileLock() {
 void PresetFileLock::Release() {
     if (m_locked) {
         if (m_kind == kLockFile) {
-            // Still locked: a saver that opened it meanwhile finds it gone or going.
-            DeleteFileA(m_path.c_str());
+            StepAside(m_path);
         }
         OVERLAPPED place = LockPlace();
         UnlockFileEx(m_file.get(), 0, 1, 0, &place);

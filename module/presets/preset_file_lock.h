@@ -3,10 +3,10 @@
 // system, so processes of other Wine prefixes see it too.
 //
 // It is taken on a lock file beside the preset file, since a file that is open
-// cannot be replaced on this platform. The holder deletes the lock file before it
-// lets go, so no file is left behind; the deletion only takes effect when the last
-// handle to it closes, and whoever gets the lock checks that the name still leads
-// to the file it locked, so two savers never hold two different lock files. Where
+// cannot be replaced on this platform. The holder moves the lock file away from its
+// name and deletes it before it lets go, so no file is left behind, and whoever gets
+// the lock checks that the name still leads to the file it locked, so two savers
+// never hold two different lock files. Where
 // no lock file can be made (a folder that takes no new files) the preset file itself
 // is locked, at a byte far beyond its end that no reader touches; such a file is
 // written in place, never replaced.

@@ -279,13 +279,17 @@ enum Obstacle { kReadOnly, kLockedByAnother, kFolderInItsPlace };
 struct FailureCase {
     const char* name;
     Obstacle obstacle;
+    const char* cause; // the sentence that follows the line, in Windows-1252
 };
 
-TEST_F(LayervorgabeCmdline, AFailedWriteSaysSoAndLeavesTheFileAsItWas) {
+TEST_F(LayervorgabeCmdline, AFailedWriteSaysSoWithItsCauseAndLeavesTheFileAsItWas) {
     const FailureCase cases[] = {
-        {"read-only file", kReadOnly},
-        {"file locked by another holder", kLockedByAnother},
-        {"folder named like the file", kFolderInItsPlace},
+        {"read-only file", kReadOnly, "Die Datei ist schreibgesch\xFCtzt."},
+        {"file locked by another holder", kLockedByAnother,
+         "Die Datei ist von einem anderen Programm ge\xF6"
+         "ffnet oder gesperrt."},
+        {"folder named like the file", kFolderInItsPlace,
+         "An Stelle der Datei liegt ein Ordner gleichen Namens."},
     };
     for (const FailureCase& c : cases) {
         const std::string path = scene::PresetPath();
@@ -309,7 +313,7 @@ TEST_F(LayervorgabeCmdline, AFailedWriteSaysSoAndLeavesTheFileAsItWas) {
         EXPECT_EQ(kHostCommandFailed, scene::RunCommand("-LAYERVORGABE", {"B", "Neu", "4"}))
             << "case: " << c.name;
         EXPECT_EQ(1, TranscriptCount("\nDie Vorgaben f\xFCr Bemassung konnten nicht in \"" + path +
-                                     "\" gespeichert werden."))
+                                     "\" gespeichert werden. " + c.cause))
             << "case: " << c.name << "\n"
             << Transcript();
         EXPECT_EQ(0, TranscriptCount(kSaved)) << "case: " << c.name;
