@@ -4,9 +4,9 @@ WINE_RUN := $(BUILD)/wine-run
 # One build at a time in the build folder: two at once (make run beside make
 # test) would write the same files.
 ONE_BUILD := ./scripts/wait-turn.sh $(BUILD)/.build.lock "Ein anderer Bau läuft in $(BUILD)/; dieser wartet, bis er fertig ist."
-# Tests and the benchmark run on an X server of their own, in the Wine prefix of
-# that display (see $(WINE_RUN)); the server stays until every Wine program of
-# that prefix has ended, so none loses its display.
+# The benchmark runs on an X server of its own, in the Wine prefix of that display
+# (see $(WINE_RUN)); the server stays until every Wine program of that prefix has
+# ended, so none loses its display.
 ON_HIDDEN_DISPLAY = ./scripts/hidden-display.sh sh -c '$(WINE_RUN) --prepare && $(1); status=$$?; $(WINE_RUN) --wait; exit $$status'
 
 .PHONY: all setup configure build test run bench clean
@@ -24,8 +24,11 @@ configure: setup $(BUILD)/CMakeCache.txt
 build: configure
 	@$(ONE_BUILD) cmake --build --preset default
 
+# Each test runs in a Wine prefix and on a hidden X server of its own (made from
+# the build's prefix, which is set up first); ctest itself needs no display.
 test: build
-	$(call ON_HIDDEN_DISPLAY,ctest --preset default)
+	@env -u DISPLAY -u DORQ_WINEPREFIX $(WINE_RUN) --prepare
+	ctest --preset default
 
 # The benchmark against the floor; its figures are in docs/PERFORMANCE.md.
 bench: build

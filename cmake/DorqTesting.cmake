@@ -3,14 +3,24 @@
 add_library(dorq_test_includes INTERFACE)
 target_include_directories(dorq_test_includes INTERFACE ${CMAKE_SOURCE_DIR})
 
+# dorq_own_wine(VAR NAME): in VAR, the start of a test command that runs the rest
+# in a Wine prefix of the test's own, build/bin/tests/NAME.wineprefix, on a hidden
+# X server of its own (scripts/own-wine.sh), so that no two tests running at once
+# share a prefix or a display. Every test that starts a Windows program uses it.
+function(dorq_own_wine var name)
+  set(${var} ${CMAKE_SOURCE_DIR}/scripts/own-wine.sh ${DORQ_BIN}/tests/${name}.wineprefix
+      ${CMAKE_CROSSCOMPILING_EMULATOR} PARENT_SCOPE)
+endfunction()
+
 # dorq_add_test(NAME SOURCES ... [LIBS ...] [TIMEOUT s] [LABELS ...] [NO_GTEST_MAIN]
 #               [LAUNCHER cmd ...])
 # The label "proof" marks the long runs (soaks, load cycles, randomized sessions):
 # `ctest -LE proof` leaves them out, `ctest -L proof` runs only them.
 # Each test program gets a folder of its own with copies of the host runtime (with
 # the host's linetype file), the framework DLL and the module, so that a preset file beside one program never
-# meets another test, and programs run in parallel. A LAUNCHER command runs the
-# program itself: it gets the Wine wrapper and the program as its last arguments.
+# meets another test, and programs run in parallel, each in its own Wine prefix on
+# its own display (dorq_own_wine). A LAUNCHER command runs the program itself: it
+# gets the Wine wrapper and the program as its last arguments.
 function(dorq_add_test name)
   cmake_parse_arguments(T "NO_GTEST_MAIN" "TIMEOUT" "SOURCES;LIBS;DEFINES;LABELS;LAUNCHER" ${ARGN})
   if(NOT T_TIMEOUT)
@@ -35,12 +45,9 @@ function(dorq_add_test name)
     VERBATIM)
   add_dependencies(${name}_runtime Dorqmorvane hostcore mfclayer)
   add_dependencies(${name} ${name}_runtime hostshell dorq_help)
-  if(T_LAUNCHER)
-    add_test(NAME ${name} COMMAND ${T_LAUNCHER} ${CMAKE_CROSSCOMPILING_EMULATOR}
-             $<TARGET_FILE:${name}> WORKING_DIRECTORY ${dir})
-  else()
-    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${dir})
-  endif()
+  dorq_own_wine(own_wine ${name})
+  add_test(NAME ${name} COMMAND ${own_wine} ${T_LAUNCHER} ${CMAKE_CROSSCOMPILING_EMULATOR}
+           $<TARGET_FILE:${name}> WORKING_DIRECTORY ${dir})
   set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT}
     ENVIRONMENT "DORQ_BIN=${DORQ_BIN};DORQ_SOURCE=${CMAKE_SOURCE_DIR}")
   if(T_LABELS)

@@ -116,11 +116,12 @@ if [ -n "$session" ]; then
   fi
 fi
 
-export DORQ_WINEPREFIX="$prefix" WINEPREFIX="$prefix"
 if [ ! -f "$prefix/.dorq-configured" ] || [ ! -f "$prefix/.dorq-browser" ]; then
   echo "Die Wine-Umgebung $prefix wird eingerichtet (nur beim ersten Start) ..." >&2
-  "$here/scripts/wine-prefix.sh" "$prefix" --browser
+  "$here/scripts/clone-prefix.sh" "$prefix" "$wine_run"
+  WINEPREFIX="$prefix" "$here/scripts/wine-prefix.sh" "$prefix" --browser
 fi
+export DORQ_WINEPREFIX="$prefix" WINEPREFIX="$prefix"
 
 args=()
 [ "$mode" = fenster ] && args+=(--fenster)
