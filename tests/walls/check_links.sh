@@ -43,7 +43,7 @@ while IFS='|' read -r name allowed objects; do
     if [ -s "$work/upward" ]; then
       clean=0
       failed=1
-      echo "FAIL $name uses $owner, which it does not link ($allowed):"
+      echo "FAIL $name uses $owner, which it does not link (it links: ${allowed:-nothing}):"
       "$cxxfilt" <"$work/upward" | sed 's/^/       /'
     fi
   done
