@@ -31,8 +31,6 @@ struct DrawingAtLoad {
 } const drawingAtLoad;
 } // namespace
 
-AcDbHostApplicationServices* s_pServices = nullptr;
-
 AcDbDatabase* workingDrawing() {
     return session().drawing.get();
 }

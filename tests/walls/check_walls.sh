@@ -2,6 +2,7 @@
 # check_walls.sh BUILD TARGET=HEADER ...
 # Builds each probe target. An empty HEADER means the probe must build; otherwise
 # the build must fail because HEADER was not found (not for any other reason).
+# A probe stands for a source of one folder, compiled with that folder's scope.
 build=$1
 shift
 failed=0
@@ -12,21 +13,21 @@ for probe in "$@"; do
   status=$?
   if [ -z "$header" ]; then
     if [ $status -ne 0 ]; then
-      echo "FAIL $target: the module's own includes do not compile:"
+      echo "FAIL $target: what its folder may include does not compile:"
       echo "$output"
       failed=1
     else
-      echo "ok   $target: sdk and module headers compile"
+      echo "ok   $target: what its folder may include compiles"
     fi
   elif [ $status -eq 0 ]; then
-    echo "FAIL $target: a module source compiled with \"$header\"; the wall is gone"
+    echo "FAIL $target: a source of its folder compiled with \"$header\"; the wall is gone"
     failed=1
   elif ! printf '%s\n' "$output" | grep -q "$header: No such file or directory"; then
     echo "FAIL $target: the build failed, but not because \"$header\" was out of reach:"
     echo "$output"
     failed=1
   else
-    echo "ok   $target: \"$header\" is out of the module's reach"
+    echo "ok   $target: \"$header\" is out of its folder's reach"
   fi
 done
 exit $failed
