@@ -26,9 +26,11 @@ build: configure
 
 # Each test runs in a Wine prefix and on a hidden X server of its own (made from
 # the build's prefix, which is set up first); ctest itself needs no display.
+# Two runs at once in one build would share the tests' folders: the second waits.
+ONE_TEST_RUN := ./scripts/wait-turn.sh $(BUILD)/.test.lock "Ein anderer Testlauf läuft in $(BUILD)/; dieser wartet, bis er fertig ist."
 test: build
 	@env -u DISPLAY -u DORQ_WINEPREFIX $(WINE_RUN) --prepare
-	ctest --preset default
+	$(ONE_TEST_RUN) ctest --preset default
 
 # The benchmark against the floor; its figures are in docs/PERFORMANCE.md.
 bench: build

@@ -4,7 +4,9 @@ namespace {
 
 // Beyond the end of any preset file; readers never touch it.
 const DWORD kLockOffset = 0x7FFFFF00;
-const DWORD kRetryMs = 10;
+// Short, so that a waiting save gets its turn in the pause between two saves of
+// another session; a waiting save costs next to nothing between its tries.
+const DWORD kRetryMs = 2;
 const DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 OVERLAPPED LockPlace() {

@@ -7,8 +7,12 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <string>
+#include <vector>
+
 #include "presets/preset_file.h"
 #include "presets/preset_file_update.h"
+#include "presets/preset_save_failure.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -51,14 +55,33 @@ int Saver(const char* path, const char* saver, const char* record, DWORD parent)
     CloseHandle(start);
     std::string outcomes;
     for (int save = 0; save < kSaves; ++save) {
+        // Between two saves a session does something else for a moment, if only for
+        // a few milliseconds; a save without any pause would never let the other in.
+        Sleep(DWORD(5 + save % 7));
         const std::string category = Category(saver, save);
         PresetFileUpdate update(path);
         update.Write("Befehle", ("CMD" + category).c_str(), category);
         update.Write(category.c_str(), "Layername", "L" + category);
         update.Write(category.c_str(), "Layerfarbe", "3");
-        outcomes += update.Commit() ? "1\n" : "0\n";
+        if (update.Commit()) {
+            outcomes += "1\n";
+        } else {
+            const SaveFailureCause cause = update.Failure();
+            outcomes += "0 " + std::to_string(int(cause.what)) + " " + std::to_string(cause.error) +
+                        " " + SaveFailureWords(cause) + "\n";
+        }
     }
     return dorq_test::WriteRawFile(record, outcomes) ? 0 : 1;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
 }
 
 struct Child {
@@ -106,13 +129,15 @@ TEST(PresetSaveRace, EverySaveReportedAsStoredIsInTheFile) {
     CloseHandle(ready[0]);
     CloseHandle(ready[1]);
     for (const char* saver : savers) {
-        const std::string outcomes = dorq_test::ReadRawFile(folder + "\\" + saver + ".txt");
-        ASSERT_EQ(size_t(2 * kSaves), outcomes.size()) << "saver " << saver;
+        const std::vector<std::string> outcomes =
+            Lines(dorq_test::ReadRawFile(folder + "\\" + saver + ".txt"));
+        ASSERT_EQ(size_t(kSaves), outcomes.size()) << "saver " << saver;
         int stored = 0;
         for (int save = 0; save < kSaves; ++save) {
             const std::string category = Category(saver, save);
-            const bool reported = outcomes[size_t(2 * save)] == '1';
+            const bool reported = outcomes[size_t(save)] == "1";
             stored += reported ? 1 : 0;
+            EXPECT_TRUE(reported) << category << " gave up: " << outcomes[size_t(save)];
             if (reported) {
                 EXPECT_EQ(category, ReadPresetValue(path, "Befehle", ("CMD" + category).c_str()))
                     << category << " was reported as stored";
