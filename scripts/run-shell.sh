@@ -149,7 +149,21 @@ run() {
 status=0
 if [ -n "$session" ]; then
   run < "$session" || status=$?
-  echo "(Die Sitzung lief in $folder; dort liegen clayer.ini und die gespeicherten Zeichnungen.)" >&2
+  # Only what lies there: the presets and drawings the session saved or began with.
+  kept=()
+  [ -f "$folder/clayer.ini" ] && kept+=(clayer.ini)
+  while IFS= read -r drawing; do
+    kept+=("$drawing")
+  done < <(cd "$folder" && find . -maxdepth 1 -type f -iname '*.dxf' -printf '%f\n' | LC_ALL=C sort)
+  if [ ${#kept[@]} -eq 0 ]; then
+    echo "(Die Sitzung lief in $folder; gespeichert hat sie dort nichts.)" >&2
+  else
+    list="${kept[0]}"
+    for ((i = 1; i < ${#kept[@]}; i++)); do
+      if [ $i -eq $((${#kept[@]} - 1)) ]; then list+=" und ${kept[$i]}"; else list+=", ${kept[$i]}"; fi
+    done
+    echo "(Die Sitzung lief in $folder; dort liegen $list.)" >&2
+  fi
 else
   run || status=$?
 fi

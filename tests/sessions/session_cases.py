@@ -16,6 +16,7 @@ CASES = [
         "printed": ["\nBefehl: SAVE plan\nDateiname eingeben <Zeichnung.dxf>: plan\n",
                     'Zeichnung gespeichert in "plan.dxf" (1 Layer, 0 Objekte).'],
         "files": {"plan.dxf": ["AC1015", "EOF"]},
+        "said": ["; dort liegen plan.dxf.)"],
     },
     {
         "name": "transparent command at a prompt, then the prompt again",
@@ -105,6 +106,7 @@ CASES = [
                         "einem anderen Befehl aus, _ oder . wählt den Befehl selbst (_HATCH).\n"
                         "\nBefehl: QUIT"],
         "files": {},
+        "said": ["; gespeichert hat sie dort nichts.)"],
     },
     {
         "name": "an answer a prompt cannot take is said and asked again, never run as a command",
@@ -131,7 +133,7 @@ CASES = [
                     "[BemassungsLayer]", "Layername=Bemassung", "Layerfarbe=3",
                     "[TextLayer]", "Layername=Beschriftung", "Layerfarbe=5"],
         "input": "_HATCH\n1,1\n._DIMLINEAR\n0,0\n10,0\n5,-2\n.TEXT\n0,5\nT\n_.LINE\n0,0\n"
-                 "1,1\n\nENTLIST\nQUIT\n",
+                 "1,1\n\nENTLIST\nSAVE b\nSAVE a\nQUIT\n",
         "printed": ["\nBefehl: _HATCH\n",
                     "\n1: HATCH  Layer: Schraffur  Punkte: (1,1)",
                     "\n2: DIMLINEAR  Layer: Bemassung  Punkte:",
@@ -139,6 +141,7 @@ CASES = [
                     "\n4: LINE  Layer: 0  Punkte:"],
         "not_printed": ["Unbekannter Befehl"],
         "files": {},
+        "said": ["; dort liegen clayer.ini, a.dxf und b.dxf.)"],
     },
     {
         "name": "message box as one line with its button",
@@ -174,6 +177,9 @@ def main(argv):
         for text in case["printed"]:
             if text not in out:
                 problems.append(f"not printed: {text!r}")
+        for text in case.get("said", []):
+            if text not in err:
+                problems.append(f"not said at the end: {text!r} in {err!r}")
         for text in case.get("not_printed", []):
             if text in out:
                 problems.append(f"printed, but should not be: {text!r}")
