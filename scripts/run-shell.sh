@@ -21,7 +21,10 @@
 # DORQ_SESSION_DIR the folder a session runs in (default: <build>/session).
 #
 # The shell runs in a Wine prefix of its own, where .html files open in the
-# desktop's browser (the help button); the tests' prefix has no such program, so
+# desktop's browser (the help button) through the build's help_opener.exe, which
+# reports back when nothing can show them (the button then says that the page
+# was not found), and which in the terminal form prints where the page is
+# instead; the tests' prefix has no such program, so
 # that each test sets what the help button meets. The command line uses
 # <build>/run-wineprefix, a session file <build>/session-wineprefix, so that a
 # session can run while the command line is open; DORQ_RUN_WINEPREFIX names
@@ -69,7 +72,7 @@ case "$mode" in
     exit 2 ;;
 esac
 
-for file in hostshell.exe hostcore.dll mfclayer.dll Dorqmorvane.arx; do
+for file in hostshell.exe hostcore.dll mfclayer.dll Dorqmorvane.arx help_opener.exe; do
   if [ ! -f "$bin/$file" ]; then
     echo "$bin/$file fehlt: zuerst bauen (make build)." >&2
     exit 2
@@ -117,10 +120,15 @@ if [ -n "$session" ]; then
 fi
 
 export DORQ_WINEPREFIX="$prefix" WINEPREFIX="$prefix"
-if [ ! -f "$prefix/.dorq-configured" ] || [ ! -f "$prefix/.dorq-browser" ]; then
+opener="$bin/help_opener.exe"
+if [ ! -f "$prefix/.dorq-configured" ] ||
+   [ "$(cat "$prefix/.dorq-browser" 2>/dev/null || true)" != "$opener" ]; then
   echo "Die Wine-Umgebung $prefix wird eingerichtet (nur beim ersten Start) ..." >&2
-  "$here/scripts/wine-prefix.sh" "$prefix" --browser
+  "$here/scripts/wine-prefix.sh" "$prefix" --browser "$opener"
 fi
+# The help page's opener prints where the page is instead of opening it when
+# the windows are answered in the terminal.
+export DORQ_UI="$mode"
 
 args=()
 [ "$mode" = fenster ] && args+=(--fenster)
