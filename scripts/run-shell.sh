@@ -21,7 +21,10 @@
 # DORQ_SESSION_DIR the folder a session runs in (default: <build>/session).
 #
 # The shell runs in a Wine prefix of its own, where .html files open in the
-# desktop's browser (the help button); the tests' prefix has no such program, so
+# desktop's browser (the help button) through the build's help_opener.exe, which
+# reports back when nothing can show them (the button then says that the page
+# was not found), and which in the terminal form prints where the page is
+# instead; the tests' prefix has no such program, so
 # that each test sets what the help button meets. The command line uses
 # <build>/run-wineprefix, a session file <build>/session-wineprefix, so that a
 # session can run while the command line is open; DORQ_RUN_WINEPREFIX names
@@ -69,7 +72,7 @@ case "$mode" in
     exit 2 ;;
 esac
 
-for file in hostshell.exe hostcore.dll mfclayer.dll Dorqmorvane.arx; do
+for file in hostshell.exe hostcore.dll mfclayer.dll Dorqmorvane.arx help_opener.exe; do
   if [ ! -f "$bin/$file" ]; then
     echo "$bin/$file fehlt: zuerst bauen (make build)." >&2
     exit 2
@@ -116,12 +119,17 @@ if [ -n "$session" ]; then
   fi
 fi
 
-if [ ! -f "$prefix/.dorq-configured" ] || [ ! -f "$prefix/.dorq-browser" ]; then
+opener="$bin/help_opener.exe"
+if [ ! -f "$prefix/.dorq-configured" ] ||
+   [ "$(cat "$prefix/.dorq-browser" 2>/dev/null || true)" != "$opener" ]; then
   echo "Die Wine-Umgebung $prefix wird eingerichtet (nur beim ersten Start) ..." >&2
   "$here/scripts/clone-prefix.sh" "$prefix" "$wine_run"
-  WINEPREFIX="$prefix" "$here/scripts/wine-prefix.sh" "$prefix" --browser
+  WINEPREFIX="$prefix" "$here/scripts/wine-prefix.sh" "$prefix" --browser "$opener"
 fi
 export DORQ_WINEPREFIX="$prefix" WINEPREFIX="$prefix"
+# The help page's opener prints where the page is instead of opening it when
+# the windows are answered in the terminal.
+export DORQ_UI="$mode"
 
 args=()
 [ "$mode" = fenster ] && args+=(--fenster)
@@ -150,7 +158,21 @@ run() {
 status=0
 if [ -n "$session" ]; then
   run < "$session" || status=$?
-  echo "(Die Sitzung lief in $folder; dort liegen clayer.ini und die gespeicherten Zeichnungen.)" >&2
+  # Only what lies there: the presets and drawings the session saved or began with.
+  kept=()
+  [ -f "$folder/clayer.ini" ] && kept+=(clayer.ini)
+  while IFS= read -r drawing; do
+    kept+=("$drawing")
+  done < <(cd "$folder" && find . -maxdepth 1 -type f -iname '*.dxf' -printf '%f\n' | LC_ALL=C sort)
+  if [ ${#kept[@]} -eq 0 ]; then
+    echo "(Die Sitzung lief in $folder; gespeichert hat sie dort nichts.)" >&2
+  else
+    list="${kept[0]}"
+    for ((i = 1; i < ${#kept[@]}; i++)); do
+      if [ $i -eq $((${#kept[@]} - 1)) ]; then list+=" und ${kept[$i]}"; else list+=", ${kept[$i]}"; fi
+    done
+    echo "(Die Sitzung lief in $folder; dort liegen $list.)" >&2
+  fi
 else
   run || status=$?
 fi

@@ -14,6 +14,8 @@ packages=(
   gdal-bin
   imagemagick
   x11-apps
+  # The help page goes to the desktop's browser through xdg-open.
+  xdg-utils
 )
 
 sudo_cmd=()

@@ -3,12 +3,20 @@
 #
 #   wine-prefix.sh PREFIX            the tests' prefix: no program opens .html files,
 #                                    so a test decides itself what the help button meets
-#   wine-prefix.sh PREFIX --browser  the prefix of the host shell: .html files open in
-#                                    Wine's browser launcher, which hands them to the
-#                                    desktop's browser (xdg-open)
+#   wine-prefix.sh PREFIX --browser OPENER
+#                                    the prefix of the host shell: .html files open with
+#                                    OPENER (the build's help_opener.exe), which hands
+#                                    them to the desktop's browser (xdg-open) and ends
+#                                    with a failure when nothing could show them, so
+#                                    that the help button says so
 set -eu
 prefix="$1"
 browser="${2:-}"
+opener="${3:-}"
+if [ "$browser" = --browser ] && [ -z "$opener" ]; then
+  echo "wine-prefix.sh: --browser braucht den Pfad von help_opener.exe." >&2
+  exit 2
+fi
 export WINEPREFIX="$prefix" WINEARCH=win32 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 mkdir -p "$(dirname "$prefix")"
@@ -23,15 +31,18 @@ if [ ! -f "$prefix/.dorq-configured" ]; then
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || true
   touch "$prefix/.dorq-configured"
 fi
-if [ "$browser" = --browser ] && [ ! -f "$prefix/.dorq-browser" ]; then
+# The marker holds the opener the association names; another build's opener
+# (a moved build folder) is set anew.
+if [ "$browser" = --browser ] &&
+   [ "$(cat "$prefix/.dorq-browser" 2>/dev/null || true)" != "$opener" ]; then
   changed=1
   # The extensions would come with Wine's own HTML engine, which is switched off
   # here; the type "htmlfile" is set again so as not to depend on its default.
-  if wine reg add 'HKCR\htmlfile\shell\open\command' /ve \
-       /d '"C:\windows\system32\winebrowser.exe" "%1"' /f >/dev/null 2>&1 &&
+  command="\"$(winepath -w "$opener" 2>/dev/null)\" \"%1\""
+  if wine reg add 'HKCR\htmlfile\shell\open\command' /ve /d "$command" /f >/dev/null 2>&1 &&
      wine reg add 'HKCR\.html' /ve /d htmlfile /f >/dev/null 2>&1 &&
      wine reg add 'HKCR\.htm' /ve /d htmlfile /f >/dev/null 2>&1; then
-    touch "$prefix/.dorq-browser"
+    printf '%s' "$opener" > "$prefix/.dorq-browser"
   fi
 fi
 # Whoever comes next starts a Wine server of its own, with its own display. Only

@@ -38,6 +38,18 @@ struct CommandRun {
     void* context;
 };
 
+// "_", "." and both together ("_." or "._") in front of a command's name.
+std::string withoutCommandPrefixes(const std::string& typed) {
+    size_t start = 0;
+    while (start < typed.size() && start < 2 && (typed[start] == '_' || typed[start] == '.')) {
+        ++start;
+    }
+    if (start == 2 && typed[0] == typed[1]) {
+        return typed;
+    }
+    return typed.substr(start);
+}
+
 HostEditorEvent endEvent(HostCommandOutcome outcome) {
     switch (outcome) {
     case kHostCommandEnded:
@@ -79,12 +91,17 @@ HostCommandOutcome hostRunCommand(const char* name) {
     }
     AcEdCommand* found = hostCommandStack().lookupCmd(typed.c_str());
     if (!found) {
+        // Scripts write "_HATCH" (the name in every language) or ".LINE" (the
+        // host's own command, not one redefined): both name the command itself.
+        std::string plain = withoutCommandPrefixes(typed);
+        if (!plain.empty() && plain != typed) {
+            found = hostCommandStack().lookupCmd(plain.c_str());
+        }
+    }
+    if (!found) {
         std::string upper = upperName(typed.c_str());
-        hostPrint(("\nUnbekannter Befehl \"" + upper +
-                   "\".  Dr\xfc"
-                   "cken Sie F1 f\xfc"
-                   "r Hilfe.")
-                      .c_str());
+        hostPrint(
+            ("\nUnbekannter Befehl \"" + upper + "\".  HILFE oder ? zeigt die Befehle.").c_str());
         hostEditor().notifyUnknownCommand(upper.c_str());
         return kHostCommandUnknown;
     }

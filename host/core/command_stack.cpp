@@ -170,22 +170,42 @@ std::vector<std::string> HostCommandStack::dropCommandsOf(const void* begin, con
     return dropped;
 }
 
+namespace {
+void describe(const HostCommand& command, HostCommandInfo& info) {
+    info = HostCommandInfo();
+    lstrcpynA(info.group, command.groupName(), sizeof info.group);
+    lstrcpynA(info.globalName, command.globalName(), sizeof info.globalName);
+    lstrcpynA(info.localName, command.localName(), sizeof info.localName);
+    info.flags = command.commandFlags();
+    info.function = command.m_builtin ? reinterpret_cast<void*>(command.m_builtin)
+                                      : reinterpret_cast<void*>(command.m_function);
+    info.functionCode = command.functionCode();
+    info.resourceHandle = command.resourceHandle();
+}
+} // namespace
+
+const HostCommand* HostCommandStack::at(size_t index) const {
+    return index < m_commands.size() ? m_commands[index].get() : nullptr;
+}
+
 bool hostFindCommand(const char* name, HostCommandInfo* info) {
     AcEdCommand* found = hostCommandStack().lookupCmd(name);
     if (!found) {
         return false;
     }
     if (info) {
-        const HostCommand* command = static_cast<const HostCommand*>(found);
-        *info = HostCommandInfo();
-        lstrcpynA(info->group, command->groupName(), sizeof info->group);
-        lstrcpynA(info->globalName, command->globalName(), sizeof info->globalName);
-        lstrcpynA(info->localName, command->localName(), sizeof info->localName);
-        info->flags = command->commandFlags();
-        info->function = command->m_builtin ? reinterpret_cast<void*>(command->m_builtin)
-                                            : reinterpret_cast<void*>(command->m_function);
-        info->functionCode = command->functionCode();
-        info->resourceHandle = command->resourceHandle();
+        describe(*static_cast<const HostCommand*>(found), *info);
+    }
+    return true;
+}
+
+bool hostCommandAt(int index, HostCommandInfo* info) {
+    const HostCommand* command = index < 0 ? nullptr : hostCommandStack().at(size_t(index));
+    if (!command) {
+        return false;
+    }
+    if (info) {
+        describe(*command, *info);
     }
     return true;
 }

@@ -46,6 +46,8 @@ public:
     Acad::ErrorStatus addBuiltin(const char* globalName, HostBuiltinCommand function, void* context,
                                  Adesk::Int32 flags);
     int countInGroup(const char* group) const;
+    // The index-th command in the order of registration, or null.
+    const HostCommand* at(size_t index) const;
     // Removes every command whose function lies in [begin, end) and returns their
     // global names: the commands of a module being freed.
     std::vector<std::string> dropCommandsOf(const void* begin, const void* end);

@@ -76,28 +76,28 @@ AnswerKind askLine(const char* prompt, std::string& answer) {
     return answer.empty() ? kAnswerEmpty : kAnswerGiven;
 }
 
-AnswerKind askPoint(const char* prompt, HostEntityPoint& point, bool& usable) {
+AnswerKind askPoint(const char* prompt, HostEntityPoint& point) {
     std::string answer;
-    AnswerKind kind = askLine(prompt, answer);
-    usable = true;
-    if (kind == kAnswerGiven && !parsePoint(answer.c_str(), point)) {
-        acutPrintf("\nUng\xfcltige Punktangabe: \"%s\" (erwartet: x,y)", answer.c_str());
-        usable = false;
-    }
-    return kind;
+    return askUntilTaken(prompt, answer, [&point](const std::string& given) {
+        if (parsePoint(given.c_str(), point)) {
+            return true;
+        }
+        acutPrintf("\nUng\xfcltige Punktangabe: \"%s\" (erwartet: x,y)", given.c_str());
+        return false;
+    });
 }
 
-AnswerKind askPositiveNumber(const char* prompt, double& value, bool& usable) {
+AnswerKind askPositiveNumber(const char* prompt, double& value) {
     std::string answer;
-    AnswerKind kind = askLine(prompt, answer);
-    usable = true;
-    if (kind == kAnswerGiven && !parsePositiveNumber(answer.c_str(), value)) {
+    return askUntilTaken(prompt, answer, [&value](const std::string& given) {
+        if (parsePositiveNumber(given.c_str(), value)) {
+            return true;
+        }
         acutPrintf("\nUng\xfcltige Zahlenangabe: \"%s\" (erwartet: eine Zahl gr\xf6\xdf"
                    "er als 0)",
-                   answer.c_str());
-        usable = false;
-    }
-    return kind;
+                   given.c_str());
+        return false;
+    });
 }
 
 void printCancelled() {

@@ -20,13 +20,24 @@ bool isCancelAnswer(const char* text);
 
 // Prompts and reads one line; an empty line stays empty.
 AnswerKind askLine(const char* prompt, std::string& answer);
-// Prompts for a point. A given answer that is no point prints a German message
-// and sets usable to false (the command then fails).
-AnswerKind askPoint(const char* prompt, HostEntityPoint& point, bool& usable);
 
-// Prompts for a length such as a radius; like askPoint, an answer that is no
-// number above zero prints a German message and sets usable to false.
-AnswerKind askPositiveNumber(const char* prompt, double& value, bool& usable);
+// Prompts until an answer is taken, Enter or ESC. take gets each given answer
+// and returns true when it is used; otherwise it has printed one line that says
+// why, and the prompt is asked again. So a refused answer never ends a command,
+// and in a script the line after it is read as the next answer, not as a command.
+template <class Take> AnswerKind askUntilTaken(const char* prompt, std::string& answer, Take take) {
+    for (;;) {
+        AnswerKind kind = askLine(prompt, answer);
+        if (kind != kAnswerGiven || take(answer)) {
+            return kind;
+        }
+    }
+}
+
+// Prompts for a point ("x,y") until one is given.
+AnswerKind askPoint(const char* prompt, HostEntityPoint& point);
+// Prompts for a length such as a radius: a number above zero.
+AnswerKind askPositiveNumber(const char* prompt, double& value);
 
 // The message a cancelled command prints.
 void printCancelled();

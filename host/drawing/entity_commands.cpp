@@ -237,17 +237,15 @@ bool addEntity(HostEntity entity) {
     return true;
 }
 
-// Asks one step's prompt and takes a usable answer into the entity; usable is
-// false after an answer that fails the command.
-AnswerKind answerStep(const Step& step, HostEntity& entity, bool& usable) {
-    usable = true;
+// Asks one step's prompt and takes its answer into the entity.
+AnswerKind answerStep(const Step& step, HostEntity& entity) {
     switch (step.kind) {
     case kTextStep:
         return askLine(step.prompt, entity.text);
     case kRadiusStep: {
         double radius = 0;
-        AnswerKind answer = askPositiveNumber(step.prompt, radius, usable);
-        if (answer == kAnswerGiven && usable) {
+        AnswerKind answer = askPositiveNumber(step.prompt, radius);
+        if (answer == kAnswerGiven) {
             HostEntityPoint centre = entity.points.back();
             entity.points.push_back(HostEntityPoint{centre.x + radius, centre.y});
         }
@@ -255,8 +253,8 @@ AnswerKind answerStep(const Step& step, HostEntity& entity, bool& usable) {
     }
     default: {
         HostEntityPoint point = {};
-        AnswerKind answer = askPoint(step.prompt, point, usable);
-        if (answer == kAnswerGiven && usable) {
+        AnswerKind answer = askPoint(step.prompt, point);
+        if (answer == kAnswerGiven) {
             entity.points.push_back(point);
         }
         return answer;
@@ -274,8 +272,7 @@ HostCommandOutcome runEntityCommand(void* context) {
             if (repeats && entity.points.size() >= kMaxPoints) {
                 break;
             }
-            bool usable = true;
-            AnswerKind answer = answerStep(*step, entity, usable);
+            AnswerKind answer = answerStep(*step, entity);
             if (answer == kAnswerCancelled) {
                 printCancelled();
                 return kHostCommandCancelled;
@@ -286,9 +283,6 @@ HostCommandOutcome runEntityCommand(void* context) {
                 }
                 // Enter instead of an answer ends the command with nothing drawn.
                 return kHostCommandEnded;
-            }
-            if (!usable) {
-                return kHostCommandFailed;
             }
         } while (repeats);
     }
@@ -321,21 +315,24 @@ HostCommandOutcome runPointSeries(void* context) {
     bool haveFrom = false;
     for (;;) {
         HostEntityPoint to = {};
-        bool usable = true;
-        AnswerKind answer = askPoint(prompt, to, usable);
+        std::string text;
+        AnswerKind answer = askUntilTaken(prompt, text, [&](const std::string& given) {
+            if (!parsePoint(given.c_str(), to)) {
+                acutPrintf("\nUng\xfcltige Punktangabe: \"%s\" (erwartet: x,y)", given.c_str());
+                return false;
+            }
+            if (haveFrom && series.fromFirst && to.x == from.x && to.y == from.y) {
+                acutPrintf("\nDer Punkt muss vom ersten Punkt verschieden sein.");
+                return false;
+            }
+            return true;
+        });
         if (answer == kAnswerCancelled) {
             printCancelled();
             return kHostCommandCancelled;
         }
         if (answer == kAnswerEmpty) {
             return kHostCommandEnded;
-        }
-        if (!usable) {
-            return kHostCommandFailed;
-        }
-        if (haveFrom && series.fromFirst && to.x == from.x && to.y == from.y) {
-            acutPrintf("\nDer Punkt muss vom ersten Punkt verschieden sein.");
-            return kHostCommandFailed;
         }
         if (haveFrom) {
             HostEntity entity;

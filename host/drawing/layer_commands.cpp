@@ -31,39 +31,60 @@ void printLayerList() {
     acutPrintf("\n");
 }
 
+// Why a name cannot be a new layer; empty when it can. Names are compared
+// without regard to case, in the drawing and within the list.
+std::string refusedNewName(const std::string& name, const std::vector<std::string>& before) {
+    if (!isAcceptableLayerName(name.c_str())) {
+        return "\nUng\xfcltiger Layername: \"" + name + "\"";
+    }
+    bool twice = false;
+    for (const std::string& earlier : before) {
+        twice = twice || lstrcmpiA(earlier.c_str(), name.c_str()) == 0;
+    }
+    if (twice || layerExists(name)) {
+        return "\nLayer \"" + name + "\" ist bereits vorhanden.";
+    }
+    return std::string();
+}
+
+// One or more names separated by commas; a list with a name that cannot be a
+// new layer makes none of them.
 HostCommandOutcome layerNew() {
-    std::string name;
-    AnswerKind answer = askLine("Namen f\xfcr neuen Layer eingeben: ", name);
-    if (answer == kAnswerCancelled) {
+    std::vector<std::string> names;
+    std::string answer;
+    AnswerKind kind = askUntilTaken(
+        "Namen f\xfcr neuen Layer eingeben: ", answer, [&names](const std::string& given) {
+            names = namesOfList(given);
+            for (size_t i = 0; i < names.size(); ++i) {
+                std::vector<std::string> before(names.begin(), names.begin() + i);
+                std::string refused = refusedNewName(names[i], before);
+                if (!refused.empty()) {
+                    acutPrintf("%s", refused.c_str());
+                    return false;
+                }
+            }
+            return true;
+        });
+    if (kind == kAnswerCancelled) {
         printCancelled();
         return kHostCommandCancelled;
     }
-    if (answer == kAnswerEmpty) {
-        return kHostCommandEnded;
+    for (const std::string& name : names) {
+        if (!hostCreateLayer(name.c_str(), 7)) {
+            return refused(kHeldElsewhere);
+        }
     }
-    if (!isAcceptableLayerName(name.c_str())) {
-        acutPrintf("\nUng\xfcltiger Layername: \"%s\"", name.c_str());
-        return kHostCommandFailed;
-    }
-    if (layerExists(name)) {
-        acutPrintf("\nLayer \"%s\" ist bereits vorhanden.", name.c_str());
-        return kHostCommandFailed;
-    }
-    return hostCreateLayer(name.c_str(), 7) ? kHostCommandEnded : refused(kHeldElsewhere);
+    return kHostCommandEnded;
 }
 
 HostCommandOutcome layerSet() {
     std::string name;
     HostCommandOutcome outcome = kHostCommandEnded;
     if (askExistingLayer("Namen des Layers eingeben, der aktuell gesetzt werden soll: ", name,
-                         outcome) != kNameGiven) {
+                         outcome, [](const HostLayerInfo& info) {
+                             return info.frozen ? frozenCannotBeCurrent(info) : std::string();
+                         }) != kNameGiven) {
         return outcome;
-    }
-    HostLayerInfo info;
-    hostGetLayerInfo(name.c_str(), &info);
-    if (info.frozen) {
-        acutPrintf("\nLayer \"%s\" ist gefroren und kann nicht aktuell gesetzt werden.", info.name);
-        return kHostCommandFailed;
     }
     return hostSetCurrentLayer(name.c_str()) ? kHostCommandEnded : refused(kHeldElsewhere);
 }
@@ -80,18 +101,21 @@ bool parseColorIndex(const std::string& text, int& index) {
 
 HostCommandOutcome layerColor() {
     std::string text;
-    AnswerKind answer = askLine("Farbnummer eingeben (1-255): ", text);
+    int index = 0;
+    AnswerKind answer =
+        askUntilTaken("Farbnummer eingeben (1-255): ", text, [&index](const std::string& given) {
+            if (parseColorIndex(given, index)) {
+                return true;
+            }
+            acutPrintf("\nUng\xfcltige Farbnummer: \"%s\" (erlaubt: 1 bis 255)", given.c_str());
+            return false;
+        });
     if (answer == kAnswerCancelled) {
         printCancelled();
         return kHostCommandCancelled;
     }
     if (answer == kAnswerEmpty) {
         return kHostCommandEnded;
-    }
-    int index = 0;
-    if (!parseColorIndex(text, index)) {
-        acutPrintf("\nUng\xfcltige Farbnummer: \"%s\" (erlaubt: 1 bis 255)", text.c_str());
-        return kHostCommandFailed;
     }
     std::string name;
     HostCommandOutcome outcome = kHostCommandEnded;
@@ -110,20 +134,19 @@ struct FlagOption {
     bool value;
 };
 
+std::string currentCannotBeFrozen(const HostLayerInfo& info) {
+    return info.current ? "\nDer aktuelle Layer kann nicht gefroren werden." : std::string();
+}
+
 HostCommandOutcome layerFlag(const FlagOption& option) {
     std::string name;
     HostCommandOutcome outcome = kHostCommandEnded;
-    if (askExistingLayer(option.prompt, name, outcome) != kNameGiven) {
+    bool freezes = option.set == hostSetLayerFrozen && option.value;
+    if (askExistingLayer(option.prompt, name, outcome, freezes ? currentCannotBeFrozen : nullptr) !=
+        kNameGiven) {
         return outcome;
     }
-    if (option.set(name.c_str(), option.value)) {
-        return kHostCommandEnded;
-    }
-    if (option.set == hostSetLayerFrozen && option.value &&
-        lstrcmpiA(name.c_str(), hostCurrentLayerName()) == 0) {
-        return refused("\nDer aktuelle Layer kann nicht gefroren werden.");
-    }
-    return refused(kHeldElsewhere);
+    return option.set(name.c_str(), option.value) ? kHostCommandEnded : refused(kHeldElsewhere);
 }
 
 const FlagOption kFreeze = {"Namen des Layers zum Frieren eingeben: ", hostSetLayerFrozen, true};
@@ -184,21 +207,23 @@ const OptionEntry* findOption(const std::string& answer) {
 HostCommandOutcome runLayer(void*) {
     for (;;) {
         std::string answer;
-        AnswerKind kind = askLine(
+        const OptionEntry* entry = nullptr;
+        AnswerKind kind = askUntilTaken(
             "Option eingeben "
             "[?/Neu/Setzen/Farbe/FRieren/Tauen/Aus/Ein/SPerren/ENTsperren/LTyp/LSt\xe4rke/Plot]: ",
-            answer);
+            answer, [&entry](const std::string& given) {
+                entry = findOption(given);
+                if (!entry) {
+                    acutPrintf("\nUnbekannte Option: \"%s\"", given.c_str());
+                }
+                return entry != nullptr;
+            });
         if (kind == kAnswerCancelled) {
             printCancelled();
             return kHostCommandCancelled;
         }
         if (kind == kAnswerEmpty) {
             return kHostCommandEnded;
-        }
-        const OptionEntry* entry = findOption(answer);
-        if (!entry) {
-            acutPrintf("\nUnbekannte Option: \"%s\"", answer.c_str());
-            return kHostCommandFailed;
         }
         HostCommandOutcome outcome = kHostCommandEnded;
         switch (entry->option) {
@@ -243,22 +268,24 @@ HostCommandOutcome runClayer(void*) {
     prompt += hostCurrentLayerName();
     prompt += "\">: ";
     std::string name;
-    AnswerKind answer = askLine(prompt.c_str(), name);
+    AnswerKind answer = askUntilTaken(prompt.c_str(), name, [](const std::string& given) {
+        HostLayerInfo info;
+        if (!hostGetLayerInfo(given.c_str(), &info)) {
+            printNotFound(given);
+            return false;
+        }
+        if (info.frozen) {
+            acutPrintf("%s", frozenCannotBeCurrent(info).c_str());
+            return false;
+        }
+        return true;
+    });
     if (answer == kAnswerCancelled) {
         printCancelled();
         return kHostCommandCancelled;
     }
     if (answer == kAnswerEmpty) {
         return kHostCommandEnded;
-    }
-    HostLayerInfo info;
-    if (!hostGetLayerInfo(name.c_str(), &info)) {
-        printNotFound(name);
-        return kHostCommandFailed;
-    }
-    if (info.frozen) {
-        acutPrintf("\nLayer \"%s\" ist gefroren und kann nicht aktuell gesetzt werden.", info.name);
-        return kHostCommandFailed;
     }
     return hostSetCurrentLayer(name.c_str()) ? kHostCommandEnded : refused(kHeldElsewhere);
 }

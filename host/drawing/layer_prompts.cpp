@@ -28,7 +28,10 @@ HostCommandOutcome refused(const char* message) {
 }
 
 bool askAnswer(const char* prompt, std::string& answer, HostCommandOutcome& stop) {
-    AnswerKind kind = askLine(prompt, answer);
+    return answerTaken(askLine(prompt, answer), stop);
+}
+
+bool answerTaken(AnswerKind kind, HostCommandOutcome& stop) {
     if (kind == kAnswerCancelled) {
         printCancelled();
         stop = kHostCommandCancelled;
@@ -51,13 +54,50 @@ std::string withoutBlanksAround(const std::string& text) {
 }
 } // namespace
 
-NameAnswer askExistingLayer(const char* prompt, std::string& name, HostCommandOutcome& failure) {
-    if (!askAnswer(prompt, name, failure)) {
+std::vector<std::string> namesOfList(const std::string& answer) {
+    std::vector<std::string> names;
+    size_t start = 0;
+    for (;;) {
+        size_t comma = answer.find(',', start);
+        std::string name = withoutBlanksAround(
+            answer.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (!name.empty()) {
+            names.push_back(name);
+        }
+        if (comma == std::string::npos) {
+            return names;
+        }
+        start = comma + 1;
+    }
+}
+
+std::string frozenCannotBeCurrent(const HostLayerInfo& layer) {
+    return std::string("\nLayer \"") + layer.name +
+           "\" ist gefroren und kann nicht aktuell gesetzt werden.";
+}
+
+NameAnswer askExistingLayer(const char* prompt, std::string& name, HostCommandOutcome& failure,
+                            LayerRefusal refused) {
+    AnswerKind kind = askUntilTaken(prompt, name, [refused](const std::string& given) {
+        HostLayerInfo info;
+        if (!hostGetLayerInfo(given.c_str(), &info)) {
+            printNotFound(given);
+            return false;
+        }
+        std::string refusal = refused ? refused(info) : std::string();
+        if (!refusal.empty()) {
+            acutPrintf("%s", refusal.c_str());
+            return false;
+        }
+        return true;
+    });
+    if (kind == kAnswerCancelled) {
+        printCancelled();
+        failure = kHostCommandCancelled;
         return kNameStop;
     }
-    if (!layerExists(name)) {
-        printNotFound(name);
-        failure = kHostCommandFailed;
+    if (kind == kAnswerEmpty) {
+        failure = kHostCommandEnded;
         return kNameStop;
     }
     return kNameGiven;
@@ -66,33 +106,25 @@ NameAnswer askExistingLayer(const char* prompt, std::string& name, HostCommandOu
 NameAnswer askExistingLayers(const char* prompt, std::vector<std::string>& names,
                              HostCommandOutcome& failure) {
     std::string answer;
-    if (!askAnswer(prompt, answer, failure)) {
+    std::vector<std::string> given;
+    AnswerKind kind = askUntilTaken(prompt, answer, [&given](const std::string& text) {
+        given = namesOfList(text);
+        for (const std::string& name : given) {
+            if (!layerExists(name)) {
+                printNotFound(name);
+                return false;
+            }
+        }
+        return true;
+    });
+    if (kind == kAnswerCancelled) {
+        printCancelled();
+        failure = kHostCommandCancelled;
         return kNameStop;
     }
-    std::vector<std::string> given;
-    size_t start = 0;
-    for (;;) {
-        size_t comma = answer.find(',', start);
-        std::string name = withoutBlanksAround(
-            answer.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (!name.empty()) {
-            given.push_back(name);
-        }
-        if (comma == std::string::npos) {
-            break;
-        }
-        start = comma + 1;
-    }
-    if (given.empty()) {
+    if (kind == kAnswerEmpty || given.empty()) {
         failure = kHostCommandEnded;
         return kNameStop;
-    }
-    for (const std::string& name : given) {
-        if (!layerExists(name)) {
-            printNotFound(name);
-            failure = kHostCommandFailed;
-            return kNameStop;
-        }
     }
     names.swap(given);
     return kNameGiven;

@@ -22,9 +22,11 @@ bool isOneOf(const std::string& answer, std::initializer_list<const char*> words
     return false;
 }
 
-// The drawing's spelling of a linetype it has or could load; false, with a line
-// that says why, when it has none of that name.
-bool findOrLoadLinetype(const std::string& name, std::string& found) {
+enum LinetypeFound { kLinetypeFound, kLinetypeUnknown, kLinetypesHeldElsewhere };
+
+// The drawing's spelling of a linetype it has or could load; otherwise a line
+// that says why it has none of that name, or that it cannot load one now.
+LinetypeFound findOrLoadLinetype(const std::string& name, std::string& found) {
     HostLinetypeInfo info;
     if (!hostGetLinetypeInfo(name.c_str(), &info)) {
         switch (workingDrawing()->loadLineTypeFile(name.c_str(), nullptr)) {
@@ -36,22 +38,22 @@ bool findOrLoadLinetype(const std::string& name, std::string& found) {
             acutPrintf("\nLinientyp \"%s\" nicht gefunden: die Zeichnung hat ihn nicht, und die "
                        "Linientypdatei \"%s\" kann nicht gelesen werden.",
                        name.c_str(), hostLinetypeFile().c_str());
-            return false;
+            return kLinetypeUnknown;
         case Acad::eWasOpenForRead:
         case Acad::eWasOpenForWrite:
             acutPrintf("\nDie Linientypen der Zeichnung sind von einem anderen Vorgang ge\xf6"
                        "ffnet; Linientyp \"%s\" wird nicht geladen.",
                        name.c_str());
-            return false;
+            return kLinetypesHeldElsewhere;
         default:
             acutPrintf("\nLinientyp \"%s\" nicht gefunden: weder in der Zeichnung noch in der "
                        "Linientypdatei \"%s\".",
                        name.c_str(), hostLinetypeFile().c_str());
-            return false;
+            return kLinetypeUnknown;
         }
     }
     found = info.name;
-    return true;
+    return kLinetypeFound;
 }
 
 // Millimetres with a point or a comma, such as 0.25 or 0,25, or the default.
@@ -83,12 +85,19 @@ bool parseLineweight(const std::string& answer, int& weight) {
 
 HostCommandOutcome layerLinetype() {
     std::string name;
+    std::string linetype;
+    LinetypeFound found = kLinetypeUnknown;
+    AnswerKind kind = askUntilTaken("Namen des Linientyps eingeben: ", name,
+                                    [&linetype, &found](const std::string& given) {
+                                        found = findOrLoadLinetype(given, linetype);
+                                        return found != kLinetypeUnknown;
+                                    });
     HostCommandOutcome stop = kHostCommandEnded;
-    if (!askAnswer("Namen des Linientyps eingeben: ", name, stop)) {
+    if (!answerTaken(kind, stop)) {
         return stop;
     }
-    std::string linetype;
-    if (!findOrLoadLinetype(name, linetype)) {
+    // Not the answer's fault: another answer would meet the same.
+    if (found == kLinetypesHeldElsewhere) {
         return kHostCommandFailed;
     }
     std::vector<std::string> layers;
@@ -103,15 +112,21 @@ HostCommandOutcome layerLinetype() {
 
 HostCommandOutcome layerLineweight() {
     std::string answer;
-    HostCommandOutcome stop = kHostCommandEnded;
-    if (!askAnswer("Linienst\xe4rke in mm eingeben oder [Vorgabe]: ", answer, stop)) {
-        return stop;
-    }
     int weight = 0;
-    if (!parseLineweight(answer, weight)) {
-        acutPrintf("\nUng\xfcltige Linienst\xe4rke: \"%s\" (erlaubt: %s mm oder Vorgabe)",
-                   answer.c_str(), standardLineWeightsText().c_str());
-        return kHostCommandFailed;
+    AnswerKind kind =
+        askUntilTaken("Linienst\xe4rke in mm eingeben oder [Vorgabe]: ", answer,
+                      [&weight](const std::string& given) {
+                          if (parseLineweight(given, weight)) {
+                              return true;
+                          }
+                          acutPrintf("\nUng\xfcltige Linienst\xe4rke: \"%s\" "
+                                     "(erlaubt: %s mm oder Vorgabe)",
+                                     given.c_str(), standardLineWeightsText().c_str());
+                          return false;
+                      });
+    HostCommandOutcome stop = kHostCommandEnded;
+    if (!answerTaken(kind, stop)) {
+        return stop;
     }
     std::vector<std::string> layers;
     if (askExistingLayers("Namen der Layer f\xfcr die Linienst\xe4rke eingeben: ", layers, stop) !=
@@ -124,19 +139,23 @@ HostCommandOutcome layerLineweight() {
 
 HostCommandOutcome layerPlot() {
     std::string answer;
-    HostCommandOutcome stop = kHostCommandEnded;
-    if (!askAnswer("Layer plotten? [Plotten/Nicht plotten]: ", answer, stop)) {
-        return stop;
-    }
     bool plottable = true;
-    if (isOneOf(answer, {"P", "Plotten", "J", "Ja"})) {
-        plottable = true;
-    } else if (isOneOf(answer, {"N", "Nicht", "Nicht plotten", "Nein"})) {
-        plottable = false;
-    } else {
-        acutPrintf("\nUng\xfcltige Angabe: \"%s\" (erwartet: Plotten oder Nicht plotten)",
-                   answer.c_str());
-        return kHostCommandFailed;
+    AnswerKind kind = askUntilTaken(
+        "Layer plotten? [Plotten/Nicht plotten]: ", answer, [&plottable](const std::string& given) {
+            if (isOneOf(given, {"P", "Plotten", "J", "Ja"})) {
+                plottable = true;
+            } else if (isOneOf(given, {"N", "Nicht", "Nicht plotten", "Nein"})) {
+                plottable = false;
+            } else {
+                acutPrintf("\nUng\xfcltige Angabe: \"%s\" (erwartet: Plotten oder Nicht plotten)",
+                           given.c_str());
+                return false;
+            }
+            return true;
+        });
+    HostCommandOutcome stop = kHostCommandEnded;
+    if (!answerTaken(kind, stop)) {
+        return stop;
     }
     std::vector<std::string> layers;
     const char* prompt = plottable ? "Namen der Layer eingeben, die geplottet werden: "

@@ -38,44 +38,57 @@ bool askReplace(const std::string& name) {
     return lstrcmpiA(answer, "J") == 0 || lstrcmpiA(answer, "Ja") == 0;
 }
 
-HostCommandOutcome runSave(void*) {
-    std::string prompt = std::string("Dateiname eingeben <") + kDefaultName + ">: ";
-    const char* answer = hostReadWholeLine(prompt.c_str());
-    if (!answer || isCancelAnswer(answer)) {
-        acutPrintf("\n*Abbruch*");
-        return kHostCommandCancelled;
-    }
-    std::string name = trimmed(answer);
-    // A name in quotation marks may hold blanks; the marks are not part of it.
-    if (name.size() >= 2 && name.front() == '"' && name.back() == '"') {
-        name = name.substr(1, name.size() - 2);
-    }
-    if (name.empty()) {
-        name = kDefaultName;
-    }
+// Why the name cannot be saved to before anything is written; empty when it can.
+std::string refusedName(const std::string& name) {
     std::string extension = extensionOf(name);
-    if (extension.empty()) {
-        name += ".dxf";
-    } else if (lstrcmpiA(extension.c_str(), ".dxf") != 0) {
-        acutPrintf("\nNur DXF-Dateien (.dxf) k\xf6nnen gespeichert werden: \"%s\"", name.c_str());
-        return kHostCommandFailed;
+    if (!extension.empty() && lstrcmpiA(extension.c_str(), ".dxf") != 0) {
+        return formatText("\nNur DXF-Dateien (.dxf) k\xf6nnen gespeichert werden: \"%s\"",
+                          name.c_str());
     }
     // Before the question whether to replace it: the system shows a device as a
     // file that is there.
     if (namesDevice(name)) {
-        reportNotWritten(name, saveFailureReason(kSaveErrorDeviceName));
-        return kHostCommandFailed;
+        return formatText("\nDatei \"%s\" kann nicht geschrieben werden: %s.", name.c_str(),
+                          saveFailureReason(kSaveErrorDeviceName).c_str());
     }
     DWORD attributes = GetFileAttributesA(name.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES) {
-        if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
-            acutPrintf("\n\"%s\" ist ein Ordner.", name.c_str());
-            return kHostCommandFailed;
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        return formatText("\n\"%s\" ist ein Ordner.", name.c_str());
+    }
+    return std::string();
+}
+
+// A name the drawing cannot be saved to is said and asked again, so that in a
+// script the next line is the next name, not a command.
+HostCommandOutcome runSave(void*) {
+    std::string prompt = std::string("Dateiname eingeben <") + kDefaultName + ">: ";
+    std::string name;
+    for (;;) {
+        const char* answer = hostReadWholeLine(prompt.c_str());
+        if (!answer || isCancelAnswer(answer)) {
+            acutPrintf("\n*Abbruch*");
+            return kHostCommandCancelled;
         }
-        if (!askReplace(name)) {
-            acutPrintf("\nNicht gespeichert.");
-            return kHostCommandEnded;
+        name = trimmed(answer);
+        // A name in quotation marks may hold blanks; the marks are not part of it.
+        if (name.size() >= 2 && name.front() == '"' && name.back() == '"') {
+            name = name.substr(1, name.size() - 2);
         }
+        if (name.empty()) {
+            name = kDefaultName;
+        }
+        if (extensionOf(name).empty()) {
+            name += ".dxf";
+        }
+        std::string refused = refusedName(name);
+        if (refused.empty()) {
+            break;
+        }
+        acutPrintf("%s", refused.c_str());
+    }
+    if (GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES && !askReplace(name)) {
+        acutPrintf("\nNicht gespeichert.");
+        return kHostCommandEnded;
     }
     if (!hostSaveDrawingDxf(name.c_str())) {
         reportNotWritten(name, hostLastSaveError());

@@ -97,6 +97,9 @@ struct HostCommandInfo {
 // Finds a registered command by global or local name, without regard to case.
 HOST_API bool hostFindCommand(const char* name, HostCommandInfo* info);
 HOST_API int hostCommandCountInGroup(const char* group);
+// The index-th registered command, in the order of registration; false past the
+// last one.
+HOST_API bool hostCommandAt(int index, HostCommandInfo* info);
 
 enum HostCommandOutcome {
     kHostCommandEnded,
@@ -112,6 +115,7 @@ HOST_API HostCommandOutcome hostRunCommand(const char* name);
 HOST_API int hostCommandDepth();
 
 // The host's own commands (drawing, layers, ARX ...), in the group "ACAD".
+#define HOST_BUILTIN_GROUP_NAME "ACAD"
 typedef HostCommandOutcome (*HostBuiltinCommand)(void* context);
 HOST_API void hostAddBuiltinCommand(const char* globalName, HostBuiltinCommand function,
                                     void* context, Adesk::Int32 flags);

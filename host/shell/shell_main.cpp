@@ -6,6 +6,7 @@
 #include "inspect/host_view_core.h"
 #include "inspect/host_view_drawing.h"
 #include "shell/console_text.h"
+#include "shell/help_command.h"
 #include "shell/line_source.h"
 #include "inspect/ui_driver.h"
 #include "hostapi/cmdline.h"
@@ -132,6 +133,7 @@ int main(int argc, char** argv) {
     hostRegisterDrawingCommands();
     hostRegisterFileCommands();
     hostAddBuiltinCommand("QUIT", quitCommand, &session, 0);
+    registerHelpCommand();
 
     loadStartupModule();
     commandLoop(session, source);

@@ -50,6 +50,47 @@ const char kHelpMissing[] = "Hilfe Datei nicht gefunden ! Bitte \xFC"
                             "fen Sie den Supportpfad";
 const char kWarningCaption[] = "Achtung !!!";
 
+// How long a program the shell started for the page may take to say that it
+// could not show it; one still running then shows it.
+const DWORD kHelpVerdictMilliseconds = 5000;
+
+class ProcessHandle {
+public:
+    explicit ProcessHandle(HANDLE handle) : m_handle(handle) {}
+    ~ProcessHandle() {
+        if (m_handle) {
+            ::CloseHandle(m_handle);
+        }
+    }
+    ProcessHandle(const ProcessHandle&) = delete;
+    ProcessHandle& operator=(const ProcessHandle&) = delete;
+    HANDLE get() const { return m_handle; }
+
+private:
+    HANDLE m_handle;
+};
+
+// The shell's open action for the page. A program it started that ends at once
+// with a failure (an opener that found no browser) has opened nothing either.
+bool OpenHelpPage(HWND owner) {
+    SHELLEXECUTEINFOA run = {};
+    run.cbSize = sizeof run;
+    run.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;
+    run.hwnd = owner;
+    run.lpFile = kHelpFile;
+    run.nShow = SW_SHOWNORMAL;
+    if (!::ShellExecuteExA(&run) || INT_PTR(run.hInstApp) <= 32) {
+        return false;
+    }
+    ProcessHandle process(run.hProcess);
+    if (!process.get() ||
+        ::WaitForSingleObject(process.get(), kHelpVerdictMilliseconds) != WAIT_OBJECT_0) {
+        return true;
+    }
+    DWORD exitCode = 0;
+    return !::GetExitCodeProcess(process.get(), &exitCode) || exitCode == 0;
+}
+
 std::string SaveFailedText(const std::string& path, const SaveFailureCause& cause) {
     return "Die Layervorgaben konnten nicht gespeichert werden:\n" + path + "\n\n" +
            SaveFailureWords(cause);
@@ -205,8 +246,7 @@ CAcUiTrueColorComboBox& CDorq_Dialog::ColorBox(int controlId) {
 }
 
 void CDorq_Dialog::OnBnClickedHelp() {
-    HINSTANCE result = ::ShellExecuteA(m_hWnd, nullptr, kHelpFile, nullptr, nullptr, SW_SHOWNORMAL);
-    if (INT_PTR(result) <= 32) {
+    if (!OpenHelpPage(m_hWnd)) {
         acedAlert(kHelpMissing);
     }
 }

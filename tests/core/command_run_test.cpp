@@ -206,9 +206,7 @@ TEST_F(CommandRun, OnlyTransparentCommandsNestInsideARunningOne) {
         {"TPLAIN", kHostCommandNotTransparent, "start TOUTER, ended TOUTER",
          "\n** Dieser Befehl kann nicht transparent verwendet werden. **"},
         {"'NIXDA", kHostCommandUnknown, "start TOUTER, unknown NIXDA, ended TOUTER",
-         "\nUnbekannter Befehl \"NIXDA\".  Dr\xfc"
-         "cken Sie F1 f\xfc"
-         "r Hilfe."},
+         "\nUnbekannter Befehl \"NIXDA\".  HILFE oder ? zeigt die Befehle."},
     };
     for (const NestingCase& entry : cases) {
         reactor.clear();
@@ -236,13 +234,40 @@ TEST_F(CommandRun, UnknownNameIsReportedAndNotified) {
         reactor.clear();
         hostClearTranscript();
         EXPECT_EQ(kHostCommandUnknown, hostRunCommand(name)) << name;
-        EXPECT_STREQ("\nUnbekannter Befehl \"GIBTSNICHT\".  Dr\xfc"
-                     "cken Sie F1 f\xfc"
-                     "r Hilfe.",
+        EXPECT_STREQ("\nUnbekannter Befehl \"GIBTSNICHT\".  HILFE oder ? zeigt die Befehle.",
                      hostTranscript())
             << name;
         EXPECT_EQ("unknown GIBTSNICHT", reactor.events()) << name;
     }
+}
+
+// The editor, and so the module's reactor, sees the command's own name, however
+// a script prefixed it.
+TEST_F(CommandRun, PrefixedNamesRunTheCommandItself) {
+    const OutcomeCase cases[] = {
+        {"_TENDED", kHostCommandEnded, "start TENDED, ended TENDED"},
+        {".tended", kHostCommandEnded, "start TENDED, ended TENDED"},
+        {"_.TFAILED", kHostCommandFailed, "start TFAILED, failed TFAILED"},
+        {"._TCANCELLED", kHostCommandCancelled, "start TCANCELLED, cancelled TCANCELLED"},
+        {"'_TPLAIN", kHostCommandEnded, "start TPLAIN, ended TPLAIN"},
+        {"__TENDED", kHostCommandUnknown, "unknown __TENDED"},
+        {"..TENDED", kHostCommandUnknown, "unknown ..TENDED"},
+        {"_._TENDED", kHostCommandUnknown, "unknown _._TENDED"},
+        {"_", kHostCommandUnknown, "unknown _"},
+    };
+    for (const OutcomeCase& entry : cases) {
+        reactor.clear();
+        EXPECT_EQ(entry.outcome, hostRunCommand(entry.typed)) << entry.typed;
+        EXPECT_EQ(entry.events, reactor.events()) << entry.typed;
+    }
+}
+
+// A command registered with the prefix in its name is found by that name first.
+TEST_F(CommandRun, NameWithAPrefixOfItsOwnComesFirst) {
+    hostAddBuiltinCommand("_TOWN", returnOutcome, &kFailed, 0);
+    reactor.clear();
+    EXPECT_EQ(kHostCommandFailed, hostRunCommand("_TOWN"));
+    EXPECT_EQ("start _TOWN, failed _TOWN", reactor.events());
 }
 
 TEST_F(CommandRun, EmptyNameDoesNothing) {

@@ -112,13 +112,13 @@ TEST(ShellSession, TranscriptReadsLikeATypedCommandLine) {
         {"quit without module", nullptr, "QUIT\n", std::string(kNoModule) + "\nBefehl: QUIT\n", 0},
         {"end of input, empty lines, unknown command", nullptr, "foo\n\n   \r\n",
          std::string(kNoModule) +
-             "\nBefehl: foo\n\nUnbekannter Befehl \"FOO\".  Dr\xc3\xbc"
-             "cken Sie F1 f\xc3\xbcr Hilfe.\nBefehl: \n\nBefehl:    \n\nBefehl: \n",
+             "\nBefehl: foo\n\nUnbekannter Befehl \"FOO\".  HILFE oder ? zeigt die Befehle."
+             "\nBefehl: \n\nBefehl:    \n\nBefehl: \n",
          0},
         {"umlauts in and out", nullptr, "\xc3\xa4nderung\nQUIT\n",
          std::string(kNoModule) + "\nBefehl: \xc3\xa4nderung\n\nUnbekannter Befehl "
-                                  "\"\xc3\x84NDERUNG\".  Dr\xc3\xbc"
-                                  "cken Sie F1 f\xc3\xbcr Hilfe.\nBefehl: QUIT\n",
+                                  "\"\xc3\x84NDERUNG\".  HILFE oder ? zeigt die "
+                                  "Befehle.\nBefehl: QUIT\n",
          0},
         {"start-up module, its command, quit", "probe_app.arx", "Probelokal\nQUIT\n",
          std::string(kProbeLoaded) +

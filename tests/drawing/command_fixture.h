@@ -29,6 +29,34 @@ protected:
     bool printed(const std::string& text) {
         return std::string(hostTranscript()).find(text) != std::string::npos;
     }
+
+    // True when, the last time message was printed (as part of a line of its
+    // own), the prompt that line answered came again right after it: the next line
+    // is a prompt the line before the message ends with (answers are not echoed
+    // here, so prompts of one command share a line).
+    bool askedAgainAfter(const std::string& message) {
+        std::string transcript = hostTranscript();
+        size_t at = transcript.rfind(message);
+        if (at == std::string::npos || at == 0) {
+            return false;
+        }
+        size_t lineBreak = message[0] == '\n' ? at : transcript.rfind('\n', at - 1);
+        if (lineBreak == std::string::npos || lineBreak == 0) {
+            return false;
+        }
+        size_t promptStart = transcript.rfind('\n', lineBreak - 1);
+        promptStart = promptStart == std::string::npos ? 0 : promptStart + 1;
+        std::string before = transcript.substr(promptStart, lineBreak - promptStart);
+        size_t after = at + message.size();
+        if (transcript.compare(after, 1, "\n") != 0) {
+            return false;
+        }
+        size_t end = transcript.find('\n', after + 1);
+        std::string again = transcript.substr(
+            after + 1, end == std::string::npos ? std::string::npos : end - after - 1);
+        return !again.empty() && before.size() >= again.size() &&
+               before.compare(before.size() - again.size(), again.size(), again) == 0;
+    }
 };
 
 // The command and its answers, for the trace of a case: "-LAYER [F] [5]".

@@ -134,18 +134,27 @@ TEST_F(CommandTest, TheEndOfInputCancels) {
     EXPECT_EQ(1, hostEntityCount()) << "only LINE's finished segment";
 }
 
-TEST_F(CommandTest, AnAnswerThatIsNoPointFails) {
+TEST_F(CommandTest, AnAnswerThatIsNoPointIsAskedAgain) {
     const char* notPoints[] = {"abc", "1", "1,", ",2", "1;2", "1,2,3,4", "nan,1", "1,2x", "1 2"};
     for (const char* answer : notPoints) {
         for (const char* command : {"LINE", "TEXT", "DIMLINEAR", "HATCH"}) {
             SCOPED_TRACE(testing::Message() << command << " with \"" << answer << "\"");
             hostClearTranscript();
-            EXPECT_EQ(kHostCommandFailed, run(command, {answer}));
-            EXPECT_TRUE(printed("Ung\xfcltige Punktangabe")) << hostTranscript();
+            EXPECT_EQ(kHostCommandCancelled, run(command, {answer, "ESC"}));
+            std::string message =
+                std::string("\nUng\xfcltige Punktangabe: \"") + answer + "\" (erwartet: x,y)";
+            EXPECT_TRUE(askedAgainAfter(message)) << hostTranscript();
             EXPECT_EQ(0, hostEntityCount());
         }
     }
     EXPECT_EQ(kHostCommandEnded, run("HATCH", {"1,2,3"})) << "a 3D point is a point";
+    // The answer after a refused one is the answer to the same prompt.
+    EXPECT_EQ(kHostCommandEnded, run("HATCH", {"x", "SCHRAFFUR", "4,5"}));
+    ASSERT_EQ(2, hostEntityCount());
+    HostEntityInfo hatch;
+    ASSERT_TRUE(hostGetEntityInfo(1, &hatch));
+    EXPECT_DOUBLE_EQ(4, hatch.x[0]);
+    EXPECT_DOUBLE_EQ(5, hatch.y[0]);
 }
 
 TEST_F(CommandTest, LineDrawsASegmentPerPointUntilEnter) {
@@ -160,10 +169,11 @@ TEST_F(CommandTest, LineDrawsASegmentPerPointUntilEnter) {
     EXPECT_DOUBLE_EQ(10, last.y[1]);
     EXPECT_TRUE(printed("N\xe4"
                         "chsten Punkt angeben: "));
-    // Enter at once, or a bad point after good segments: what was drawn stays.
+    // Enter at once draws nothing; a bad point after good segments is asked again,
+    // and what was drawn stays.
     EXPECT_EQ(kHostCommandEnded, run("LINE", {""}));
-    EXPECT_EQ(kHostCommandFailed, run("LINE", {"0,0", "1,1", "x"}));
-    EXPECT_EQ(4, hostEntityCount());
+    EXPECT_EQ(kHostCommandEnded, run("LINE", {"0,0", "1,1", "x", "2,0", ""}));
+    EXPECT_EQ(5, hostEntityCount());
 }
 
 TEST_F(CommandTest, EnterInsteadOfAnAnswerEndsWithNothingDrawn) {

@@ -27,22 +27,39 @@ const LayerCommandCase kLayerCases[] = {
      "Namen f\xfcr neuen Layer eingeben: ",
      kBasisBefore,
      "0"},
-    {{"n", "a/b"}, kHostCommandFailed, "Ung\xfcltiger Layername: \"a/b\"", kBasisBefore, "0"},
-    {{"Neu", "BASIS"},
-     kHostCommandFailed,
+    // A refused answer is said and asked again: ESC then cancels, a good one is taken.
+    {{"n", "a/b", "ESC"},
+     kHostCommandCancelled,
+     "Ung\xfcltiger Layername: \"a/b\"",
+     kBasisBefore,
+     "0"},
+    {{"Neu", "BASIS", "ESC"},
+     kHostCommandCancelled,
      "Layer \"BASIS\" ist bereits vorhanden.",
      kBasisBefore,
      "0"},
     {{"F", "5", "basis", ""}, kHostCommandEnded, "", {5, false, false, false}, "0"},
-    {{"Farbe", "0"}, kHostCommandFailed, "Ung\xfcltige Farbnummer: \"0\"", kBasisBefore, "0"},
-    {{"F", "256"}, kHostCommandFailed, "Ung\xfcltige Farbnummer", kBasisBefore, "0"},
-    {{"F", "3x"}, kHostCommandFailed, "Ung\xfcltige Farbnummer", kBasisBefore, "0"},
-    {{"F", "3", "Fehlt"}, kHostCommandFailed, "Layer \"Fehlt\" nicht gefunden.", kBasisBefore, "0"},
-    {{"FR", "Basis", ""}, kHostCommandEnded, "", {2, true, false, false}, "0"},
-    {{"Frieren", "0"},
-     kHostCommandFailed,
-     "Der aktuelle Layer kann nicht gefroren werden.",
+    {{"Farbe", "0", "ESC"},
+     kHostCommandCancelled,
+     "Ung\xfcltige Farbnummer: \"0\"",
      kBasisBefore,
+     "0"},
+    {{"F", "256", "6", "Basis", ""},
+     kHostCommandEnded,
+     "Ung\xfcltige Farbnummer: \"256\" (erlaubt: 1 bis 255)",
+     {6, false, false, false},
+     "0"},
+    {{"F", "3x", "ESC"}, kHostCommandCancelled, "Ung\xfcltige Farbnummer", kBasisBefore, "0"},
+    {{"F", "3", "Fehlt", "Basis", ""},
+     kHostCommandEnded,
+     "Layer \"Fehlt\" nicht gefunden.",
+     {3, false, false, false},
+     "0"},
+    {{"FR", "Basis", ""}, kHostCommandEnded, "", {2, true, false, false}, "0"},
+    {{"Frieren", "0", "Basis", ""},
+     kHostCommandEnded,
+     "Der aktuelle Layer kann nicht gefroren werden.",
+     {2, true, false, false},
      "0"},
     {{"FR", "Basis", "T", "Basis", ""}, kHostCommandEnded, "", kBasisBefore, "0"},
     {{"A", "Basis", ""}, kHostCommandEnded, "", {2, false, true, false}, "0"},
@@ -50,13 +67,23 @@ const LayerCommandCase kLayerCases[] = {
     {{"SP", "Basis", ""}, kHostCommandEnded, "", {2, false, false, true}, "0"},
     {{"Sperren", "Basis", "ENT", "Basis", ""}, kHostCommandEnded, "", kBasisBefore, "0"},
     {{"S", "basis", ""}, kHostCommandEnded, "", kBasisBefore, "Basis"},
-    {{"FR", "Basis", "S", "Basis"},
-     kHostCommandFailed,
-     "ist gefroren",
+    {{"FR", "Basis", "S", "Basis", "ESC"},
+     kHostCommandCancelled,
+     "Layer \"Basis\" ist gefroren und kann nicht aktuell gesetzt werden.",
      {2, true, false, false},
      "0"},
-    {{"S", "Fehlt"}, kHostCommandFailed, "Layer \"Fehlt\" nicht gefunden.", kBasisBefore, "0"},
-    {{"X"}, kHostCommandFailed, "Unbekannte Option: \"X\"", kBasisBefore, "0"},
+    {{"S", "Fehlt", "ESC"},
+     kHostCommandCancelled,
+     "Layer \"Fehlt\" nicht gefunden.",
+     kBasisBefore,
+     "0"},
+    {{"X", "S", "Basis", ""}, kHostCommandEnded, "Unbekannte Option: \"X\"", kBasisBefore, "Basis"},
+    // The script's next line after a refused answer is an answer, never a command.
+    {{"X", "SCHRAFFUR", "ESC"},
+     kHostCommandCancelled,
+     "Unbekannte Option: \"SCHRAFFUR\"",
+     kBasisBefore,
+     "0"},
     {{"ESC"}, kHostCommandCancelled, "*Abbruch*", kBasisBefore, "0"},
     {{"F", "ESC"}, kHostCommandCancelled, "*Abbruch*", kBasisBefore, "0"},
     {{"F", "4", "ESC"}, kHostCommandCancelled, "*Abbruch*", kBasisBefore, "0"},
@@ -96,6 +123,53 @@ TEST_F(CommandTest, LayerNewMakesAWhiteLayerThatKeepsItsSpelling) {
     EXPECT_FALSE(made.current);
 }
 
+TEST_F(CommandTest, LayerNewTakesAListOfNames) {
+    ASSERT_TRUE(hostCreateLayer("Basis", 2));
+    struct Case {
+        std::vector<const char*> answers;
+        HostCommandOutcome outcome;
+        const char* message; // "" for nothing in particular
+        std::vector<const char*> made;
+        std::vector<const char*> notMade;
+    };
+    const Case cases[] = {
+        {{"N", "Eins, Zwei ,Drei", ""}, kHostCommandEnded, "", {"Eins", "Zwei", "Drei"}, {}},
+        {{"N", ",Vier,,", ""}, kHostCommandEnded, "", {"Vier"}, {}},
+        // One name that cannot be made: none is, and the names are asked again.
+        {{"N", "F\xfcnf,basis", "ESC"},
+         kHostCommandCancelled,
+         "\nLayer \"basis\" ist bereits vorhanden.\nNamen f\xfcr neuen Layer eingeben: ",
+         {},
+         {"F\xfcnf"}},
+        {{"N", "Sechs,a<b", "Sechs", ""},
+         kHostCommandEnded,
+         "\nUng\xfcltiger Layername: \"a<b\"\nNamen f\xfcr neuen Layer eingeben: ",
+         {"Sechs"},
+         {}},
+        {{"N", "Sieben,SIEBEN", "ESC"},
+         kHostCommandCancelled,
+         "\nLayer \"SIEBEN\" ist bereits vorhanden.",
+         {},
+         {"Sieben"}},
+        {{"N", " , ", ""}, kHostCommandEnded, "", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(traceOf("-LAYER", c.answers));
+        hostClearTranscript();
+        int before = hostLayerCount();
+        EXPECT_STREQ(outcomeName(c.outcome), outcomeName(runAnswers("-LAYER", c.answers)));
+        EXPECT_TRUE(printed(c.message)) << hostTranscript();
+        for (const char* name : c.made) {
+            EXPECT_EQ(7, layer(name).colorIndex) << name;
+        }
+        for (const char* name : c.notMade) {
+            HostLayerInfo info;
+            EXPECT_FALSE(hostGetLayerInfo(name, &info)) << name;
+        }
+        EXPECT_EQ(before + static_cast<int>(c.made.size()), hostLayerCount());
+    }
+}
+
 TEST_F(CommandTest, ClayerShowsTheCurrentNameAndTakesANewOne) {
     ASSERT_TRUE(hostCreateLayer("Text", 4));
     ASSERT_TRUE(hostCreateLayer("Eis", 5));
@@ -110,9 +184,10 @@ TEST_F(CommandTest, ClayerShowsTheCurrentNameAndTakesANewOne) {
         {{""}, kHostCommandEnded, "Neuen Wert f\xfcr CLAYER eingeben <\"0\">: ", "0"},
         {{"TEXT"}, kHostCommandEnded, "Neuen Wert f\xfcr CLAYER eingeben <\"0\">: ", "Text"},
         {{"0"}, kHostCommandEnded, "Neuen Wert f\xfcr CLAYER eingeben <\"Text\">: ", "0"},
-        {{"Fehlt"}, kHostCommandFailed, "Layer \"Fehlt\" nicht gefunden.", "0"},
-        {{"eis"},
-         kHostCommandFailed,
+        {{"Fehlt", "ESC"}, kHostCommandCancelled, "Layer \"Fehlt\" nicht gefunden.", "0"},
+        {{"Fehlt", "Text"}, kHostCommandEnded, "Layer \"Fehlt\" nicht gefunden.", "Text"},
+        {{"eis", "0"},
+         kHostCommandEnded,
          "Layer \"Eis\" ist gefroren und kann nicht aktuell gesetzt werden.",
          "0"},
         {{"ESC"}, kHostCommandCancelled, "*Abbruch*", "0"},

@@ -222,8 +222,7 @@ TEST_F(MoreEntityCommands, EnterInsteadOfAnAnswerEndsWithNothingDrawn) {
     }
 }
 
-TEST_F(MoreEntityCommands, ABadAnswerFailsWithAGermanMessage) {
-    const char* kNoPoint = "Ung\xfcltige Punktangabe: ";
+TEST_F(MoreEntityCommands, ABadAnswerIsSaidAndAskedAgain) {
     const char* kSamePoint = "\nDer Punkt muss vom ersten Punkt verschieden sein.";
     struct BadCase {
         const char* command;
@@ -232,38 +231,82 @@ TEST_F(MoreEntityCommands, ABadAnswerFailsWithAGermanMessage) {
         int kept; // entities finished before the bad answer
     };
     const BadCase cases[] = {
-        {"CIRCLE", {"abc"}, kNoPoint, 0},
+        {"CIRCLE", {"abc"}, "Punktangabe: \"abc\" (erwartet: x,y)", 0},
         {"CIRCLE",
          {"0,0", "abc"},
          "\nUng\xfcltige Zahlenangabe: \"abc\" (erwartet: eine Zahl gr\xf6\xdf"
          "er als 0)",
          0},
-        {"CIRCLE", {"0,0", "0"}, "Zahlenangabe: \"0\"", 0},
-        {"CIRCLE", {"0,0", "-2"}, "Zahlenangabe: \"-2\"", 0},
-        {"CIRCLE", {"0,0", "3,4"}, "Zahlenangabe: \"3,4\"", 0},
-        {"CIRCLE", {"0,0", "nan"}, "Zahlenangabe: \"nan\"", 0},
-        {"CIRCLE", {"0,0", "inf"}, "Zahlenangabe: \"inf\"", 0},
-        {"CIRCLE", {"0,0", "5x"}, "Zahlenangabe: \"5x\"", 0},
-        {"CIRCLE", {"0,0", "1e999"}, "Zahlenangabe: \"1e999\"", 0},
-        {"RECTANG", {"0,0", "1;1"}, kNoPoint, 0},
-        {"XLINE", {"x"}, kNoPoint, 0},
+        {"CIRCLE",
+         {"0,0", "0"},
+         "Zahlenangabe: \"0\" (erwartet: eine Zahl gr\xf6\xdf"
+         "er als 0)",
+         0},
+        {"CIRCLE",
+         {"0,0", "-2"},
+         "Zahlenangabe: \"-2\" (erwartet: eine Zahl gr\xf6\xdf"
+         "er als 0)",
+         0},
+        {"CIRCLE",
+         {"0,0", "3,4"},
+         "Zahlenangabe: \"3,4\" (erwartet: eine Zahl gr\xf6\xdf"
+         "er als 0)",
+         0},
+        {"CIRCLE",
+         {"0,0", "nan"},
+         "Zahlenangabe: \"nan\" (erwartet: eine Zahl gr\xf6\xdf"
+         "er als 0)",
+         0},
+        {"CIRCLE",
+         {"0,0", "inf"},
+         "Zahlenangabe: \"inf\" (erwartet: eine Zahl gr\xf6\xdf"
+         "er als 0)",
+         0},
+        {"CIRCLE",
+         {"0,0", "5x"},
+         "Zahlenangabe: \"5x\" (erwartet: eine Zahl gr\xf6\xdf"
+         "er als 0)",
+         0},
+        {"CIRCLE",
+         {"0,0", "1e999"},
+         "Zahlenangabe: \"1e999\" (erwartet: eine Zahl gr\xf6\xdf"
+         "er als 0)",
+         0},
+        {"RECTANG", {"0,0", "1;1"}, "Punktangabe: \"1;1\" (erwartet: x,y)", 0},
+        {"XLINE", {"x"}, "Punktangabe: \"x\" (erwartet: x,y)", 0},
         {"XLINE", {"3,4", "3,4"}, kSamePoint, 0},
         {"XLINE", {"0,0", "1,0", "0,0"}, kSamePoint, 1},
-        {"XLINE", {"0,0", "1,0", "zz"}, kNoPoint, 1},
+        {"XLINE", {"0,0", "1,0", "zz"}, "Punktangabe: \"zz\" (erwartet: x,y)", 1},
         {"RAY", {"0,0", " 0 , 0 "}, kSamePoint, 0},
-        {"RAY", {"0,0", "1,1", "2,2", "1"}, kNoPoint, 2},
-        {"LEADER", {"0,0", "x"}, kNoPoint, 0},
-        {"LEADER", {"0,0", "1,1", "x"}, kNoPoint, 0},
-        {"MLEADER", {"0,0", "q"}, kNoPoint, 0},
-        {"DIMARC", {"0,0", "10,0", "0,10", "8;8"}, kNoPoint, 0},
-        {"DIMJOGGED", {"0,0", "0,7", "x"}, kNoPoint, 0},
+        {"RAY", {"0,0", "1,1", "2,2", "1"}, "Punktangabe: \"1\" (erwartet: x,y)", 2},
+        {"LEADER", {"0,0", "x"}, "Punktangabe: \"x\" (erwartet: x,y)", 0},
+        {"LEADER", {"0,0", "1,1", "x"}, "Punktangabe: \"x\" (erwartet: x,y)", 0},
+        {"MLEADER", {"0,0", "q"}, "Punktangabe: \"q\" (erwartet: x,y)", 0},
+        {"DIMARC", {"0,0", "10,0", "0,10", "8;8"}, "Punktangabe: \"8;8\" (erwartet: x,y)", 0},
+        {"DIMJOGGED", {"0,0", "0,7", "x"}, "Punktangabe: \"x\" (erwartet: x,y)", 0},
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.command << " with \"" << c.answers.back() << "\"");
         freshDrawingWithCurrentLayer();
-        EXPECT_EQ(kHostCommandFailed, runAnswers(c.command, c.answers, c.answers.size()));
-        EXPECT_TRUE(printed(c.message)) << hostTranscript();
+        std::vector<const char*> answers = c.answers;
+        answers.push_back("ESC");
+        EXPECT_EQ(kHostCommandCancelled, runAnswers(c.command, answers, answers.size()));
+        EXPECT_TRUE(askedAgainAfter(c.message)) << hostTranscript();
         EXPECT_EQ(c.kept, hostEntityCount());
     }
+}
+
+// After the line that says why, the next answer is taken for the same prompt.
+TEST_F(MoreEntityCommands, TheAnswerAfterARefusedOneCompletesTheCommand) {
+    freshDrawingWithCurrentLayer();
+    std::vector<const char*> answers = {"0,0", "-5", "5"};
+    EXPECT_EQ(kHostCommandEnded, runAnswers("CIRCLE", answers, answers.size()));
+    ASSERT_EQ(1, hostEntityCount());
+    HostEntityInfo circle;
+    ASSERT_TRUE(hostGetEntityInfo(0, &circle));
+    EXPECT_DOUBLE_EQ(5, circle.x[1] - circle.x[0]);
+    answers = {"3,4", "3,4", "5,4", ""};
+    EXPECT_EQ(kHostCommandEnded, runAnswers("XLINE", answers, answers.size()));
+    EXPECT_EQ(2, hostEntityCount());
 }
 } // namespace

@@ -260,7 +260,9 @@ TEST_F(ReactorInHost, ACancelledOrFailedPresetCommandPutsThePreviousLayerBack) {
     const Case cases[] = {
         {"Esc at the first point", {"ESC"}, kHostCommandCancelled},
         {"Esc at the last point", {"0,0", "10,0", "ESC"}, kHostCommandCancelled},
-        {"an answer that is no point", {"abc"}, kHostCommandFailed},
+        {"an answer that is no point, asked again, then Esc",
+         {"abc", "ESC"},
+         kHostCommandCancelled},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.outcome, RunCommand("DIMLINEAR", c.answers)) << c.what;
@@ -269,6 +271,12 @@ TEST_F(ReactorInHost, ACancelledOrFailedPresetCommandPutsThePreviousLayerBack) {
         EXPECT_EQ(kHostCommandEnded, RunCommand("LINE", {"0,0", "1,1", ""})) << c.what;
         EXPECT_EQ("0", LastEntityLayer()) << c.what << ": the next line lands on the user's layer";
     }
+    // No answer fails a host command (a refused one is asked again): the editor
+    // tells of the failure itself.
+    hostNotifyEditor(kHostEventCommandWillStart, "DIMLINEAR");
+    EXPECT_NE("0", CurrentLayer()) << "failed: the switch was made";
+    hostNotifyEditor(kHostEventCommandFailed, "DIMLINEAR");
+    EXPECT_EQ("0", CurrentLayer()) << "failed";
 }
 
 TEST_F(ReactorInHost, TheUsersLayerStaysCurrentAfterOtherCommands) {

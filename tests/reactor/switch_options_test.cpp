@@ -133,11 +133,11 @@ TEST_F(SwitchOptions, ZuruecksetzenKeepsThePresetLayerCurrentAfterTheCommand) {
          {"ESC"},
          kHostCommandCancelled,
          "Beschriftung"},
-        {"Zuruecksetzen=0, failed",
+        {"Zuruecksetzen=0, a bad point asked again, then cancelled",
          "[Optionen]\r\nZuruecksetzen=0\r\n",
          "DIMLINEAR",
-         {"kein Punkt"},
-         kHostCommandFailed,
+         {"kein Punkt", "ESC"},
+         kHostCommandCancelled,
          "Bemassung"},
         {"Zuruecksetzen=0, a command of [Befehle]",
          "[Optionen]\r\nZuruecksetzen=0\r\n[Befehle]\r\nLINE=TextLayer\r\n",
@@ -177,6 +177,12 @@ TEST_F(SwitchOptions, ZuruecksetzenKeepsThePresetLayerCurrentAfterTheCommand) {
         EXPECT_EQ(c.currentAfter, CurrentLayer()) << c.what;
         EXPECT_EQ("", LeftOver()) << c.what;
     }
+    // No answer fails a host command (a refused one is asked again): the editor
+    // tells of the failure itself.
+    Fresh("[Optionen]\r\nZuruecksetzen=0\r\n");
+    hostNotifyEditor(kHostEventCommandWillStart, "DIMLINEAR");
+    hostNotifyEditor(kHostEventCommandFailed, "DIMLINEAR");
+    EXPECT_EQ("Bemassung", CurrentLayer()) << "Zuruecksetzen=0, failed";
 }
 
 TEST_F(SwitchOptions, WithoutTheRestoreTheUsersNextCommandsStayOnThePresetLayer) {

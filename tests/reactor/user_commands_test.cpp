@@ -159,7 +159,7 @@ TEST_F(UserCommands, AMappedCommandCancelledOrFailedPutsThePreviousLayerBack) {
     };
     const Case cases[] = {
         {"cancelled", {"ESC"}, kHostCommandCancelled},
-        {"failed on a bad point", {"kein Punkt"}, kHostCommandFailed},
+        {"a bad point asked again, then Esc", {"kein Punkt", "ESC"}, kHostCommandCancelled},
     };
     for (const Case& c : cases) {
         Fresh(std::string(kCategories) + "[Befehle]\r\nLINE=TextLayer\r\n");
@@ -169,6 +169,15 @@ TEST_F(UserCommands, AMappedCommandCancelledOrFailedPutsThePreviousLayerBack) {
         EXPECT_TRUE(HasLayer("Beschriftung")) << c.what << ": the switch was made";
         EXPECT_EQ("Eigene", CurrentLayer()) << c.what;
     }
+    // No answer fails a host command (a refused one is asked again): the editor
+    // tells of the failure itself.
+    Fresh(std::string(kCategories) + "[Befehle]\r\nLINE=TextLayer\r\n");
+    ASSERT_TRUE(hostCreateLayer("Eigene", 2));
+    ASSERT_TRUE(hostSetCurrentLayer("Eigene"));
+    hostNotifyEditor(kHostEventCommandWillStart, "LINE");
+    EXPECT_EQ("Beschriftung", CurrentLayer()) << "failed: the switch was made";
+    hostNotifyEditor(kHostEventCommandFailed, "LINE");
+    EXPECT_EQ("Eigene", CurrentLayer()) << "failed";
 }
 
 TEST_F(UserCommands, AMappedCommandInsideAHatchKeepsTheFirstRememberedLayer) {

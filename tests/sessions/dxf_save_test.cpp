@@ -167,14 +167,24 @@ TEST_F(DxfSave, CommandAsksForANameAndNeverLosesAFile) {
          kHostCommandEnded,
          true,
          "gespeichert in \"ersetzt.dxf\""},
-        {"other extension refused",
+        {"other extension refused, asked again",
          "SAVE",
-         {"plan.dwg"},
+         {"plan.dwg", "ESC"},
          nullptr,
          "plan.dwg",
-         kHostCommandFailed,
+         kHostCommandCancelled,
          false,
-         "\nNur DXF-Dateien (.dxf) k\xf6nnen gespeichert werden: \"plan.dwg\""},
+         "\nNur DXF-Dateien (.dxf) k\xf6nnen gespeichert werden: \"plan.dwg\"\n"
+         "Dateiname eingeben <Zeichnung.dxf>: \n*Abbruch*"},
+        {"the name after a refused one is saved",
+         "DXFOUT",
+         {"plan.dwg", "plan2"},
+         nullptr,
+         "plan2.dxf",
+         kHostCommandEnded,
+         true,
+         "\nNur DXF-Dateien (.dxf) k\xf6nnen gespeichert werden: \"plan.dwg\"\n"
+         "Dateiname eingeben <Zeichnung.dxf>: \nZeichnung gespeichert in \"plan2.dxf\""},
         {"missing folder reported",
          "SAVE",
          {"gibtsnicht\\plan.dxf"},
@@ -258,9 +268,10 @@ TEST_F(DxfSave, FolderInPlaceOfTheFileIsNotReplaced) {
     std::string target = testFolder() + "ordner.dxf";
     CreateDirectoryA(target.c_str(), nullptr);
     const std::vector<std::string> filesBefore = filesIn(testFolder());
-    EXPECT_EQ(kHostCommandFailed, run("SAVE", {"ordner.dxf"}));
+    EXPECT_EQ(kHostCommandCancelled, run("SAVE", {"ordner.dxf", "ESC"}));
     EXPECT_NE(std::string::npos,
-              std::string(hostTranscript()).find("\n\"ordner.dxf\" ist ein Ordner."));
+              std::string(hostTranscript())
+                  .find("\n\"ordner.dxf\" ist ein Ordner.\nDateiname eingeben <Zeichnung.dxf>: "));
     EXPECT_TRUE(GetFileAttributesA(target.c_str()) & FILE_ATTRIBUTE_DIRECTORY);
     EXPECT_FALSE(hostSaveDrawingDxf(target.c_str())) << "the API refuses it as well";
     EXPECT_STRNE("", hostLastSaveError());
@@ -327,14 +338,17 @@ TEST_F(DxfSave, DeviceNamesAreRefusedAndNearMissesSaved) {
         ASSERT_EQ(kHostCommandEnded, run("LINE", {"0,0", "10,10", ""}));
         const std::vector<std::string> filesBefore = filesIn(testFolder());
         const std::vector<std::string> subBefore = filesIn(testFolder() + "sub\\");
-        EXPECT_EQ(c.device ? kHostCommandFailed : kHostCommandEnded, run(command, {c.answer}));
+        // A device name is said and asked again; ESC then leaves the command.
+        EXPECT_EQ(c.device ? kHostCommandCancelled : kHostCommandEnded,
+                  run(command, {c.answer, "ESC"}));
         const std::string transcript = hostTranscript();
         EXPECT_EQ(std::string::npos, transcript.find("Ersetzen?")) << transcript;
         EXPECT_EQ(1, hostEntityCount()) << "the drawing stays";
         const std::string target = testFolder() + c.file;
         if (c.device) {
             EXPECT_NE(std::string::npos,
-                      transcript.find(std::string("\nDatei \"") + c.file + "\" " + kRefused))
+                      transcript.find(std::string("\nDatei \"") + c.file + "\" " + kRefused +
+                                      "\nDateiname eingeben <Zeichnung.dxf>: "))
                 << transcript;
             EXPECT_EQ(filesBefore, filesIn(testFolder())) << "nothing is written";
             EXPECT_EQ(subBefore, filesIn(testFolder() + "sub\\")) << "nothing is written";

@@ -1,7 +1,11 @@
 #!/usr/bin/python3
-"""The help button, in the Wine prefix scripts/run-shell.sh runs the shell in,
-hands clayerbefehl.html to the desktop's browser: a stand-in xdg-open first on
-PATH records what it was asked to open. The dialog stays open after help.
+"""The help button in the Wine prefix scripts/run-shell.sh runs the shell in: the
+prefix's opener hands clayerbefehl.html to the desktop's opener (a stand-in
+xdg-open first on PATH) and waits for its verdict. When that opener records the
+page, no box comes; when it fails, or there is none, the host's alert says the
+page was not found, and the failing opener's own lines never reach the command
+line. The session answers the windows in the terminal, so the shell also says
+where the page is. The dialog stays open after help either way.
 
     help_in_browser.py BUILD WORK_FOLDER
 """
@@ -12,19 +16,35 @@ import urllib.parse
 
 import run_session
 
-SESSION = "LAYERVORGABE\n203=NachHilfe\nHilfe\nSpeichern\nQUIT\n"
-
-# Folders the session runs in; the page's path reaches the browser whole.
-FOLDERS = [
-    ("plain folder", "hilfe"),
-    ("folder name with a blank and an umlaut", "Hilfe für alle"),
-]
+ALERT = "Hilfe Datei nicht gefunden ! Bitte überprüfen Sie den Supportpfad  [OK]"
 
 # The record's path is written into the script: the environment that reaches it
 # has passed through Wine.
 RECORDER = """#!/bin/sh
 for argument in "$@"; do printf '%s\\n' "$argument"; done >> '{record}'
 """
+# What xdg-open does on a machine where it finds no browser.
+NO_METHOD = """#!/bin/sh
+echo "xdg-open: no method available for opening '$1'" >&2
+exit 3
+"""
+# What the shell meets where no opener is installed: the command is not found.
+MISSING = """#!/bin/sh
+echo "sh: 1: xdg-open: not found" >&2
+exit 127
+"""
+
+CASES = [
+    {"name": "plain folder", "folder": "hilfe", "opener": RECORDER, "opens": True},
+    {"name": "folder name with a blank and an umlaut", "folder": "Hilfe für alle",
+     "opener": RECORDER, "opens": True},
+    {"name": "the opener finds no browser", "folder": "ohne Browser", "opener": NO_METHOD,
+     "opens": False},
+    {"name": "no opener at all", "folder": "ohne Öffner", "opener": MISSING, "opens": False},
+]
+
+# Lines of the desktop's opener that must not land on the command line.
+FOREIGN = ["xdg-open:", "not found", "no method"]
 
 
 def wait_for(path, seconds):
@@ -47,37 +67,48 @@ def opened_path(argument):
     return argument
 
 
-def check(build, work, name, folder_name):
-    fake_bin = os.path.join(work, "bin")
+def check(build, work, case):
+    fake_bin = os.path.join(work, "bin-" + case["folder"])
     os.makedirs(fake_bin, exist_ok=True)
-    record = os.path.join(work, folder_name + ".opened")
+    record = os.path.join(work, case["folder"] + ".opened")
     if os.path.exists(record):
         os.remove(record)
-    recorder = os.path.join(fake_bin, "xdg-open")
-    with open(recorder, "w", encoding="utf-8") as f:
-        f.write(RECORDER.format(record=record))
-    os.chmod(recorder, 0o755)
+    opener = os.path.join(fake_bin, "xdg-open")
+    with open(opener, "w", encoding="utf-8") as f:
+        f.write(case["opener"].format(record=record))
+    os.chmod(opener, 0o755)
     session = os.path.join(work, "hilfe.txt")
+    # The box, when it comes, is answered before the dialog is again.
+    answers = ["LAYERVORGABE", "203=NachHilfe", "Hilfe"] + ([] if case["opens"] else ["OK"])
     with open(session, "w", encoding="utf-8") as f:
-        f.write(SESSION)
-    folder = os.path.join(work, folder_name)
+        f.write("\n".join(answers + ["Speichern", "QUIT"]) + "\n")
+    folder = os.path.join(work, case["folder"])
 
     status, out, err = run_session.transcript(build, session, folder,
                                               path=fake_bin + os.pathsep + os.environ["PATH"])
     problems = run_session.end_problems(status, err)
-    if "Hilfe Datei nicht gefunden" in out:
-        problems.append("the help button said the page was not found")
-    opened = wait_for(record, 10)
     page = os.path.join(folder, "clayerbefehl.html")
-    if opened is None:
-        problems.append("the browser was not asked to open anything")
-    elif [opened_path(a) for a in opened] != [page]:
-        problems.append(f"the browser was asked to open {opened}, expected {page}")
+    if case["opens"] and ALERT in out:
+        problems.append("the help button said the page was not found")
+    if not case["opens"] and "Antwort: Hilfe\n\n[Zeichnungseditor] " + ALERT not in out.replace(
+            "\r\n", "\n"):
+        problems.append("no alert came right after Hilfe")
+    for foreign in FOREIGN:
+        if foreign in out or foreign in err:
+            problems.append(f"the opener's own line ({foreign!r}) reached the command line")
+    if f"\nDie Hilfe steht in {page}\n" not in err:
+        problems.append(f"the terminal was not told where the page is: {err!r}")
+    opened = wait_for(record, 10) if case["opens"] else None
+    if case["opens"]:
+        if opened is None:
+            problems.append("the browser was not asked to open anything")
+        elif [opened_path(a) for a in opened] != [page]:
+            problems.append(f"the browser was asked to open {opened}, expected {page}")
     ini = os.path.join(folder, "clayer.ini")
     if not os.path.exists(ini) or "Layername=NachHilfe" not in open(ini, encoding="cp1252").read():
         problems.append("Speichern after Hilfe did not store the name: the dialog did not stay open")
     if problems:
-        print(f"case '{name}':")
+        print(f"case '{case['name']}':")
         for problem in problems:
             print(f"  {problem}")
         print("  transcript:\n    " + out.replace("\r\n", "\n").replace("\n", "\n    "))
@@ -90,7 +121,7 @@ def main(argv):
         return 2
     build, work = argv[1], os.path.abspath(argv[2])
     os.makedirs(work, exist_ok=True)
-    results = [check(build, work, name, folder) for name, folder in FOLDERS]
+    results = [check(build, work, case) for case in CASES]
     print("every case as expected" if all(results) else "cases above failed")
     return 0 if all(results) else 1
 

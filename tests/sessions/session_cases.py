@@ -16,6 +16,7 @@ CASES = [
         "printed": ["\nBefehl: SAVE plan\nDateiname eingeben <Zeichnung.dxf>: plan\n",
                     'Zeichnung gespeichert in "plan.dxf" (1 Layer, 0 Objekte).'],
         "files": {"plan.dxf": ["AC1015", "EOF"]},
+        "said": ["; dort liegen plan.dxf.)"],
     },
     {
         "name": "transparent command at a prompt, then the prompt again",
@@ -91,6 +92,58 @@ CASES = [
         "files": {},
     },
     {
+        "name": "the command list names the host's commands and those of the loaded application",
+        "input": "HILFE\nARX\nE\nDorqmorvane\n?\nQUIT\n",
+        "printed": ["\nBefehl: HILFE\n\nBefehle der Shell:\n  -LAYER         Layer anlegen",
+                    "\n  HATCH          Schraffur um einen inneren Punkt\n",
+                    "\n  QUIT           beendet die Shell\n",
+                    "\nBefehle der geladenen Anwendungen:\n"
+                    "  -LAYERVORGABE  Befehl der Anwendung Dorqmorvane\n"
+                    "  LAYERVORGABE   Befehl der Anwendung Dorqmorvane\n",
+                    "\nBefehl: ?\n\nBefehle der Shell:\n"],
+        # After the unload the second list has no application part.
+        "not_printed": ["Befehl der Anwendung Dorqmorvane\nVor einem Befehl: ' führt ihn in "
+                        "einem anderen Befehl aus, _ oder . wählt den Befehl selbst (_HATCH).\n"
+                        "\nBefehl: QUIT"],
+        "files": {},
+        "said": ["; gespeichert hat sie dort nichts.)"],
+    },
+    {
+        "name": "an answer a prompt cannot take is said and asked again, never run as a command",
+        "input": "-LAYER\nLStärke\n0.33\nSCHRAFFUR\n0.35\n0\n\nCIRCLE\n0,0\n-5\n5\n"
+                 "-LAYER\nNeu\nA,B , C\n\nLAYLIST\nQUIT\n",
+        "printed": ["Linienstärke in mm eingeben oder [Vorgabe]: 0.33\n\nUngültige Linienstärke: "
+                    "\"0.33\" (erlaubt: ",
+                    "\nLinienstärke in mm eingeben oder [Vorgabe]: SCHRAFFUR\n\nUngültige "
+                    "Linienstärke: \"SCHRAFFUR\"",
+                    "\nLinienstärke in mm eingeben oder [Vorgabe]: 0.35\n",
+                    "\nRadius angeben: -5\n\nUngültige Zahlenangabe: \"-5\" (erwartet: eine "
+                    "Zahl größer als 0)\nRadius angeben: 5\n",
+                    "0                                    7  ein  nein      nein      *        "
+                    "Continuous       0.35 mm",
+                    "\nA                                    7  ein",
+                    "\nB                                    7  ein",
+                    "\nC                                    7  ein"],
+        "not_printed": ["Unbekannter Befehl"],
+        "files": {},
+    },
+    {
+        "name": "a prefixed command switches exactly as the plain one",
+        "presets": ["[SchraffurLayer]", "Layername=Schraffur", "Layerfarbe=1",
+                    "[BemassungsLayer]", "Layername=Bemassung", "Layerfarbe=3",
+                    "[TextLayer]", "Layername=Beschriftung", "Layerfarbe=5"],
+        "input": "_HATCH\n1,1\n._DIMLINEAR\n0,0\n10,0\n5,-2\n.TEXT\n0,5\nT\n_.LINE\n0,0\n"
+                 "1,1\n\nENTLIST\nSAVE b\nSAVE a\nQUIT\n",
+        "printed": ["\nBefehl: _HATCH\n",
+                    "\n1: HATCH  Layer: Schraffur  Punkte: (1,1)",
+                    "\n2: DIMLINEAR  Layer: Bemassung  Punkte:",
+                    "\n3: TEXT  Layer: Beschriftung  Punkte:",
+                    "\n4: LINE  Layer: 0  Punkte:"],
+        "not_printed": ["Unbekannter Befehl"],
+        "files": {},
+        "said": ["; dort liegen clayer.ini, a.dxf und b.dxf.)"],
+    },
+    {
         "name": "message box as one line with its button",
         "input": "HATCH\nOK\nESC\nESC\nQUIT\n",
         "printed": ["\n[Achtung !!!] Layervoreinstellung nicht gefunden  [OK]\nAntwort: OK\n"],
@@ -124,6 +177,12 @@ def main(argv):
         for text in case["printed"]:
             if text not in out:
                 problems.append(f"not printed: {text!r}")
+        for text in case.get("said", []):
+            if text not in err:
+                problems.append(f"not said at the end: {text!r} in {err!r}")
+        for text in case.get("not_printed", []):
+            if text in out:
+                problems.append(f"printed, but should not be: {text!r}")
         for name, parts in case["files"].items():
             path = os.path.join(folder, name)
             if not os.path.exists(path):

@@ -1,0 +1,63 @@
+#include "shell/help_command.h"
+#include "shell/command_descriptions.h"
+
+#include "inspect/host_view_core.h"
+#include "hostapi/cmdline.h"
+#include "hostapi/commands.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+#include <windows.h>
+
+namespace {
+struct Listed {
+    std::string name;
+    std::string text;
+};
+
+std::string upper(const char* text) {
+    std::string name = text;
+    if (!name.empty()) {
+        CharUpperBuffA(&name[0], static_cast<DWORD>(name.size()));
+    }
+    return name;
+}
+
+void printList(const char* heading, std::vector<Listed>& commands) {
+    if (commands.empty()) {
+        return;
+    }
+    std::sort(commands.begin(), commands.end(),
+              [](const Listed& a, const Listed& b) { return a.name < b.name; });
+    acutPrintf("\n%s", heading);
+    for (const Listed& command : commands) {
+        acutPrintf("\n  %-14s %s", command.name.c_str(), command.text.c_str());
+    }
+}
+
+HostCommandOutcome runHelp(void*) {
+    std::vector<Listed> host;
+    std::vector<Listed> applications;
+    HostCommandInfo info;
+    for (int i = 0; hostCommandAt(i, &info); ++i) {
+        const char* text = describeHostCommand(info.globalName);
+        if (lstrcmpA(info.group, HOST_BUILTIN_GROUP_NAME) == 0) {
+            host.push_back({upper(info.globalName), text ? text : ""});
+        } else {
+            applications.push_back(
+                {upper(info.globalName), std::string("Befehl der Anwendung ") + info.group});
+        }
+    }
+    printList("Befehle der Shell:", host);
+    printList("Befehle der geladenen Anwendungen:", applications);
+    acutPrintf("\nVor einem Befehl: ' f\xfchrt ihn in einem anderen Befehl aus, _ oder . "
+               "w\xe4hlt den Befehl selbst (_HATCH).\n");
+    return kHostCommandEnded;
+}
+} // namespace
+
+void registerHelpCommand() {
+    hostAddBuiltinCommand("HILFE", runHelp, nullptr, ACRX_CMD_TRANSPARENT);
+    hostAddBuiltinCommand("?", runHelp, nullptr, ACRX_CMD_TRANSPARENT);
+}
