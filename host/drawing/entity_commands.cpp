@@ -226,8 +226,8 @@ std::string measuredText(Measure measure, const std::vector<HostEntityPoint>& p)
 }
 
 // Puts the entity onto the current layer; false (with a message) when the
-// current layer cannot be read.
-bool addEntity(HostEntity entity) {
+// current layer cannot be read or model space is held open elsewhere.
+bool addEntity(const HostEntity& entity) {
     std::string layer;
     if (!readCurrentLayerName(layer)) {
         acutPrintf("\nDer aktuelle Layer ist von einem anderen Vorgang ge\xf6"
