@@ -1,5 +1,5 @@
-// The drawing database: its layer and linetype tables, the current layer and the
-// object ids.
+// The drawing database: its layer, linetype and block tables, the current layer
+// and the object ids.
 #include "hostapi/database.h"
 #include "drawing/database_impl.h"
 #include "drawing/drawing_classes.h"
@@ -65,7 +65,14 @@ SymbolIndex* AcDbDatabase::Impl::indexOf(const AcDbSymbolTableRecord* record) co
     if (dynamic_cast<const AcDbLinetypeTableRecord*>(record)) {
         return linetypes->hostIndex();
     }
+    if (dynamic_cast<const AcDbBlockTableRecord*>(record)) {
+        return blocks->hostIndex();
+    }
     return nullptr;
+}
+
+bool AcDbDatabase::Impl::keepsItsName(AcDbObjectId id) const {
+    return id == continuous || (modelSpace && id == modelSpace->objectId());
 }
 
 AcDbLayerTableRecord* AcDbDatabase::Impl::layerByName(const char* name) const {
@@ -98,9 +105,24 @@ AcDbDatabase::AcDbDatabase() : m_impl(new Impl) {
     zero->close();
     m_impl->table->close();
     m_impl->clayer = zeroId;
+
+    m_impl->blocks = new AcDbBlockTable;
+    m_impl->blocks->hostSetResident(this, m_impl->newId(this, m_impl->blocks));
+    m_impl->modelSpace = new AcDbBlockTableRecord;
+    m_impl->modelSpace->setName(ACDB_MODEL_SPACE);
+    AcDbBlockTable::Index* blockIndex = m_impl->blocks->hostIndex();
+    AcDbObjectId modelSpaceId = m_impl->newId(this, m_impl->modelSpace);
+    m_impl->modelSpace->hostSetResident(this, modelSpaceId);
+    blockIndex->byKey.emplace(layerNameKey(ACDB_MODEL_SPACE), modelSpaceId);
+    blockIndex->inOrder.push_back(m_impl->modelSpace);
 }
 
 AcDbDatabase::~AcDbDatabase() {
+    // Each block record deletes its entities.
+    for (AcDbBlockTableRecord* record : m_impl->blocks->hostIndex()->inOrder) {
+        delete record;
+    }
+    delete m_impl->blocks;
     for (AcDbLayerTableRecord* record : m_impl->table->hostIndex()->inOrder) {
         delete record;
     }
@@ -124,6 +146,14 @@ Acad::ErrorStatus AcDbDatabase::getSymbolTable(AcDbLayerTable*& table, AcDb::Ope
 }
 
 Acad::ErrorStatus AcDbDatabase::getLayerTable(AcDbLayerTable*& table, AcDb::OpenMode mode) {
+    return getSymbolTable(table, mode);
+}
+
+Acad::ErrorStatus AcDbDatabase::getSymbolTable(AcDbBlockTable*& table, AcDb::OpenMode mode) {
+    return openDrawingTable(m_impl->blocks, table, mode);
+}
+
+Acad::ErrorStatus AcDbDatabase::getBlockTable(AcDbBlockTable*& table, AcDb::OpenMode mode) {
     return getSymbolTable(table, mode);
 }
 

@@ -1,7 +1,9 @@
-// The inner state of the drawing: object handles, the layer and linetype indexes
-// and the entities. Only the drawing's own sources see these.
+// The inner state of the drawing: object handles, the layer, linetype and block
+// indexes and the entities. Only the drawing's own sources see these.
 #pragma once
+#include "hostapi/block_table.h"
 #include "hostapi/database.h"
+#include "hostapi/entity.h"
 
 #include <memory>
 #include <string>
@@ -39,12 +41,28 @@ struct HostEntityPoint {
     double y;
 };
 
-// A simple entity made by one of the host's drawing commands.
+// What one of the host's drawing commands gathers for the entity it draws.
 struct HostEntity {
     std::string kind;
-    std::string layer;
     std::vector<HostEntityPoint> points;
     std::string text;
+};
+
+struct AcDbEntity::Data {
+    // The command that made it: "LINE", "TEXT", "DIMLINEAR" ...
+    std::string kind;
+    AcDbObjectId layer;
+    std::vector<HostEntityPoint> points;
+    std::string text;
+};
+
+struct AcDbBlockTable::Index : SymbolIndex {
+    std::vector<AcDbBlockTableRecord*> inOrder;
+};
+
+struct AcDbBlockTableRecord::Contents {
+    // In the order they were appended; the record owns them.
+    std::vector<AcDbEntity*> entities;
 };
 
 struct AcDbDatabase::Impl {
@@ -54,7 +72,8 @@ struct AcDbDatabase::Impl {
     std::vector<std::unique_ptr<AcDbStub>> stubs;
     std::unordered_set<const AcDbStub*> knownStubs;
     AcDbObjectId clayer;
-    std::vector<HostEntity> entities;
+    AcDbBlockTable* blocks = nullptr;
+    AcDbBlockTableRecord* modelSpace = nullptr;
 
     AcDbObjectId newId(AcDbDatabase* database, AcDbObject* object);
     // The record an id names in this drawing, or null.
@@ -62,6 +81,9 @@ struct AcDbDatabase::Impl {
     AcDbLayerTableRecord* layerByName(const char* name) const;
     AcDbLinetypeTableRecord* linetypeById(AcDbObjectId id) const;
     AcDbLinetypeTableRecord* linetypeByName(const char* name) const;
+    // The records every drawing keeps under their one name: the continuous
+    // linetype and the model space.
+    bool keepsItsName(AcDbObjectId id) const;
     // The index a resident record is found by, or null for a record in no table.
     SymbolIndex* indexOf(const AcDbSymbolTableRecord* record) const;
     // Makes the record a member of the linetype table, which must be open for

@@ -5,7 +5,7 @@
 #include "drawing/entity_commands.h"
 #include "drawing/command_input.h"
 #include "drawing/current_layer.h"
-#include "drawing/working_drawing.h"
+#include "drawing/model_space.h"
 
 #include "inspect/host_view_core.h"
 #include "inspect/host_view_drawing.h"
@@ -226,14 +226,19 @@ std::string measuredText(Measure measure, const std::vector<HostEntityPoint>& p)
 }
 
 // Puts the entity onto the current layer; false (with a message) when the
-// current layer cannot be read.
-bool addEntity(HostEntity entity) {
-    if (!readCurrentLayerName(entity.layer)) {
+// current layer cannot be read or model space is held open elsewhere.
+bool addEntity(const HostEntity& entity) {
+    std::string layer;
+    if (!readCurrentLayerName(layer)) {
         acutPrintf("\nDer aktuelle Layer ist von einem anderen Vorgang ge\xf6"
                    "ffnet.");
         return false;
     }
-    workingDrawing()->hostImpl()->entities.push_back(std::move(entity));
+    if (!drawIntoModelSpace(entity)) {
+        acutPrintf("\nDer Modellbereich ist von einem anderen Vorgang ge\xf6"
+                   "ffnet.");
+        return false;
+    }
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "drawing/database_impl.h"
 #include "drawing/drawing_records.h"
 #include "drawing/layer_names.h"
+#include "drawing/model_space.h"
 #include "drawing/working_drawing.h"
 
 #include <stdio.h>
@@ -204,20 +205,21 @@ bool hostSetLayerDescription(const char* name, const char* description) {
 }
 
 int hostEntityCount() {
-    return static_cast<int>(drawingImpl().entities.size());
+    return static_cast<int>(modelSpaceEntities().size());
 }
 
 bool hostGetEntityInfo(int index, HostEntityInfo* info) {
-    const auto& entities = drawingImpl().entities;
+    const auto& entities = modelSpaceEntities();
     if (index < 0 || index >= static_cast<int>(entities.size()) || !info) {
         return false;
     }
-    const HostEntity& entity = entities[index];
+    const AcDbEntity& entity = *entities[index];
+    const AcDbEntity::Data& data = *entity.hostData();
     memset(info, 0, sizeof *info);
-    copyText(info->kind, sizeof info->kind, entity.kind);
-    copyText(info->layer, sizeof info->layer, entity.layer);
+    copyText(info->kind, sizeof info->kind, data.kind);
+    copyText(info->layer, sizeof info->layer, entity.layer());
     int count = 0;
-    for (const HostEntityPoint& point : entity.points) {
+    for (const HostEntityPoint& point : data.points) {
         if (count == HOST_ENTITY_MAX_POINTS) {
             break;
         }
@@ -226,6 +228,6 @@ bool hostGetEntityInfo(int index, HostEntityInfo* info) {
         ++count;
     }
     info->pointCount = count;
-    info->text = entity.text.c_str();
+    info->text = data.text.c_str();
     return true;
 }

@@ -36,8 +36,8 @@ Acad::ErrorStatus AcDbSymbolTableRecord::setName(const char* name) {
     SymbolIndex* index = db ? db->hostImpl()->indexOf(this) : nullptr;
     std::string newKey;
     if (index) {
-        if (objectId() == db->continuousLinetype()) {
-            return Acad::eInvalidInput; // every drawing keeps it under its one name
+        if (db->hostImpl()->keepsItsName(objectId())) {
+            return Acad::eInvalidInput;
         }
         if (!isAcceptableLayerName(name)) {
             return Acad::eInvalidSymbolTableName;

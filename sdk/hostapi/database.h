@@ -74,6 +74,7 @@ private:
 };
 
 class AcDbDatabase;
+class AcDbBlockTable; // hostapi/block_table.h
 
 class HOST_API AcDbObject : public AcRxObject, public AcHeapOperators {
 public:
@@ -259,6 +260,9 @@ public:
     // fails while it is open at all. On failure table is null.
     Acad::ErrorStatus getSymbolTable(AcDbLayerTable*& table, AcDb::OpenMode mode);
     Acad::ErrorStatus getLayerTable(AcDbLayerTable*& table, AcDb::OpenMode mode);
+    // Opens the block table under the same rules as the layer table.
+    Acad::ErrorStatus getSymbolTable(AcDbBlockTable*& table, AcDb::OpenMode mode);
+    Acad::ErrorStatus getBlockTable(AcDbBlockTable*& table, AcDb::OpenMode mode);
     // Opens the linetype table under the same rules as the layer table.
     Acad::ErrorStatus getLinetypeTable(AcDbLinetypeTable*& table, AcDb::OpenMode mode);
     // Adds the linetype of that name (compared without regard to case) from the

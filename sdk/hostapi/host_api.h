@@ -42,6 +42,11 @@ enum ErrorStatus {
     eHasChildren = 18,
     eNotThatKindOfClass = 19,
     eFileNotFound = 20,
+    eNotOpenForRead = 21,
+    // The entity is on a locked layer and stays there.
+    eOnLockedLayer = 22,
+    // The layer an entity was to be moved onto is locked.
+    eTargetLayerLocked = 23,
 };
 } // namespace Acad
 

@@ -131,6 +131,7 @@ TEST_F(DrawingTest, TheHostsOwnFileLiesBesideHostcoreAndHoldsItsPatterns) {
 
 TEST_F(DrawingTest, LoadingALinetypeReportsWhatBecameOfIt) {
     const std::string missing = besideTest("keine_datei.lin");
+    const std::string folder = testFolder();
     struct Case {
         const char* what;
         const char* name;
@@ -145,7 +146,7 @@ TEST_F(DrawingTest, LoadingALinetypeReportsWhatBecameOfIt) {
         {"Continuous is always there", "continuous", nullptr, Acad::eOk, 1},
         {"a name found nowhere", "FEHLT", nullptr, Acad::eKeyNotFound, 1},
         {"a file that is not there", "GESTRICHELT", missing.c_str(), Acad::eFileNotFound, 1},
-        {"a folder is no file", "GESTRICHELT", testFolder().c_str(), Acad::eFileNotFound, 1},
+        {"a folder is no file", "GESTRICHELT", folder.c_str(), Acad::eFileNotFound, 1},
         {"the empty name", "", nullptr, Acad::eInvalidInput, 1},
         {"no name", nullptr, nullptr, Acad::eInvalidInput, 1},
     };

@@ -1,0 +1,77 @@
+// What every entity has: its layer, and the rule that a locked layer keeps what
+// is on it.
+#include "hostapi/entity.h"
+#include "drawing/database_impl.h"
+#include "drawing/drawing_classes.h"
+
+AcDbEntity::AcDbEntity() : m_data(new Data) {}
+
+AcDbEntity::~AcDbEntity() {
+    delete m_data;
+}
+
+AcRxClass* AcDbEntity::desc() {
+    return drawingClass(kDrawingEntity);
+}
+AcRxClass* AcDbEntity::isA() const {
+    return desc();
+}
+
+AcDbObjectId AcDbEntity::layerId() const {
+    return m_data->layer;
+}
+
+const char* AcDbEntity::layer() const {
+    const AcDbDatabase* db = database();
+    const AcDbLayerTableRecord* record = db ? db->hostImpl()->layerById(m_data->layer) : nullptr;
+    const char* name = "";
+    if (record) {
+        record->getName(name);
+    }
+    return name;
+}
+
+Acad::ErrorStatus AcDbEntity::setLayer(const char* layerName) {
+    if (!isWriteEnabled()) {
+        return Acad::eNotOpenForWrite;
+    }
+    AcDbDatabase* db = database();
+    if (!db) {
+        return Acad::eNotInDatabase;
+    }
+    if (!layerName) {
+        return Acad::eInvalidInput;
+    }
+    const AcDbLayerTableRecord* target = db->hostImpl()->layerByName(layerName);
+    if (!target) {
+        return Acad::eInvalidLayer;
+    }
+    return setLayer(target->objectId());
+}
+
+Acad::ErrorStatus AcDbEntity::setLayer(AcDbObjectId layerId) {
+    if (!isWriteEnabled()) {
+        return Acad::eNotOpenForWrite;
+    }
+    AcDbDatabase* db = database();
+    if (!db) {
+        return Acad::eNotInDatabase;
+    }
+    if (layerId.isNull()) {
+        return Acad::eNullObjectId;
+    }
+    const AcDbDatabase::Impl& drawing = *db->hostImpl();
+    const AcDbLayerTableRecord* target = drawing.layerById(layerId);
+    if (!target || target->database() != db) {
+        return Acad::eInvalidLayer;
+    }
+    const AcDbLayerTableRecord* current = drawing.layerById(m_data->layer);
+    if (current && current->isLocked()) {
+        return Acad::eOnLockedLayer;
+    }
+    if (target->isLocked()) {
+        return Acad::eTargetLayerLocked;
+    }
+    m_data->layer = layerId;
+    return Acad::eOk;
+}

@@ -1,0 +1,162 @@
+// The entities of a drawing: their common class with the layer each is on, and
+// the run-time classes of their kinds.
+#pragma once
+#include "hostapi/database.h"
+
+// One entity of a drawing. The host makes them; a plug-in opens them through the
+// block table record that holds them, under the open rules of every object.
+class HOST_API AcDbEntity : public AcDbObject {
+public:
+    ~AcDbEntity() override;
+    static AcRxClass* desc();
+    AcRxClass* isA() const override;
+
+    AcDbObjectId layerId() const;
+    // The name of the entity's layer, the empty text for an entity in no drawing;
+    // valid until that layer is renamed.
+    const char* layer() const;
+    // Moves the entity onto another layer of its drawing, taken by name (compared
+    // without regard to case) or by id. The entity must be open for write
+    // (eNotOpenForWrite) and in a drawing (eNotInDatabase). A null name is
+    // eInvalidInput, a null id eNullObjectId; a name or id that names no layer of
+    // the drawing is eInvalidLayer. A locked layer protects what is on it: while the
+    // entity's own layer is locked it stays there (eOnLockedLayer), and nothing is
+    // moved onto a locked one (eTargetLayerLocked). On any failure the entity
+    // keeps its layer.
+    Acad::ErrorStatus setLayer(const char* layerName);
+    Acad::ErrorStatus setLayer(AcDbObjectId layerId);
+
+    // Host side only.
+    struct Data;
+    Data* hostData() const { return m_data; }
+
+protected:
+    AcDbEntity();
+
+private:
+    Data* m_data;
+};
+
+// The kinds of entity the host draws. Each class is its kind's run-time class:
+// isA() is exactly it, isKindOf() holds for it and its parents.
+class HOST_API AcDbHatch : public AcDbEntity {
+public:
+    AcDbHatch(); // host side only
+    static AcRxClass* desc();
+    AcRxClass* isA() const override;
+};
+
+// Every dimension is kind of AcDbDimension.
+class HOST_API AcDbDimension : public AcDbEntity {
+public:
+    static AcRxClass* desc();
+    AcRxClass* isA() const override;
+
+protected:
+    AcDbDimension();
+};
+
+// A linear dimension, horizontal or vertical, also as a baseline, a continued or a
+// quick dimension.
+class HOST_API AcDbRotatedDimension : public AcDbDimension {
+public:
+    AcDbRotatedDimension(); // host side only
+    static AcRxClass* desc();
+    AcRxClass* isA() const override;
+};
+
+class HOST_API AcDbAlignedDimension : public AcDbDimension {
+public:
+    AcDbAlignedDimension(); // host side only
+    static AcRxClass* desc();
+    AcRxClass* isA() const override;
+};
+
+class HOST_API AcDbRadialDimension : public AcDbDimension {
+public:
+    AcDbRadialDimension(); // host side only
+    static AcRxClass* desc();
+    AcRxClass* isA() const override;
+};
+
+// A jogged radius: the centre shown at a place of its own.
+class HOST_API AcDbRadialDimensionLarge : public AcDbDimension {
+public:
+    AcDbRadialDimensionLarge(); // host side only
+    static AcRxClass* desc();
+    AcRxClass* isA() const override;
+};
+
+class HOST_API AcDbDiametricDimension : public AcDbDimension {
+public:
+    AcDbDiametricDimension(); // host side only
+    static AcRxClass* desc();
+    AcRxClass* isA() const override;
+};
+
+// An angle between two lines.
+class HOST_API AcDb2LineAngularDimension : public AcDbDimension {
+public:
+    AcDb2LineAngularDimension(); // host side only
+    static AcRxClass* desc();
+    AcRxClass* isA() const override;
+};
+
+// An angle given by its vertex and two end points.
+class HOST_API AcDb3PointAngularDimension : public AcDbDimension {
+public:
+    AcDb3PointAngularDimension(); // host side only
+    static AcRxClass* desc();
+    AcRxClass* isA() const override;
+};
+
+class HOST_API AcDbOrdinateDimension : public AcDbDimension {
+public:
+    AcDbOrdinateDimension(); // host side only
+    static AcRxClass* desc();
+    AcRxClass* isA() const override;
+};
+
+class HOST_API AcDbArcDimension : public AcDbDimension {
+public:
+    AcDbArcDimension(); // host side only
+    static AcRxClass* desc();
+    AcRxClass* isA() const override;
+};
+
+class HOST_API AcDbLeader : public AcDbEntity {
+public:
+    AcDbLeader(); // host side only
+    static AcRxClass* desc();
+    AcRxClass* isA() const override;
+};
+
+class HOST_API AcDbMLeader : public AcDbEntity {
+public:
+    AcDbMLeader(); // host side only
+    static AcRxClass* desc();
+    AcRxClass* isA() const override;
+};
+
+class HOST_API AcDbText : public AcDbEntity {
+public:
+    AcDbText(); // host side only
+    static AcRxClass* desc();
+    AcRxClass* isA() const override;
+};
+
+class HOST_API AcDbMText : public AcDbEntity {
+public:
+    AcDbMText(); // host side only
+    static AcRxClass* desc();
+    AcRxClass* isA() const override;
+};
+
+// Every other kind: lines, construction lines, rays, circles, rectangles, centre
+// marks.
+class HOST_API AcDbOtherEntity : public AcDbEntity {
+public:
+    AcDbOtherEntity(); // host side only
+    static AcRxClass* desc();
+    AcRxClass* isA() const override;
+};
