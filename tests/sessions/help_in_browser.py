@@ -12,7 +12,7 @@ import urllib.parse
 
 import run_session
 
-SESSION = "LAYERVORGABE\n203=NachHilfe\nHilfe\nSpeichern\nQUIT\n"
+SESSION = "LAYERVORGABE\n203=NachHilfe\n204=Bem\n205=Text\nHilfe\nSpeichern\nQUIT\n"
 
 # Folders the session runs in; the page's path reaches the browser whole.
 FOLDERS = [
