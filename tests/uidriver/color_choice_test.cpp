@@ -5,6 +5,7 @@
 #include "tests/uidriver/preset_like_dialog.h"
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -173,6 +174,126 @@ TEST_F(DriverTest, TheGrammarNamesTheChoiceWhereAColourBoxIs) {
                         "ffnet die Wahl jeder Farbe von 1 bis 255; dort 1002=<Nummer>, dann OK"),
         std::string::npos)
         << transcript;
+}
+
+// The grid as the person at a desktop sees it: the windows are not answered, a
+// timer on the dialog's own loop opens the choice and paints the grid.
+struct GridProbe {
+    HWND dialog = nullptr;
+    HWND combo = nullptr;
+    int step = 0;
+    int ticks = 0;
+    bool painted = false;
+    std::vector<COLORREF> seen; // at the middle of the cells of kProbed
+};
+
+const int kProbed[] = {1, 3, 5, 7, 250, 255};
+const COLORREF kProbedColours[] = {RGB(255, 0, 0),     RGB(0, 255, 0),  RGB(0, 0, 255),
+                                   RGB(255, 255, 255), RGB(51, 51, 51), RGB(255, 255, 255)};
+
+GridProbe* theProbe = nullptr;
+
+BOOL CALLBACK NoteChoice(HWND window, LPARAM found) {
+    char caption[64] = {};
+    GetWindowTextA(window, caption, sizeof caption);
+    if (IsWindowVisible(window) && lstrcmpA(caption, kChooserCaption) == 0) {
+        *reinterpret_cast<HWND*>(found) = window;
+    }
+    return TRUE;
+}
+
+void PaintGrid(HWND choice, GridProbe& probe) {
+    HWND grid = GetDlgItem(choice, 1001);
+    RECT client = {};
+    GetClientRect(grid, &client);
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = client.right;
+    info.bmiHeader.biHeight = -client.bottom;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    DRAWITEMSTRUCT draw = {};
+    draw.CtlType = ODT_STATIC;
+    draw.CtlID = 1001;
+    draw.itemAction = ODA_DRAWENTIRE;
+    draw.hwndItem = grid;
+    draw.hDC = memory;
+    draw.rcItem = client;
+    SendMessageA(choice, WM_DRAWITEM, 1001, reinterpret_cast<LPARAM>(&draw));
+    GdiFlush();
+    const int width = client.right / 20, height = client.bottom / 13;
+    for (int index : kProbed) {
+        const int x = ((index - 1) % 20) * width + width / 2;
+        const int y = ((index - 1) / 20) * height + height / 2;
+        probe.seen.push_back(GetPixel(memory, x, y));
+    }
+    probe.painted = true;
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+}
+
+void CALLBACK ProbeTick(HWND, UINT, UINT_PTR, DWORD) {
+    GridProbe& probe = *theProbe;
+    if (++probe.ticks > 400) {
+        // Never a test that hangs: whatever is open is ended.
+        HWND choice = nullptr;
+        EnumThreadWindows(GetCurrentThreadId(), &NoteChoice, LPARAM(&choice));
+        if (choice) {
+            EndDialog(choice, 0);
+        }
+        EndDialog(probe.dialog, IDCANCEL);
+        return;
+    }
+    if (probe.step == 0) {
+        probe.step = 1;
+        SendMessageA(probe.combo, CB_SETCURSEL, 9, 0);
+        // Returns when the choice has closed: the timer goes on ticking inside.
+        SendMessageA(probe.dialog, WM_COMMAND, MAKEWPARAM(IDC_COLOR, CBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(probe.combo));
+        probe.step = 3;
+        PostMessageA(probe.dialog, WM_COMMAND, MAKEWPARAM(IDC_SAVE, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(probe.dialog, IDC_SAVE)));
+    } else if (probe.step == 1) {
+        HWND choice = nullptr;
+        EnumThreadWindows(GetCurrentThreadId(), &NoteChoice, LPARAM(&choice));
+        if (choice) {
+            probe.step = 2;
+            SetDlgItemTextA(choice, kChooserNumber, "5");
+            PaintGrid(choice, probe);
+            PostMessageA(choice, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(GetDlgItem(choice, IDOK)));
+        }
+    }
+}
+
+TEST_F(DriverTest, TheGridPaintsEveryIndexInItsColour) {
+    hostUiSetMode(kHostUiRecordOnly);
+    GridProbe probe;
+    theProbe = &probe;
+    PresetLikeDialog dialog;
+    dialog.onInit = [&](PresetLikeDialog& d) {
+        probe.dialog = d.m_hWnd;
+        probe.combo = d.color.m_hWnd;
+        SetTimer(d.m_hWnd, 77, 20, &ProbeTick);
+    };
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    KillTimer(probe.dialog, 77);
+    theProbe = nullptr;
+    hostUiSetMode(kHostUiScript);
+    ASSERT_TRUE(probe.painted) << "the choice did not open";
+    ASSERT_EQ(probe.seen.size(), sizeof kProbed / sizeof kProbed[0]);
+    for (size_t i = 0; i < probe.seen.size(); ++i) {
+        EXPECT_EQ(probe.seen[i], kProbedColours[i]) << "index " << kProbed[i];
+    }
+    EXPECT_EQ(dialog.savedColorIndex, 5) << "the number of the choice was taken";
+    EXPECT_EQ(dialog.savedPosition, 6);
 }
 
 TEST_F(DriverTest, ADialogOpensInTheMiddleOfTheScreen) {
