@@ -211,7 +211,15 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     }
 }
 
-BOOL CWnd::OnCommand(WPARAM wParam, LPARAM) {
+// A control's notification goes to the control's own object first, so that a
+// control can answer its own selection; the parent's map sees it unless that
+// object takes it.
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+    CWnd* child = lParam ? FromHandlePermanent(reinterpret_cast<HWND>(lParam)) : nullptr;
+    LRESULT result = 0;
+    if (child && child != this && child->OnChildNotify(WM_COMMAND, wParam, lParam, &result)) {
+        return TRUE;
+    }
     return OnCmdMsg(LOWORD(wParam), HIWORD(wParam));
 }
 

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   g++-mingw-w64-i686-posix
   wine wine32:i386
+  fonts-wine
   xvfb xauth
   googletest
   cmake make

@@ -29,6 +29,12 @@ if [ ! -f "$prefix/.dorq-configured" ]; then
   # Windows not handed to a window manager: a hidden X server has none, and Wine
   # would wait two seconds at every closed window for the manager's answer.
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || true
+  # The title-bar buttons are letters of the symbol font Marlett (fonts-wine); this
+  # Wine does not look where the package puts it, so the prefix keeps a copy.
+  marlett=/usr/share/wine/fonts/marlett.ttf
+  if [ -f "$marlett" ] && [ -d "$prefix/drive_c/windows/Fonts" ]; then
+    cp "$marlett" "$prefix/drive_c/windows/Fonts/" || true
+  fi
   touch "$prefix/.dorq-configured"
 fi
 # The marker holds the opener the association names; another build's opener

@@ -2,13 +2,19 @@
 #include "mfc/afx_gdi.h"
 #include "hostapi/dialogs.h"
 
+#include <string>
 #include <vector>
 
+#include "dialogs/color_index_chooser.h"
 #include "dialogs/color_list.h"
+#include "dialogs/color_palette.h"
 
 namespace {
 
 const unsigned short kByLayer = 256;
+// The item data of the last entry, which stands for no colour.
+const DWORD_PTR kMoreColors = 0xFFFF;
+const char kMoreColorsName[] = "Weitere Farben...";
 
 // Keeps a DC's text colour and background mode for the scope.
 class TextStateScope {
@@ -41,7 +47,7 @@ const ColorListEntry* EntryForIndex(DWORD_PTR colorIndex) {
 
 IMPLEMENT_DYNAMIC(CAcUiTrueColorComboBox, CComboBox)
 
-CAcUiTrueColorComboBox::CAcUiTrueColorComboBox() {}
+CAcUiTrueColorComboBox::CAcUiTrueColorComboBox() : m_lastPosition(-1), m_lastText() {}
 
 CAcUiTrueColorComboBox::~CAcUiTrueColorComboBox() {}
 
@@ -55,13 +61,17 @@ void CAcUiTrueColorComboBox::PreSubclassWindow() {
             SetItemData(at, kColorList[i].colorIndex);
         }
     }
+    int more = InsertString(kColorListSize, kMoreColorsName);
+    if (more >= 0) {
+        SetItemData(more, kMoreColors);
+    }
     // A drop-down box opens as far as its window reaches: make room for the whole list.
     int itemHeight = int(SendMessage(CB_GETITEMHEIGHT, 0));
     int fieldHeight = int(SendMessage(CB_GETITEMHEIGHT, WPARAM(-1)));
     if (itemHeight > 0 && fieldHeight > 0) {
         RECT rect;
         ::GetWindowRect(m_hWnd, &rect);
-        int wanted = fieldHeight + itemHeight * kColorListSize + 8;
+        int wanted = fieldHeight + itemHeight * (kColorListSize + 1) + 8;
         if (rect.bottom - rect.top < wanted) {
             ::SetWindowPos(m_hWnd, nullptr, 0, 0, rect.right - rect.left, wanted,
                            SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -87,6 +97,92 @@ void CAcUiTrueColorComboBox::GetCurrentItemColor(AcCmColor& color) const {
         }
     }
     color.setColorIndex(Adesk::UInt16(index));
+}
+
+int CAcUiTrueColorComboBox::MoreColorsPosition() const {
+    for (int i = GetCount() - 1; i >= 0; --i) {
+        if (GetItemData(i) == kMoreColors) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+int CAcUiTrueColorComboBox::SelectColor(const AcCmColor& color) {
+    const int index = int(color.colorIndex());
+    if (index > kByLayer || !m_hWnd) {
+        return -1;
+    }
+    int position = -1;
+    for (int i = 0; i < GetCount() && position < 0; ++i) {
+        if (GetItemData(i) == DWORD_PTR(index)) {
+            position = i;
+        }
+    }
+    if (position < 0) {
+        // Before the last entry, which stays last.
+        const int more = MoreColorsPosition();
+        position = InsertString(more, IndexedColorName(index).c_str());
+        if (position < 0) {
+            return -1;
+        }
+        SetItemData(position, DWORD_PTR(index));
+    }
+    SetCurSel(position);
+    return position;
+}
+
+void CAcUiTrueColorComboBox::NoteState() {
+    m_lastPosition = GetCurSel();
+    m_lastText[0] = '\0';
+    GetWindowText(m_lastText, int(sizeof m_lastText));
+}
+
+LRESULT CAcUiTrueColorComboBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = CComboBox::WindowProc(message, wParam, lParam);
+    if (message == WM_SETTEXT ||
+        (message == CB_SETCURSEL && DWORD_PTR(GetItemData(int(wParam))) != kMoreColors)) {
+        NoteState();
+    }
+    return result;
+}
+
+BOOL CAcUiTrueColorComboBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam,
+                                           LRESULT* pResult) {
+    if (message != WM_COMMAND) {
+        return CComboBox::OnChildNotify(message, wParam, lParam, pResult);
+    }
+    const int code = HIWORD(wParam);
+    if (code == CBN_EDITCHANGE) {
+        NoteState();
+    } else if (code == CBN_SELCHANGE) {
+        const int selected = GetCurSel();
+        if (selected < 0 || GetItemData(selected) != kMoreColors) {
+            NoteState();
+        } else {
+            if (SendMessage(CB_GETDROPPEDSTATE, 0, 0)) {
+                SendMessage(CB_SHOWDROPDOWN, FALSE, 0);
+            }
+            const int before = m_lastPosition >= 0 ? int(GetItemData(m_lastPosition))
+                                                   : ColorIndexFromText(m_lastText);
+            const int chosen = ChooseColorIndex(::GetParent(m_hWnd), before);
+            if (chosen) {
+                AcCmColor color;
+                color.setColorIndex(Adesk::UInt16(chosen));
+                SelectColor(color);
+            } else {
+                const std::string text = m_lastText;
+                const int position = m_lastPosition;
+                SetCurSel(position);
+                if (position < 0) {
+                    SetWindowText(text.c_str());
+                }
+            }
+            NoteState();
+        }
+    }
+    // The parent hears of every notification all the same.
+    return FALSE;
 }
 
 AcCmColor CAcUiTrueColorComboBox::GetCurrentItemColor() const {
@@ -117,8 +213,10 @@ void CAcUiTrueColorComboBox::DrawItem(LPDRAWITEMSTRUCT item) {
     const ColorListEntry* entry = EntryForIndex(item->itemData);
     const int height = row.bottom - row.top;
     RECT swatch = {row.left + 2, row.top + 2, row.left + 2 + (height - 4) * 3 / 2, row.bottom - 2};
-    {
-        CScopedGdiObject<HBRUSH> fill(CreateSolidBrush(entry ? entry->swatch : RGB(255, 255, 255)));
+    // The entry that opens the choice has no colour of its own to show.
+    if (item->itemData != kMoreColors) {
+        const COLORREF shown = entry ? entry->swatch : IndexedColorSwatch(int(item->itemData));
+        CScopedGdiObject<HBRUSH> fill(CreateSolidBrush(shown));
         if (fill.get()) {
             FillRect(dc, &swatch, fill.get());
         }

@@ -3,6 +3,8 @@
 #include "mfc/afxwin.h"
 #include "hostapi/dialogs.h"
 
+#include "dialogs/window_placement.h"
+
 IMPLEMENT_DYNAMIC(CAdUiBaseDialog, CDialog)
 
 BEGIN_MESSAGE_MAP(CAdUiBaseDialog, CDialog)
@@ -20,7 +22,9 @@ INT_PTR CAdUiBaseDialog::DoModal() {
 }
 
 BOOL CAdUiBaseDialog::OnInitDialog() {
-    return CDialog::OnInitDialog();
+    BOOL result = CDialog::OnInitDialog();
+    CenterOverOwner(m_hWnd);
+    return result;
 }
 
 IMPLEMENT_DYNAMIC(CAdUiDialog, CAdUiBaseDialog)

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "dialogs/color_index_chooser.h"
 #include "dialogs/color_list.h"
+#include "dialogs/color_palette.h"
 #include "uidriver/window_answers.h"
 #include "uidriver/window_snapshot.h"
 
@@ -62,7 +64,7 @@ std::string ColorName(const std::string& text) {
             return kColorList[i].name;
         }
     }
-    return std::string();
+    return index >= 1 && index <= 255 ? IndexedColorName(index) : std::string();
 }
 
 std::string FieldText(HWND hControl) {
@@ -254,6 +256,7 @@ std::string AnswerGrammar(HWND hWnd, bool isMessageBox) {
         "\n  <id>=<Text>          schreibt den Text in das Feld, wie getippt: 203=Schraffur"
         "\n  <id>#<Position>      w\xE4hlt den Eintrag der Liste an dieser Stelle (ab 0): 209#2"
         "\n  <id>#<Eintrag>       w\xE4hlt den Eintrag dieses Namens: 209#Rot"
+
         "\n  <Aufschrift> / <id>  dr\xFC"
         "ckt den Knopf: Speichern"
         "\n  ESC / ENTER          Abbrechen / Standardknopf (OK) des Dialogs"
@@ -261,10 +264,12 @@ std::string AnswerGrammar(HWND hWnd, bool isMessageBox) {
     // The lists of the combo boxes, each distinct list once.
     std::vector<std::string> lists;
     std::vector<std::string> owners;
+    bool colorBox = false;
     for (HWND child = GetWindow(hWnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         if (!IsShown(child) || !IsClass(child, "ComboBox")) {
             continue;
         }
+        colorBox = colorBox || IsColorBox(child);
         std::string entries;
         int count = int(SendMessageA(child, CB_GETCOUNT, 0, 0));
         for (int i = 0; i < count; ++i) {
@@ -281,6 +286,11 @@ std::string AnswerGrammar(HWND hWnd, bool isMessageBox) {
     }
     for (size_t i = 0; i < lists.size(); ++i) {
         text += "\n  Eintr\xE4ge von " + owners[i] + ": " + lists[i];
+    }
+    if (colorBox) {
+        text += "\n  <id>#Weitere Farben...  \xF6"
+                "ffnet die Wahl jeder Farbe von 1 bis 255; dort " +
+                std::to_string(kChooserNumberId) + "=<Nummer>, dann OK";
     }
     return text;
 }

@@ -172,7 +172,17 @@ AnswerResult SetControlText(HWND hDialog, int id, const std::string& text) {
     if (!control) {
         return Unknown(NoControlHint(std::to_string(id)));
     }
+    // Typing into the field of a drop-down box leaves no entry picked, and the box
+    // tells its parent of the edit.
+    const bool typedIntoList = SameText(ClassName(control), "ComboBox") &&
+                               (GetWindowLongA(control, GWL_STYLE) & 3) == CBS_DROPDOWN;
+    if (typedIntoList) {
+        SendMessageA(control, CB_SETCURSEL, WPARAM(-1), 0);
+    }
     SetWindowTextA(control, text.c_str());
+    if (typedIntoList) {
+        SendCommand(hDialog, id, CBN_EDITCHANGE, control);
+    }
     return {kAnswerDone, 0, std::string()};
 }
 

@@ -5,6 +5,7 @@
 #include <string.h>
 #include <vector>
 
+#include "dialog/typed_field_check.h"
 #include "layers/layer_name_check.h"
 #include "hostapi/cmdline.h"
 #include "presets/preset_color.h"
@@ -146,13 +147,35 @@ void CDorq_Dialog::OnBnClickedSave() {
             return;
         }
     }
-    for (const PresetField& field : kFields) {
+    for (size_t i = 0; i < kFieldCount; ++i) {
+        const PresetField& field = kFields[i];
         if (IsNameField(field)) {
-            std::string refusal = RefusedLayerNameText(field.label, ControlText(field.controlId));
+            const std::string name = ControlText(field.controlId);
+            std::string refusal =
+                IsBlankLayerName(name)
+                    ? (WouldStoreBlank(i, name) ? BlankLayerNameText(field.label) : std::string())
+                    : RefusedLayerNameText(field.label, name);
             if (!refusal.empty()) {
-                ShowWarning(refusal);
+                RefuseField(field, refusal);
                 return;
             }
+        }
+    }
+    // A typed colour counts as the pick of that colour; every one is judged before
+    // any of them is picked.
+    int typedColors[kFieldCount] = {};
+    for (size_t i = 0; i < kFieldCount; ++i) {
+        if (!IsNameField(kFields[i]) && !TypedColor(i, typedColors[i])) {
+            RefuseField(kFields[i],
+                        RefusedColorText(kFields[i].label, ControlText(kFields[i].controlId)));
+            return;
+        }
+    }
+    for (size_t i = 0; i < kFieldCount; ++i) {
+        if (typedColors[i]) {
+            AcCmColor color;
+            color.setColorIndex(Adesk::UInt16(typedColors[i]));
+            ColorBox(kFields[i].controlId).SelectColor(color);
         }
     }
     // The writes go into a copy that replaces the file only when all of them are
@@ -179,6 +202,83 @@ void CDorq_Dialog::OnBnClickedSave() {
 
 void CDorq_Dialog::ShowWarning(const std::string& text) {
     ::MessageBoxA(m_hWnd, text.c_str(), kWarningCaption, MB_OK | MB_ICONWARNING);
+}
+
+// A blank the user left as it was shown is stored only while the file holds no name
+// either: a name another session saved meanwhile stays.
+bool CDorq_Dialog::WouldStoreBlank(size_t fieldIndex, const std::string& name) const {
+    const PresetField& field = kFields[fieldIndex];
+    if (name != m_shownValues[fieldIndex]) {
+        return true;
+    }
+    return IsBlankLayerName(ReadPresetValue(m_presetFilePath, field.section, field.key));
+}
+
+void CDorq_Dialog::RefuseField(const PresetField& field, const std::string& text) {
+    ShowWarning(text);
+    FocusField(field);
+}
+
+// Through the dialog manager, so that the field's text is selected for typing over.
+void CDorq_Dialog::FocusField(const PresetField& field) {
+    if (HWND control = ::GetDlgItem(m_hWnd, field.controlId)) {
+        ::SendMessageA(m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);
+    }
+}
+
+// What the user typed into a colour box with no entry picked: 0 when the box shows
+// what it showed at the opening (nothing to store), else the index it names.
+// False for a text that names no colour.
+bool CDorq_Dialog::TypedColor(size_t fieldIndex, int& index) {
+    const PresetField& field = kFields[fieldIndex];
+    CAcUiTrueColorComboBox& box = ColorBox(field.controlId);
+    index = 0;
+    if (::SendMessageA(box.m_hWnd, CB_GETCURSEL, 0, 0) >= 0) {
+        return true;
+    }
+    const std::string text = ControlText(field.controlId);
+    if (text == PresetColourDigits(m_shownValues[fieldIndex])) {
+        return true;
+    }
+    // The name of an entry, as the list shows it, is that entry.
+    const LRESULT entry = ::SendMessageA(box.m_hWnd, CB_FINDSTRINGEXACT, WPARAM(-1),
+                                         reinterpret_cast<LPARAM>(text.c_str()));
+    if (entry >= 0 && int(entry) != box.MoreColorsPosition()) {
+        ::SendMessageA(box.m_hWnd, CB_SETCURSEL, WPARAM(entry), 0);
+        return true;
+    }
+    index = TypedColorIndex(text);
+    return index != 0;
+}
+
+bool CDorq_Dialog::FieldsChanged() const {
+    for (size_t i = 0; i < kFieldCount; ++i) {
+        const PresetField& field = kFields[i];
+        const std::string text = ControlText(field.controlId);
+        if (IsNameField(field)) {
+            if (text != m_shownValues[i]) {
+                return true;
+            }
+            continue;
+        }
+        HWND box = ::GetDlgItem(m_hWnd, field.controlId);
+        if ((box && ::SendMessageA(box, CB_GETCURSEL, 0, 0) >= 0) ||
+            text != PresetColourDigits(m_shownValues[i])) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Enter: the dialog has no default button, so the dialog manager's OK ends it
+// without a save, as it always did; what the user typed is then lost, and the
+// command line says so.
+void CDorq_Dialog::OnOK() {
+    if (FieldsChanged()) {
+        acutPrintf("\nDie \xC4nderungen wurden nicht gespeichert: gespeichert wird mit "
+                   "\"Speichern\" (Alt+S).");
+    }
+    CAcUiDialog::OnOK();
 }
 
 // The first two places of the colour list are not indexed colours; a colour is
@@ -231,6 +331,7 @@ bool CDorq_Dialog::RefusedForCodePage(const PresetField& field) {
                                  L" enth\xE4lt Zeichen, die in der Codepage dieses Systems nicht "
                                  L"gespeichert werden k\xF6nnen.";
     ::MessageBoxW(m_hWnd, message.c_str(), L"Achtung !!!", MB_OK | MB_ICONWARNING);
+    FocusField(field);
     return true;
 }
 

@@ -22,6 +22,7 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
+    void OnOK() override;
 
     afx_msg void OnBnClickedSave();
     afx_msg void OnBnClickedHelp();
@@ -40,6 +41,11 @@ private:
     bool SaveValue(size_t field, const std::string& value, PresetFileUpdate& update);
     bool RefusedForCodePage(const PresetField& field);
     void ShowWarning(const std::string& text);
+    void RefuseField(const PresetField& field, const std::string& text);
+    void FocusField(const PresetField& field);
+    bool TypedColor(size_t fieldIndex, int& index);
+    bool FieldsChanged() const;
+    bool WouldStoreBlank(size_t fieldIndex, const std::string& name) const;
     CAcUiTrueColorComboBox& ColorBox(int controlId);
 
     std::string m_presetFilePath;

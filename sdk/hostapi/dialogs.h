@@ -17,7 +17,8 @@ public:
 
     // Returns when the dialog has closed, with the value it was ended with.
     INT_PTR DoModal() override;
-    // Binds the controls (the data exchange runs here).
+    // Binds the controls (the data exchange runs here) and centres the dialog over
+    // its parent, else over the host's window.
     BOOL OnInitDialog() override;
 
     DECLARE_MESSAGE_MAP()
@@ -50,8 +51,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
-// The colour box: an owner-drawn combo box listing "by layer", "by block" and the
-// seven standard colours, each item's data its colour index.
+// The colour box: an owner-drawn combo box listing "by layer", "by block", the
+// seven standard colours and the colours chosen since, each item's data its colour
+// index; its last entry opens the choice of every index from 1 to 255.
 class HOST_API CAcUiTrueColorComboBox : public CComboBox {
     DECLARE_DYNAMIC(CAcUiTrueColorComboBox)
 
@@ -63,6 +65,11 @@ public:
     // colour index (0 to 256), else "by layer".
     void GetCurrentItemColor(AcCmColor& color) const;
     AcCmColor GetCurrentItemColor() const;
+    // Selects the colour's entry, adding one when the list lacks it; the position,
+    // or -1 for a colour that is no index from 0 to 256.
+    int SelectColor(const AcCmColor& color);
+    // The position of the entry that opens the choice of every index.
+    int MoreColorsPosition() const;
 
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
     void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct) override;
@@ -70,4 +77,16 @@ public:
 protected:
     // Fills the list when the box is bound.
     void PreSubclassWindow() override;
+    // Picking the last entry opens the choice of every index; the parent is told of
+    // the new selection afterwards.
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void NoteState();
+
+    // What the box showed before the user picked the last entry, to go back to when
+    // the choice is cancelled.
+    int m_lastPosition;
+    char m_lastText[64];
 };

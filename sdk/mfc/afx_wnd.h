@@ -58,7 +58,8 @@ public:
     // TRUE when the message was handled here, its result in *pResult.
     virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
-    // A message the parent received for this control (owner-draw); TRUE when handled.
+    // A message the parent received for this control (owner-draw, a command
+    // notification); TRUE when handled, and then the parent does not see it.
     virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
 
 protected:

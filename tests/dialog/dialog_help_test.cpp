@@ -42,7 +42,8 @@ TEST_F(HelpTest, OpensTheHelpPageAndStaysOpen) {
     HelpAssociation association(ProgramFolder() + "\\help_recorder.exe");
     ASSERT_TRUE(association.installed());
 
-    EXPECT_EQ(RunLayervorgabe({"203=Offen", "Hilfe", "Speichern"}), kHostCommandEnded);
+    EXPECT_EQ(RunLayervorgabe({"203=Offen", "204=Bem", "205=Text", "Hilfe", "Speichern"}),
+              kHostCommandEnded);
     std::string opened = WaitForRecordedHelp(HelpRecord(), 10000);
     ASSERT_FALSE(opened.empty()) << "the shell did not open the help page";
     const std::string name = "clayerbefehl.html";
@@ -59,7 +60,8 @@ TEST_F(HelpTest, MissingHelpPageAlertsAndStaysOpen) {
     ASSERT_TRUE(association.installed());
     ASSERT_FALSE(dorq_test::FileOrFolderExists(HelpCopy()));
 
-    EXPECT_EQ(RunLayervorgabe({"203=Trotzdem", "Hilfe", "OK", "Hilfe", "OK", "Speichern"}),
+    EXPECT_EQ(RunLayervorgabe({"203=Trotzdem", "204=Bem", "205=Text", "Hilfe", "OK", "Hilfe", "OK",
+                               "Speichern"}),
               kHostCommandEnded);
     EXPECT_EQ(hostAlertCount(), 2);
     EXPECT_STREQ(hostLastAlert(), kHelpMissing);

@@ -100,16 +100,16 @@ TEST_F(PresetDialogTest, NamesTheHostAcceptsAreStored) {
     }
 }
 
-TEST_F(PresetDialogTest, EmptyNamesAndBlanksAroundANameAreStoredAsBefore) {
+// Blank names are refused (dialog_typed_fields_test.cpp); blanks around a name are not.
+TEST_F(PresetDialogTest, BlanksAroundANameAreStoredAsBefore) {
     ASSERT_TRUE(WriteRawFile(PresetPath(), kComplete));
-    EXPECT_EQ(RunLayervorgabe({"203=", "204=  Bem neu  ", "205=   ", "Speichern"}),
-              kHostCommandEnded);
+    EXPECT_EQ(RunLayervorgabe({"204=  Bem neu  ", "205=  T  ", "Speichern"}), kHostCommandEnded);
     ASSERT_EQ(hostUiWindowCount(), 1);
     EXPECT_STREQ(Record(0).closedBy, "Speichern");
     // The profile format keeps no blanks around a value.
-    EXPECT_EQ(StoredValue("SchraffurLayer", "Layername"), "");
+    EXPECT_EQ(StoredValue("SchraffurLayer", "Layername"), "Schraffur");
     EXPECT_EQ(StoredValue("BemassungsLayer", "Layername"), "Bem neu");
-    EXPECT_EQ(StoredValue("TextLayer", "Layername"), "");
+    EXPECT_EQ(StoredValue("TextLayer", "Layername"), "T");
     EXPECT_EQ(CountOf(hostTranscript(), "zeilennummer ist -1 \n"), 1);
 }
 

@@ -63,9 +63,9 @@ const SessionCase kCases[] = {
     {"a UTF-8 letter the dialog cannot show is not written back",
      kUtf8,
      nullptr,
-     {"205=TextA"},
+     {"205=TextA", "204=Bem"},
      "[SchraffurLayer]\r\nLayername=\xC5\x81inie\r\nLayerfarbe=1\r\n"
-     "[TextLayer]\r\nLayername=TextA\r\nLayerfarbe=2\r\n[BemassungsLayer]\r\nLayername=\r\n"},
+     "[TextLayer]\r\nLayername=TextA\r\nLayerfarbe=2\r\n[BemassungsLayer]\r\nLayername=Bem\r\n"},
 };
 
 TEST_F(PresetDialogTest, WhatTheUserLeftAloneDoesNotUndoAnotherSessionsSave) {

@@ -76,6 +76,7 @@ TEST_F(PresetDialogTest, FailedSaveWarnsAndKeepsTheDialogOpen) {
         ScriptedInput answers;
         answers.then("203=Neu")
             .then("204=Bem2")
+            .then("205=Text")
             .then("210#4")
             .then("Speichern")
             .then("OK",
@@ -134,7 +135,8 @@ TEST_F(PresetDialogTest, SaveOverAFolderOfThatNameWarns) {
     // A folder named like the preset file: it counts as present, and no write can
     // replace it.
     ASSERT_TRUE(CreateDirectoryA(PresetPath().c_str(), nullptr));
-    EXPECT_EQ(RunLayervorgabe({"203=X", "Speichern", "OK", "ESC"}), kHostCommandEnded);
+    EXPECT_EQ(RunLayervorgabe({"203=X", "204=Y", "205=Z", "Speichern", "OK", "ESC"}),
+              kHostCommandEnded);
     ASSERT_EQ(hostUiWindowCount(), 2);
     EXPECT_EQ(std::string(Record(1).text), ExpectedWarning(kFolderCause));
     EXPECT_STREQ(Record(0).closedBy, "ESC");

@@ -105,8 +105,8 @@ TEST_F(PresetDialogTest, AnObstructedSaveLeavesTheFileAsItWasAndNoCopy) {
         ASSERT_TRUE(obstruction.inPlace()) << "case: " << c.name;
         const std::vector<std::string> listingBefore = FolderListing();
 
-        EXPECT_EQ(RunLayervorgabe(
-                      {"203=SchraffurNeu1", "204=Bem2", "210#4", "Speichern", "OK", "Abbrechen"}),
+        EXPECT_EQ(RunLayervorgabe({"203=SchraffurNeu1", "204=Bem2", "205=Text", "210#4",
+                                   "Speichern", "OK", "Abbrechen"}),
                   kHostCommandEnded)
             << "case: " << c.name;
 
@@ -149,7 +149,9 @@ TEST_F(PresetDialogTest, ASuccessfulSaveLeavesOnlyThePresetFile) {
             ASSERT_TRUE(WriteRawFile(PresetPath(), c.fileBefore)) << "case: " << c.name;
         }
         std::vector<std::string> listingBefore = FolderListing();
-        EXPECT_EQ(RunLayervorgabe({"203=SchraffurNeu1", "212#3", "Speichern"}), kHostCommandEnded)
+        EXPECT_EQ(
+            RunLayervorgabe({"203=SchraffurNeu1", "204=Bem", "205=Text", "212#3", "Speichern"}),
+            kHostCommandEnded)
             << "case: " << c.name;
         ASSERT_EQ(hostUiWindowCount(), 1) << "case: " << c.name;
         EXPECT_STREQ(Record(0).closedBy, "Speichern") << "case: " << c.name;

@@ -42,25 +42,15 @@ const SaveCase kSaveCases[] = {
       {"BemassungsLayer", "Layerfarbe", "1"},
       {"TextLayer", "Layerfarbe", kMissing}},
      2},
-    {"no file, nothing entered: empty names, no colours",
+    {"no file, three names, no colours",
      nullptr,
-     {"Speichern"},
-     {{"SchraffurLayer", "Layername", ""},
-      {"BemassungsLayer", "Layername", ""},
-      {"TextLayer", "Layername", ""},
+     {"203=S", "204=B", "205=T", "Speichern"},
+     {{"SchraffurLayer", "Layername", "S"},
+      {"BemassungsLayer", "Layername", "B"},
+      {"TextLayer", "Layername", "T"},
       {"SchraffurLayer", "Layerfarbe", kMissing},
       {"BemassungsLayer", "Layerfarbe", kMissing},
       {"TextLayer", "Layerfarbe", kMissing}},
-     -1},
-    {"complete file: an emptied name keeps its key",
-     kComplete,
-     {"204=", "Speichern"},
-     {{"SchraffurLayer", "Layername", "Schraffur"},
-      {"BemassungsLayer", "Layername", ""},
-      {"TextLayer", "Layername", "Text"},
-      {"SchraffurLayer", "Layerfarbe", "1"},
-      {"BemassungsLayer", "Layerfarbe", "3"},
-      {"TextLayer", "Layerfarbe", "2"}},
      -1},
     {"complete file: positions 0, 1 and none leave the colours",
      kComplete,
@@ -116,13 +106,12 @@ TEST_F(PresetDialogTest, SaveWritesNamesAndChosenColours) {
     }
 }
 
-TEST_F(PresetDialogTest, EmptiedNameStaysInTheFileWithNothingAfterTheSign) {
+// An emptied name is no layer name: the file keeps the name it held.
+TEST_F(PresetDialogTest, EmptiedNameIsRefusedAndTheFileKeepsItsName) {
     ASSERT_TRUE(WriteRawFile(PresetPath(), kComplete));
-    EXPECT_EQ(RunLayervorgabe({"204=", "Speichern"}), kHostCommandEnded);
-    std::string raw = ReadRawFile(PresetPath());
-    size_t section = raw.find("[BemassungsLayer]");
-    ASSERT_NE(section, std::string::npos) << raw;
-    EXPECT_EQ(raw.find("Layername=\r\n", section), raw.find("Layername=", section)) << raw;
+    EXPECT_EQ(RunLayervorgabe({"204=", "Speichern", "OK", "ESC"}), kHostCommandEnded);
+    ASSERT_EQ(hostUiWindowCount(), 2);
+    EXPECT_EQ(ReadRawFile(PresetPath()), kComplete);
 }
 
 struct OpenCase {
@@ -229,7 +218,8 @@ TEST_F(PresetDialogTest, SaveKeepsHandWrittenLines) {
                                "[Eigene]\r\nPlotter=A3\r\n"
                                "[TextLayer]\r\n; Schriftfeld\r\nLayername=Text\r\nStil=ISO\r\n";
     ASSERT_TRUE(WriteRawFile(PresetPath(), handWritten));
-    EXPECT_EQ(RunLayervorgabe({"205=Beschriftung", "212#3", "Speichern"}), kHostCommandEnded);
+    EXPECT_EQ(RunLayervorgabe({"203=S", "204=B", "205=Beschriftung", "212#3", "Speichern"}),
+              kHostCommandEnded);
     std::string raw = ReadRawFile(PresetPath());
     const char* kept[] = {"; Vorgaben des Bueros, bitte nicht loeschen", "[Eigene]", "Plotter=A3",
                           "; Schriftfeld", "Stil=ISO"};
@@ -242,7 +232,8 @@ TEST_F(PresetDialogTest, SaveKeepsHandWrittenLines) {
 }
 
 TEST_F(PresetDialogTest, EveryOpeningReadsTheFileAnew) {
-    EXPECT_EQ(RunLayervorgabe({"203=Erste", "Speichern"}), kHostCommandEnded);
+    EXPECT_EQ(RunLayervorgabe({"203=Erste", "204=Bem", "205=Text", "Speichern"}),
+              kHostCommandEnded);
     ASSERT_TRUE(WriteRawFile(PresetPath(), "[SchraffurLayer]\r\nLayername=VonHand\r\n"));
     hostUiClearRecords();
     EXPECT_EQ(RunLayervorgabe({"ESC"}), kHostCommandEnded);

@@ -68,8 +68,8 @@ TEST_F(ModuleFixture, APresetSaveThatCannotWorkKeepsTheFileBytes) {
         } else if (c.obstacle == kReadOnly) {
             readOnlyFile.reset(new dorq_test::ReadOnlyFile(PresetPath()));
         }
-        EXPECT_EQ(kHostCommandEnded,
-                  RunCommand("LAYERVORGABE", {c.typed, "Speichern", "OK", "Abbrechen"}))
+        EXPECT_EQ(kHostCommandEnded, RunCommand("LAYERVORGABE", {"204=Bem", "205=Text", c.typed,
+                                                                 "Speichern", "OK", "Abbrechen"}))
             << c.what;
         EXPECT_EQ(Lines({"dialog:Layervorgabe", c.box}), WindowsShown()) << c.what;
         HostUiRecord dialog = {};

@@ -143,8 +143,8 @@ TEST_F(ReactorInHost, MissingFileSavedInTheDialogCountsFromTheNextStart) {
 }
 
 TEST_F(ReactorInHost, MissingFileSavedWithoutAColourWarnsForTheColour) {
-    EXPECT_EQ(kHostCommandEnded,
-              RunCommand("HATCH", {"OK", "203=Schraffur", "Speichern", "OK", "1,1"}));
+    EXPECT_EQ(kHostCommandEnded, RunCommand("HATCH", {"OK", "203=Schraffur", "204=Bem", "205=Text",
+                                                      "Speichern", "OK", "1,1"}));
     const Lines expected = {kMissingFile, kDialog, kColourWarning};
     EXPECT_EQ(expected, WindowsShown());
     EXPECT_EQ("0", LastEntityLayer());

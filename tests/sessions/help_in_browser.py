@@ -79,7 +79,7 @@ def check(build, work, case):
     os.chmod(opener, 0o755)
     session = os.path.join(work, "hilfe.txt")
     # The box, when it comes, is answered before the dialog is again.
-    answers = ["LAYERVORGABE", "203=NachHilfe", "Hilfe"] + ([] if case["opens"] else ["OK"])
+    answers = ["LAYERVORGABE", "203=NachHilfe", "204=Bem", "205=Text", "Hilfe"] + ([] if case["opens"] else ["OK"])
     with open(session, "w", encoding="utf-8") as f:
         f.write("\n".join(answers + ["Speichern", "QUIT"]) + "\n")
     folder = os.path.join(work, case["folder"])

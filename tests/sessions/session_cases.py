@@ -36,7 +36,7 @@ CASES = [
     },
     {
         "name": "dialog as a form, the grammar on ?, a colour chosen by name and saved",
-        "input": "LAYERVORGABE\n?\n203=Schraffur\n209#Grün\n210#rot\nSpeichern\nQUIT\n",
+        "input": "LAYERVORGABE\n?\n203=Schraffur\n204=Bem\n205=Text\n209#Grün\n210#rot\nSpeichern\nQUIT\n",
         "printed": ["\n[Layervorgabe]\n",
                     "  Schraffur  203 \"\"",
                     "  Bemassung  204 \"\"",

@@ -78,7 +78,7 @@ TEST_F(TerminalTest, ListEntryChosenByName) {
         {"name with umlaut", "209#Gr\xfcn", 4, 3, nullptr},
         {"position still works", "209#6", 6, 5, nullptr},
         {"unknown name", "209#Lila", -1, 256, "\nEinen Eintrag \"Lila\" gibt es in 209 nicht."},
-        {"nothing after #", "209#", -1, 256, "\nPosition  gibt es in 209 nicht (0 bis 8)."},
+        {"nothing after #", "209#", -1, 256, "\nPosition  gibt es in 209 nicht (0 bis 9)."},
         {"name on a field that has no list", "203#Rot", -1, 256,
          "\nKein Kombinationsfeld mit der id 203."},
     };

@@ -23,13 +23,15 @@ TEST_F(DriverTest, ColourListStandsAtFixedPositionsDespiteSorting) {
         const char* name;
         DWORD_PTR index;
     };
-    const Item expected[] = {{"VonLayer", 256}, {"VonBlock", 0}, {"Rot", 1},
-                             {"Gelb", 2},       {"Gr\xFCn", 3},  {"Cyan", 4},
-                             {"Blau", 5},       {"Magenta", 6},  {"Wei\xDF", 7}};
+    const Item expected[] = {{"VonLayer", 256}, {"VonBlock", 0},
+                             {"Rot", 1},        {"Gelb", 2},
+                             {"Gr\xFCn", 3},    {"Cyan", 4},
+                             {"Blau", 5},       {"Magenta", 6},
+                             {"Wei\xDF", 7},    {"Weitere Farben...", 0xFFFF}};
     WithColourBox([&](CAcUiTrueColorComboBox& box) {
         EXPECT_TRUE(::GetWindowLongA(box.m_hWnd, GWL_STYLE) & CBS_SORT) << "the template sorts";
-        ASSERT_EQ(box.GetCount(), 9);
-        for (int i = 0; i < 9; ++i) {
+        ASSERT_EQ(box.GetCount(), 10);
+        for (int i = 0; i < 10; ++i) {
             char text[32] = {};
             box.GetLBText(i, text);
             EXPECT_STREQ(text, expected[i].name) << "position " << i;

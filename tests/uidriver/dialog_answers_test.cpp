@@ -41,7 +41,7 @@ TEST_F(DriverTest, DialogIsPrintedAndRecordedAsItOpened) {
     }
     const HostUiControl* combo = Control(record, IDC_COLOR);
     EXPECT_EQ(combo->selected, -1);
-    EXPECT_EQ(combo->itemCount, 9);
+    EXPECT_EQ(combo->itemCount, 10) << "the colours and the entry that opens the choice";
     EXPECT_EQ(record.controlCount, 8) << "the label and the group box too";
     EXPECT_NE(Control(record, -1), nullptr) << "unnamed controls are -1";
 
@@ -110,7 +110,7 @@ TEST_F(DriverTest, UnknownLinesGetHintsAndTheDialogStaysOpen) {
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     std::string transcript = Transcript();
     const char* hints[] = {"Unbekannte Antwort", "Kein Steuerelement mit der id 999",
-                           "Position 99 gibt es in 209 nicht (0 bis 8)",
+                           "Position 99 gibt es in 209 nicht (0 bis 9)",
                            "Kein Kombinationsfeld mit der id 204"};
     for (const char* h : hints) {
         EXPECT_NE(transcript.find(h), std::string::npos) << h << " in " << transcript;
@@ -134,9 +134,9 @@ TEST_F(DriverTest, NumbersOutOfRangeNameNoControlAndNoPosition) {
         {"99999999999999999999999=X", "\nKein Steuerelement mit der id 99999999999999999999999."},
         {"4294967505#3", "\nKein Kombinationsfeld mit der id 4294967505."},          // 209
         {"4294967502", "\nKein Steuerelement mit der id 4294967502."},               // Speichern
-        {"209#4294967299", "\nPosition 4294967299 gibt es in 209 nicht (0 bis 8)."}, // 3
-        {"209#-4294967293", "\nPosition -4294967293 gibt es in 209 nicht (0 bis 8)."},
-        {"209#2147483648", "\nPosition 2147483648 gibt es in 209 nicht (0 bis 8)."}, // INT_MIN
+        {"209#4294967299", "\nPosition 4294967299 gibt es in 209 nicht (0 bis 9)."}, // 3
+        {"209#-4294967293", "\nPosition -4294967293 gibt es in 209 nicht (0 bis 9)."},
+        {"209#2147483648", "\nPosition 2147483648 gibt es in 209 nicht (0 bis 9)."}, // INT_MIN
     };
     for (const Case& c : cases) {
         hostUiClearRecords();
