@@ -152,6 +152,16 @@ TEST_F(BadFiles, MissingFileAndFolder) {
     EXPECT_EQ(expectedLine(folder, "Das ist ein Ordner, keine Datei."), failure);
 }
 
+// ezdxf's binary form of a drawing.
+TEST_F(BadFiles, BinaryDxfIsRefused) {
+    const std::string path = testFolder() + "files\\r2000_binaer.dxf";
+    ASSERT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(path.c_str())) << path;
+    std::string failure;
+    EXPECT_FALSE(readDxfFile(path, failure));
+    EXPECT_EQ(expectedLine(path, "Bin\xe4res DXF wird nicht gelesen, nur DXF als Text (ASCII)."),
+              failure);
+}
+
 // A file larger than the reader takes is refused before anything is read: this
 // one has no data on disk (its length is set, not written).
 TEST_F(BadFiles, FileTooLargeForMemory) {

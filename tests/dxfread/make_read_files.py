@@ -3,7 +3,7 @@ and by GDAL's ogr2ogr, each with a summary of what ezdxf reads from it.
 
 make_read_files.py FOLDER
 
-Every FOLDER/<name>.dxf gets FOLDER/<name>.txt: one tab-separated line per fact,
+r2000_binaer.dxf is the R2000 drawing as binary DXF. Every other FOLDER/<name>.dxf gets FOLDER/<name>.txt: one tab-separated line per fact,
 its texts as the bytes of the host's code page (Windows-1252), every character it lacks
 as \\U+XXXX, as the reader gives them:
     header <name> <value>
@@ -130,6 +130,9 @@ def main():
         path = os.path.join(folder, name + ".dxf")
         doc.saveas(path)
         summary(path)
+        if name == "r2000":
+            # The same drawing as binary DXF, which the reader refuses in a line.
+            doc.saveas(os.path.join(folder, "r2000_binaer.dxf"), fmt="bin")
     source = os.path.join(folder, "orte.csv")
     with open(source, "w", encoding="utf-8") as out:
         # GDAL puts a feature on the layer its field Layer names.
