@@ -78,6 +78,19 @@ std::string DxfReadDocument::layer(const DxfObject& object) const {
     return textOf(m_groups, object.layerGroup);
 }
 
+bool DxfReadDocument::inPaperSpace(const DxfObject& object) const {
+    long long space = 0;
+    uint32_t group = findGroup(object, 67);
+    return group != kDxfNoGroup &&
+           parseDxfInteger(m_groups[group].text, m_groups[group].size, space) && space == 1;
+}
+
+bool DxfReadDocument::isPartOfPrevious(const DxfObject& object) const {
+    const char* kind = type(object);
+    return strcmp(kind, "VERTEX") == 0 || strcmp(kind, "ATTRIB") == 0 ||
+           strcmp(kind, "SEQEND") == 0;
+}
+
 uint32_t DxfReadDocument::findGroup(const DxfObject& object, int code) const {
     for (uint32_t index = object.firstGroup + 1; index < object.firstGroup + object.groupCount;
          ++index) {

@@ -128,6 +128,11 @@ public:
     unsigned long long handle(const DxfObject& object) const;
     unsigned long long owner(const DxfObject& object) const;
     std::string layer(const DxfObject& object) const;
+    // Whether an entity lies in paper space (its group 67 is 1), and whether it is a
+    // part of the entity before it (a VERTEX, an ATTRIB, a SEQEND), which a model
+    // takes with that one rather than as an entity of its own.
+    bool inPaperSpace(const DxfObject& object) const;
+    bool isPartOfPrevious(const DxfObject& object) const;
     // The first group of the code among the object's own groups (before its
     // extended data), or kDxfNoGroup.
     uint32_t findGroup(const DxfObject& object, int code) const;

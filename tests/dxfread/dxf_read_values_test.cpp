@@ -124,7 +124,8 @@ const char kSmallDrawing[] =
     "  0\nSECTION\n  2\nENTITIES\n"
     "  0\nLINE\n  5\n30\n102\n{ACAD_REACTORS\n330\n99\n102\n}\n330\n1F\n  8\nGr\xfcn\n"
     "1001\nDORQ\n1000\nx\n  8\nnicht der Layer\n"
-    "  0\nPOLYLINE\n  5\n31\n330\n1F\n  8\n0\n  0\nVERTEX\n  5\n32\n  8\n0\n  0\nSEQEND\n  5\n33\n"
+    "  0\nPOLYLINE\n  5\n31\n330\n1F\n  8\n0\n 67\n1\n  0\nVERTEX\n  5\n32\n  8\n0\n  0\nSEQEND\n  "
+    "5\n33\n"
     "  0\nENDSEC\n"
     "  0\nSECTION\n  2\nOBJECTS\n  0\nDICTIONARY\n  5\nC\n  0\nENDSEC\n"
     "  0\nSECTION\n  2\nUNBEKANNT\n  0\nIRGENDWAS\n 90\n5\n  0\nENDSEC\n"
@@ -185,7 +186,10 @@ TEST(DxfDocument, ViewsOverEveryGroup) {
     EXPECT_EQ(1001, groups[line.firstGroup + 7].code);
     const char* types[] = {"LINE", "POLYLINE", "VERTEX", "SEQEND"};
     for (uint32_t at = 0; at < 4; ++at) {
-        EXPECT_STREQ(types[at], doc.type(doc.objects()[entities.first + at])) << at;
+        const DxfObject& entity = doc.objects()[entities.first + at];
+        EXPECT_STREQ(types[at], doc.type(entity)) << at;
+        EXPECT_EQ(at >= 2, doc.isPartOfPrevious(entity)) << types[at];
+        EXPECT_EQ(at == 1, doc.inPaperSpace(entity)) << types[at];
     }
     const DxfSection* unknown = doc.section("UNBEKANNT");
     ASSERT_TRUE(unknown);

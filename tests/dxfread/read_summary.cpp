@@ -19,21 +19,10 @@ std::string join(const std::vector<std::string>& parts) {
     return line;
 }
 
-// Entities that belong to the entity before them, as ezdxf does not list them.
-bool isPart(const char* type) {
-    return strcmp(type, "VERTEX") == 0 || strcmp(type, "SEQEND") == 0 ||
-           strcmp(type, "ATTRIB") == 0;
-}
-
 std::string groupValue(const DxfReadDocument& document, const DxfObject& object, int code,
                        const std::string& missing) {
     uint32_t group = document.findGroup(object, code);
     return group == kDxfNoGroup ? missing : document.hostText(group);
-}
-
-bool inPaperSpace(const DxfReadDocument& document, const DxfObject& object) {
-    uint32_t group = document.findGroup(object, 67);
-    return group != kDxfNoGroup && atoi(document.groups()[group].text) == 1;
 }
 
 // An MTEXT's text is its group 3 chunks and then its group 1.
@@ -147,7 +136,8 @@ std::vector<std::string> documentLines(const DxfReadDocument& document, const st
             std::string handles;
             for (uint32_t at = 0; at < block.entityCount; ++at) {
                 const DxfObject& entity = objects[block.firstEntity + at];
-                if (!isPart(document.type(entity))) {
+                // ezdxf lists the parts of an entity with the entity.
+                if (!document.isPartOfPrevious(entity)) {
                     handles += (handles.empty() ? "" : " ") + hex(document.handle(entity));
                 }
             }
@@ -159,7 +149,7 @@ std::vector<std::string> documentLines(const DxfReadDocument& document, const st
         for (uint32_t at = 0; at < entities.count; ++at) {
             const DxfObject& entity = objects[entities.first + at];
             const std::string type = document.type(entity);
-            if (isPart(type.c_str()) || inPaperSpace(document, entity)) {
+            if (document.isPartOfPrevious(entity) || document.inPaperSpace(entity)) {
                 continue;
             }
             const std::string handle = hex(document.handle(entity));
