@@ -1,0 +1,239 @@
+#include "dxfread/dxf_document_builder.h"
+#include "dxfread/dxf_group_codes.h"
+
+#include <string.h>
+
+namespace {
+bool isValue(const DxfGroup& group, const char* value) {
+    return strcmp(group.text, value) == 0;
+}
+
+// What stood where something else was expected: a group 0's value in quotes,
+// another group by its code.
+std::string found(const DxfGroup& group) {
+    if (group.code == 0) {
+        return dxfQuoted(group.text, group.size);
+    }
+    return "Gruppencode " + std::to_string(group.code);
+}
+} // namespace
+
+bool DxfDocumentBuilder::fail(DxfReadFailure& failure, uint32_t index, bool valueLine,
+                              const std::string& what) {
+    failure.line = 2ul * index + (valueLine ? 2ul : 1ul);
+    failure.what = what;
+    return false;
+}
+
+bool DxfDocumentBuilder::add(uint32_t index, DxfReadFailure& failure) {
+    const DxfGroup& group = m_document.m_groups[index];
+    switch (m_state) {
+    case State::BeforeSection:
+        if (group.code == 0 && isValue(group, "SECTION")) {
+            m_document.m_sections.push_back(
+                DxfSection{index, 0, uint32_t(m_document.m_objects.size()), 0});
+            m_state = State::SectionName;
+            return true;
+        }
+        if (group.code == 0 && isValue(group, "EOF")) {
+            m_state = State::Complete;
+            return true;
+        }
+        if (group.code == 999) {
+            // A comment may stand before a section too.
+            return true;
+        }
+        return fail(failure, index, group.code == 0,
+                    "\"SECTION\" oder \"EOF\" erwartet, " + found(group) + " gefunden");
+    case State::SectionName:
+        if (group.code != 2) {
+            return fail(failure, index, false,
+                        "Gruppencode 2 (Name des Abschnitts) erwartet, " + found(group) +
+                            " gefunden");
+        }
+        m_kind = isValue(group, "HEADER")     ? Kind::Header
+                 : isValue(group, "TABLES")   ? Kind::Tables
+                 : isValue(group, "BLOCKS")   ? Kind::Blocks
+                 : isValue(group, "ENTITIES") ? Kind::Entities
+                                              : Kind::Other;
+        m_state = State::InSection;
+        return true;
+    case State::InSection:
+        if (group.code == 0) {
+            if (!closeObject(failure)) {
+                return false;
+            }
+            closeHeaderVariable(index);
+            if (isValue(group, "ENDSEC")) {
+                return endSection(index, failure);
+            }
+            if (isValue(group, "SECTION") || isValue(group, "EOF") || m_kind == Kind::Header) {
+                return fail(failure, index, true,
+                            std::string(m_kind == Kind::Header ? "Gruppencode 9 oder " : "") +
+                                "\"ENDSEC\" erwartet, " + found(group) + " gefunden");
+            }
+            return startObject(index, group, failure);
+        }
+        if (m_kind == Kind::Header) {
+            if (group.code == 9) {
+                closeHeaderVariable(index);
+                m_document.m_header.push_back(DxfHeaderVariable{index, 0});
+                m_variableOpen = true;
+                return true;
+            }
+            if (!m_variableOpen) {
+                return fail(failure, index, false,
+                            "Gruppencode 9 erwartet, " + found(group) + " gefunden");
+            }
+            return true;
+        }
+        if (!m_objectOpen) {
+            return fail(failure, index, false,
+                        "Gruppencode 0 erwartet, " + found(group) + " gefunden");
+        }
+        return noteGroup(index, group, failure);
+    case State::Complete:
+        return true;
+    }
+    return true;
+}
+
+bool DxfDocumentBuilder::noteGroup(uint32_t index, const DxfGroup& group, DxfReadFailure& failure) {
+    if (m_countsEntity) {
+        m_counts.add(m_document.m_groups, index);
+    }
+    if (m_inExtendedData || group.code >= 1000) {
+        m_inExtendedData = true;
+        return true;
+    }
+    DxfObject& object = m_document.m_objects.back();
+    if (group.code == 5 && !m_dimensionStyle) {
+        unsigned long long handle = 0;
+        if (!parseDxfHandle(group.text, group.size, handle)) {
+            return fail(failure, index, true,
+                        std::string(dxfValueTypeName(DxfValueType::Handle)) +
+                            " zu Gruppencode 5 erwartet, " + dxfQuoted(group.text, group.size) +
+                            " gefunden");
+        }
+    }
+    if (group.code == 102) {
+        // Reactors and extension dictionaries stand between "{NAME" and "}".
+        if (group.size > 0 && group.text[0] == '{') {
+            ++m_braceDepth;
+        } else if (group.size > 0 && group.text[0] == '}' && m_braceDepth > 0) {
+            --m_braceDepth;
+        }
+    } else if (((group.code == 5 && !m_dimensionStyle) || group.code == 105) &&
+               object.handleGroup == kDxfNoGroup) {
+        object.handleGroup = index;
+    } else if (group.code == 330 && m_braceDepth == 0 && object.ownerGroup == kDxfNoGroup) {
+        object.ownerGroup = index;
+    } else if (group.code == 8 && object.layerGroup == kDxfNoGroup) {
+        object.layerGroup = index;
+    }
+    return true;
+}
+
+bool DxfDocumentBuilder::startObject(uint32_t index, const DxfGroup& group,
+                                     DxfReadFailure& failure) {
+    const uint32_t objectIndex = uint32_t(m_document.m_objects.size());
+    if (m_kind == Kind::Tables) {
+        if (isValue(group, "TABLE")) {
+            if (m_tableOpen) {
+                return fail(failure, index, true, "\"ENDTAB\" erwartet, \"TABLE\" gefunden");
+            }
+            m_document.m_tables.push_back(DxfTable{objectIndex, objectIndex + 1, 0, 0});
+            m_tableOpen = true;
+        } else if (!m_tableOpen) {
+            return fail(failure, index, true, "\"TABLE\" erwartet, " + found(group) + " gefunden");
+        } else if (isValue(group, "ENDTAB")) {
+            DxfTable& table = m_document.m_tables.back();
+            table.recordCount = objectIndex - table.firstRecord;
+            table.endObject = objectIndex;
+            m_tableOpen = false;
+        }
+    } else if (m_kind == Kind::Blocks) {
+        if (isValue(group, "BLOCK")) {
+            if (m_blockOpen) {
+                return fail(failure, index, true, "\"ENDBLK\" erwartet, \"BLOCK\" gefunden");
+            }
+            m_document.m_blocks.push_back(DxfBlock{objectIndex, objectIndex + 1, 0, 0});
+            m_blockOpen = true;
+        } else if (!m_blockOpen) {
+            return fail(failure, index, true, "\"BLOCK\" erwartet, " + found(group) + " gefunden");
+        } else if (isValue(group, "ENDBLK")) {
+            DxfBlock& block = m_document.m_blocks.back();
+            block.entityCount = objectIndex - block.firstEntity;
+            block.endObject = objectIndex;
+            m_blockOpen = false;
+        }
+    }
+    m_document.m_objects.push_back(DxfObject{index, 1, kDxfNoGroup, kDxfNoGroup, kDxfNoGroup});
+    m_objectOpen = true;
+    m_braceDepth = 0;
+    m_inExtendedData = false;
+    m_dimensionStyle = m_kind == Kind::Tables && isValue(group, "DIMSTYLE");
+    m_countsEntity = m_kind == Kind::Entities || m_kind == Kind::Blocks;
+    if (m_countsEntity) {
+        m_counts.start(group.text);
+    }
+    return true;
+}
+
+bool DxfDocumentBuilder::closeObject(DxfReadFailure& failure) {
+    if (!m_objectOpen) {
+        return true;
+    }
+    m_objectOpen = false;
+    DxfObject& object = m_document.m_objects.back();
+    object.groupCount = m_document.m_groups.size() - 1 - object.firstGroup;
+    return !m_countsEntity || m_counts.check(failure);
+}
+
+void DxfDocumentBuilder::closeHeaderVariable(uint32_t index) {
+    if (m_variableOpen) {
+        DxfHeaderVariable& variable = m_document.m_header.back();
+        variable.groupCount = index - variable.firstGroup;
+        m_variableOpen = false;
+    }
+}
+
+bool DxfDocumentBuilder::endSection(uint32_t index, DxfReadFailure& failure) {
+    if (m_tableOpen) {
+        return fail(failure, index, true, "\"ENDTAB\" erwartet, \"ENDSEC\" gefunden");
+    }
+    if (m_blockOpen) {
+        return fail(failure, index, true, "\"ENDBLK\" erwartet, \"ENDSEC\" gefunden");
+    }
+    DxfSection& section = m_document.m_sections.back();
+    section.groupCount = index + 1 - section.firstGroup;
+    section.objectCount = uint32_t(m_document.m_objects.size()) - section.firstObject;
+    if (m_kind == Kind::Entities && !m_entitiesSeen) {
+        m_document.m_entities = DxfObjectRange{section.firstObject, section.objectCount};
+        m_entitiesSeen = true;
+    }
+    m_state = State::BeforeSection;
+    return true;
+}
+
+bool DxfDocumentBuilder::finish(unsigned long lastLine, DxfReadFailure& failure) {
+    const char* expected = nullptr;
+    switch (m_state) {
+    case State::Complete:
+        m_document.m_decoder.chooseFor(m_document.headerText("$ACADVER"),
+                                       m_document.headerText("$DWGCODEPAGE"));
+        return true;
+    case State::BeforeSection:
+        expected = "\"EOF\"";
+        break;
+    case State::SectionName:
+        expected = "Gruppencode 2 (Name des Abschnitts)";
+        break;
+    case State::InSection:
+        expected = m_tableOpen ? "\"ENDTAB\"" : m_blockOpen ? "\"ENDBLK\"" : "\"ENDSEC\"";
+        break;
+    }
+    failure.line = lastLine + 1;
+    failure.what = std::string(expected) + " erwartet, Dateiende gefunden";
+    return false;
+}

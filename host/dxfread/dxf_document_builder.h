@@ -1,0 +1,51 @@
+// The structure of a DXF file, taken group by group as the groups are read:
+// sections, header variables, tables and their records, blocks and their entities,
+// the objects and what the host asks of them first. A group that breaks the
+// structure ("ENDSEC" missing before the next "SECTION", a record outside its
+// TABLE, ...) stops the reading with its line.
+#pragma once
+#include "dxfread/dxf_announced_counts.h"
+#include "dxfread/dxf_read_document.h"
+#include "dxfread/dxf_read_failure.h"
+
+class DxfDocumentBuilder {
+public:
+    explicit DxfDocumentBuilder(DxfReadDocument& document) : m_document(document) {}
+    DxfDocumentBuilder(const DxfDocumentBuilder&) = delete;
+    DxfDocumentBuilder& operator=(const DxfDocumentBuilder&) = delete;
+
+    // Where the groups of the document are stored as they are read.
+    DxfGroupStore& groups() { return m_document.m_groups; }
+    // The group just stored with that index; false with the failure set when it
+    // breaks the file's structure.
+    bool add(uint32_t index, DxfReadFailure& failure);
+    // True once the group 0 "EOF" was taken: nothing after it belongs to the drawing.
+    bool complete() const { return m_state == State::Complete; }
+    // The end of the file after line lastLine: false unless it came after "EOF".
+    bool finish(unsigned long lastLine, DxfReadFailure& failure);
+
+private:
+    enum class State { BeforeSection, SectionName, InSection, Complete };
+    enum class Kind { Header, Tables, Blocks, Entities, Other };
+
+    bool startObject(uint32_t index, const DxfGroup& group, DxfReadFailure& failure);
+    bool closeObject(DxfReadFailure& failure);
+    bool endSection(uint32_t index, DxfReadFailure& failure);
+    void closeHeaderVariable(uint32_t index);
+    bool noteGroup(uint32_t index, const DxfGroup& group, DxfReadFailure& failure);
+    bool fail(DxfReadFailure& failure, uint32_t index, bool valueLine, const std::string& what);
+
+    DxfReadDocument& m_document;
+    State m_state = State::BeforeSection;
+    Kind m_kind = Kind::Other;
+    bool m_objectOpen = false;
+    bool m_variableOpen = false;
+    bool m_tableOpen = false;
+    bool m_blockOpen = false;
+    bool m_entitiesSeen = false;
+    int m_braceDepth = 0;
+    bool m_inExtendedData = false;
+    bool m_countsEntity = false;
+    bool m_dimensionStyle = false;
+    DxfAnnouncedCounts m_counts;
+};

@@ -1,0 +1,42 @@
+// What a group code says about the value on the line after it: the kinds of value
+// a DXF file holds, and whether a value line is one of its kind.
+#pragma once
+#include <stddef.h>
+
+enum class DxfValueType {
+    String,
+    Double,
+    Int16,
+    Int32,
+    Int64,
+    Bool,
+    Handle,
+    Binary,
+};
+
+// The highest group code a file may hold (the last one of extended data).
+const int kDxfLastGroupCode = 1071;
+
+// The kind of value of a group code from 0 to kDxfLastGroupCode; codes no release
+// gives a meaning hold text, as every reader takes them. Group 5 is text here: it
+// is an object's handle, but a name in the DIMSTYLE records of release 12, so the
+// reader checks it where it knows the object (dxf_document_builder.h).
+DxfValueType dxfValueType(int code);
+
+// True when the value (without its line end, held with a NUL after it) is of the
+// kind: numbers may stand between blanks, as writers align them.
+bool dxfValueFits(DxfValueType type, const char* value, size_t size);
+
+// The kind as the German words of an error line ("Zahl", "Ganzzahl (16 Bit)" ...).
+const char* dxfValueTypeName(DxfValueType type);
+
+// The group code of a code line (blanks around it allowed); false for anything that
+// is not a number from 0 to kDxfLastGroupCode.
+bool parseDxfGroupCode(const char* line, size_t size, int& code);
+
+// A whole number of a value line, blanks around it allowed; false when it is none
+// or does not fit 64 bits.
+bool parseDxfInteger(const char* value, size_t size, long long& number);
+
+// A hexadecimal handle of a value line; false when it is none or longer than 16 digits.
+bool parseDxfHandle(const char* value, size_t size, unsigned long long& handle);

@@ -1,0 +1,47 @@
+// Where the groups of a read file live: the value bytes in large blocks of text
+// (each value followed by a NUL), the groups in blocks of a fixed count. Nothing
+// moves once stored, so a group's text stays where it is, and the store grows
+// without copying what it holds.
+#pragma once
+#include <memory>
+#include <stddef.h>
+#include <stdint.h>
+#include <vector>
+
+// One group as read: its code and its value line as it stood in the file, without
+// the line end (the file's own bytes, in the file's own encoding).
+struct DxfGroup {
+    const char* text;
+    uint32_t size;
+    int16_t code;
+};
+
+class DxfGroupStore {
+public:
+    DxfGroupStore() = default;
+    DxfGroupStore(const DxfGroupStore&) = delete;
+    DxfGroupStore& operator=(const DxfGroupStore&) = delete;
+    DxfGroupStore(DxfGroupStore&&) = default;
+    DxfGroupStore& operator=(DxfGroupStore&&) = default;
+
+    // Stores a copy of the value; its index is size() before the call.
+    void add(int code, const char* value, size_t size);
+
+    uint32_t size() const { return m_count; }
+    const DxfGroup& operator[](uint32_t index) const {
+        return m_groups[index >> kShift][index & (kPerBlock - 1)];
+    }
+
+private:
+    static const uint32_t kShift = 14;
+    static const uint32_t kPerBlock = 1u << kShift;
+    static const size_t kTextBlock = 1024 * 1024;
+
+    const char* storeText(const char* value, size_t size);
+
+    std::vector<std::unique_ptr<DxfGroup[]>> m_groups;
+    std::vector<std::unique_ptr<char[]>> m_texts;
+    size_t m_textUsed = 0;
+    size_t m_textCapacity = 0;
+    uint32_t m_count = 0;
+};

@@ -1,0 +1,39 @@
+// The lines of a file, one at a time, read in large blocks: LF or CR LF ends a
+// line, the last line may lack its end. A line is handed out without its end and
+// stays valid until the next one is asked for.
+#pragma once
+#include "dxfread/dxf_input_file.h"
+
+#include <memory>
+#include <stddef.h>
+#include <string>
+
+// The longest line a DXF file may hold, without its end.
+const size_t kDxfLineLimit = 64 * 1024;
+
+class DxfLineReader {
+public:
+    explicit DxfLineReader(DxfInputFile& file);
+    DxfLineReader(const DxfLineReader&) = delete;
+    DxfLineReader& operator=(const DxfLineReader&) = delete;
+
+    enum class Result { Line, End, TooLong, NulByte, ReadError };
+    Result next(const char*& line, size_t& size);
+
+    // The number of the line last handed out (or refused), from 1.
+    unsigned long line() const { return m_line; }
+    // The first bytes of the file, before any line was taken; fewer at its end.
+    bool peek(const char*& data, size_t& size);
+
+private:
+    bool fill();
+
+    DxfInputFile& m_file;
+    std::unique_ptr<char[]> m_buffer;
+    size_t m_start = 0;
+    size_t m_end = 0;
+    bool m_atEnd = false;
+    bool m_failed = false;
+    std::string m_carry;
+    unsigned long m_line = 0;
+};

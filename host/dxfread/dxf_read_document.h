@@ -1,0 +1,156 @@
+// A DXF file as read: every group of it, in order, and views over them for what the
+// host models.
+//
+// What is kept: all groups from the first "0 SECTION" to the "0 EOF" (comments of
+// group 999 too), each as its code and the bytes of its value line as they stood in
+// the file (without the line end, in the file's own encoding, numbers as written).
+// Walking groups() from 0 to groups().size() therefore gives the file again, value
+// for value, whatever of it the host understands: sections the host does not know,
+// entities and objects of any kind, table records, block definitions, extended data
+// (groups 1000 and up) and every group of an entity the host does not interpret.
+//
+// The views: the file is cut into sections; each section into objects, an object
+// being a group 0 and the groups up to the next group 0 (the HEADER section has none;
+// its variables are the runs from one group 9 to the next). All objects of the file
+// lie in objects() in file order, so a section's, a table's and a block's objects
+// are index ranges of it:
+//
+//   for (const DxfSection& section : doc.sections())        // in file order
+//       for (uint32_t i = section.firstObject; i < section.firstObject + section.objectCount; ++i)
+//           doc.objects()[i] ...                             // its groups: firstGroup, groupCount
+//
+//   doc.headerVariable("$ACADVER")   -> its groups (the 9, then its values)
+//   doc.tables()                     -> TABLE object, the records, ENDTAB object
+//   doc.blocks()                     -> BLOCK object, the entities, ENDBLK object
+//   doc.entities()                   -> the objects of the ENTITIES section
+//
+// Counts in the file (points of a polyline, paths of a hatch) never size anything
+// here; the reader checks the ones of the entities the host models against the
+// groups that follow (dxf_announced_counts.h).
+//
+// Text: hostText() gives a value in the host's code page, Windows-1252, from the
+// file's encoding (UTF-8 from release 2007, AC1021, on; before that the code page of
+// $DWGCODEPAGE). A character 1252 cannot hold becomes the DXF's own \U+XXXX form;
+// \U+XXXX and \M+ forms already in the file stay as they are.
+#pragma once
+#include "dxfread/dxf_group_store.h"
+#include "dxfread/dxf_text_decoding.h"
+
+#include <stdint.h>
+#include <string>
+#include <vector>
+
+const uint32_t kDxfNoGroup = 0xFFFFFFFFu;
+
+// An object: an entity, a table record, a TABLE or ENDTAB, a BLOCK or ENDBLK, a
+// class, an object of OBJECTS. Its type is the value of its group 0 (firstGroup).
+// The indexes of the groups the host asks for first are noted (kDxfNoGroup where
+// the object has none): its handle (5, of a DIMSTYLE 105), its owner (the first 330
+// outside the 102 groups of reactors and dictionaries), its layer (8).
+struct DxfObject {
+    uint32_t firstGroup;
+    uint32_t groupCount;
+    uint32_t handleGroup;
+    uint32_t ownerGroup;
+    uint32_t layerGroup;
+};
+
+// A section: its group 0 "SECTION" (firstGroup), its group 2 name, its objects and,
+// last, its group 0 "ENDSEC". groupCount counts all of them.
+struct DxfSection {
+    uint32_t firstGroup;
+    uint32_t groupCount;
+    uint32_t firstObject;
+    uint32_t objectCount;
+};
+
+// A header variable: its group 9 (firstGroup, the name) and the values after it.
+struct DxfHeaderVariable {
+    uint32_t firstGroup;
+    uint32_t groupCount;
+};
+
+// A table: the objects of its TABLE (tableObject; its group 2 names the table),
+// its records (firstRecord, recordCount) and its ENDTAB (endObject).
+struct DxfTable {
+    uint32_t tableObject;
+    uint32_t firstRecord;
+    uint32_t recordCount;
+    uint32_t endObject;
+};
+
+// A block definition: the objects of its BLOCK (blockObject; group 2 names it), its
+// entities and its ENDBLK.
+struct DxfBlock {
+    uint32_t blockObject;
+    uint32_t firstEntity;
+    uint32_t entityCount;
+    uint32_t endObject;
+};
+
+// A range of objects() indexes.
+struct DxfObjectRange {
+    uint32_t first;
+    uint32_t count;
+};
+
+class DxfReadDocument {
+public:
+    DxfReadDocument() = default;
+    DxfReadDocument(const DxfReadDocument&) = delete;
+    DxfReadDocument& operator=(const DxfReadDocument&) = delete;
+
+    const DxfGroupStore& groups() const { return m_groups; }
+    const std::vector<DxfObject>& objects() const { return m_objects; }
+    const std::vector<DxfSection>& sections() const { return m_sections; }
+    const std::vector<DxfHeaderVariable>& headerVariables() const { return m_header; }
+    const std::vector<DxfTable>& tables() const { return m_tables; }
+    const std::vector<DxfBlock>& blocks() const { return m_blocks; }
+    // The objects of the ENTITIES section: model space and the active paper space
+    // (group 67 is 1 for those); a POLYLINE's VERTEX and SEQEND and an INSERT's
+    // ATTRIB and SEQEND follow their entity as objects of their own.
+    DxfObjectRange entities() const { return m_entities; }
+
+    // The section of that name (SECTION's group 2), or null.
+    const DxfSection* section(const char* name) const;
+    // The header variable of that name ("$ACADVER"), or null.
+    const DxfHeaderVariable* headerVariable(const char* name) const;
+    // The first value of a header variable as raw bytes; empty when it is missing.
+    std::string headerText(const char* name) const;
+    // The table of that name ("LAYER", compared without case), or null.
+    const DxfTable* table(const char* name) const;
+
+    // Of an object: its type, its name (group 2, of tables' records and blocks), the
+    // raw values of its handle and layer, and the handle and owner as numbers (0 when
+    // it has none).
+    const char* type(const DxfObject& object) const;
+    std::string name(const DxfObject& object) const;
+    unsigned long long handle(const DxfObject& object) const;
+    unsigned long long owner(const DxfObject& object) const;
+    std::string layer(const DxfObject& object) const;
+    // Whether an entity lies in paper space (its group 67 is 1), and whether it is a
+    // part of the entity before it (a VERTEX, an ATTRIB, a SEQEND), which a model
+    // takes with that one rather than as an entity of its own.
+    bool inPaperSpace(const DxfObject& object) const;
+    bool isPartOfPrevious(const DxfObject& object) const;
+    // The first group of the code among the object's own groups (before its
+    // extended data), or kDxfNoGroup.
+    uint32_t findGroup(const DxfObject& object, int code) const;
+
+    // The encoding of the file's texts, and a value in the host's code page.
+    const DxfTextDecoder& decoder() const { return m_decoder; }
+    std::string hostText(uint32_t group) const;
+    std::string hostText(const std::string& raw) const;
+
+private:
+    friend class DxfDocumentBuilder;
+
+    DxfGroupStore m_groups;
+    std::vector<DxfObject> m_objects;
+    std::vector<DxfSection> m_sections;
+    std::vector<DxfHeaderVariable> m_header;
+    std::vector<DxfTable> m_tables;
+    std::vector<DxfBlock> m_blocks;
+    DxfObjectRange m_entities = {0, 0};
+    DxfTextDecoder m_decoder;
+};

@@ -1,0 +1,19 @@
+// Reading an ASCII DXF file (releases R12 to R2018) into a document of its own, in
+// one pass over the file. A file that cannot be read gives no document and one
+// German line saying why (dxf_read_failure.h): a missing file, a folder, an empty
+// file, a binary DXF (not read: it is refused with its own line), a DWG, a file that
+// is no DXF, one cut short or without "EOF", a group code that is no number, a value
+// that does not fit its group code, a count larger than what follows it, a line
+// longer than 64 KB, a file too large for memory.
+#pragma once
+#include "dxfread/dxf_read_document.h"
+
+#include <memory>
+#include <string>
+
+// The largest file read: its groups take up to about three times its size, and a
+// 32-bit process has 2 GB.
+const unsigned long long kDxfLargestFile = 512ull * 1024 * 1024;
+
+std::unique_ptr<DxfReadDocument> readDxfFile(const std::string& path, std::string& failureLine,
+                                             unsigned long long largestFile = kDxfLargestFile);
