@@ -91,16 +91,7 @@ NameAnswer askExistingLayer(const char* prompt, std::string& name, HostCommandOu
         }
         return true;
     });
-    if (kind == kAnswerCancelled) {
-        printCancelled();
-        failure = kHostCommandCancelled;
-        return kNameStop;
-    }
-    if (kind == kAnswerEmpty) {
-        failure = kHostCommandEnded;
-        return kNameStop;
-    }
-    return kNameGiven;
+    return answerTaken(kind, failure) ? kNameGiven : kNameStop;
 }
 
 NameAnswer askExistingLayers(const char* prompt, std::vector<std::string>& names,
@@ -117,12 +108,10 @@ NameAnswer askExistingLayers(const char* prompt, std::vector<std::string>& names
         }
         return true;
     });
-    if (kind == kAnswerCancelled) {
-        printCancelled();
-        failure = kHostCommandCancelled;
+    if (!answerTaken(kind, failure)) {
         return kNameStop;
     }
-    if (kind == kAnswerEmpty || given.empty()) {
+    if (given.empty()) {
         failure = kHostCommandEnded;
         return kNameStop;
     }

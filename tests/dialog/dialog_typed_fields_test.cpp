@@ -49,6 +49,24 @@ std::string ColourWarning(const char* label, const std::string& typed) {
            ": erwartet wird eine ganze Zahl von 1 bis 255 oder ein Eintrag der Liste.";
 }
 
+// Opens the dialog on the file (none when null), types the answers and closes it
+// with the last line. False, with the failure noted, when the file cannot be made
+// or the command does not end.
+bool RunDialog(const char* what, const char* fileBefore, const std::vector<const char*>& answers,
+               const char* closing) {
+    if (fileBefore && !WriteRawFile(PresetPath(), fileBefore)) {
+        ADD_FAILURE() << what << ": the preset file could not be made";
+        return false;
+    }
+    for (const char* line : answers) {
+        hostPushInput(line);
+    }
+    hostPushInput(closing);
+    const HostCommandOutcome outcome = hostRunCommand("LAYERVORGABE");
+    EXPECT_EQ(outcome, kHostCommandEnded) << what;
+    return outcome == kHostCommandEnded;
+}
+
 struct RefusalCase {
     const char* what;
     const char* fileBefore; // null: no preset file
@@ -187,14 +205,7 @@ TEST_F(PresetDialogTest, ATypedColourIsStoredAsAPickOfIt) {
     };
     for (const Case& c : cases) {
         StartClean();
-        if (c.fileBefore) {
-            ASSERT_TRUE(WriteRawFile(PresetPath(), c.fileBefore)) << c.what;
-        }
-        for (const char* line : c.answers) {
-            hostPushInput(line);
-        }
-        hostPushInput("Speichern");
-        EXPECT_EQ(hostRunCommand("LAYERVORGABE"), kHostCommandEnded) << c.what;
+        ASSERT_TRUE(RunDialog(c.what, c.fileBefore, c.answers, "Speichern"));
         ASSERT_EQ(hostUiWindowCount(), 1) << c.what << "\n" << hostTranscript();
         EXPECT_STREQ(Record(0).closedBy, "Speichern") << c.what;
         EXPECT_EQ(StoredValue(c.section, "Layerfarbe"), c.stored) << c.what;
@@ -234,14 +245,7 @@ TEST_F(PresetDialogTest, EnterClosesWithoutSavingAndSaysSoWhenSomethingChanged) 
     };
     for (const Case& c : cases) {
         StartClean();
-        if (c.fileBefore) {
-            ASSERT_TRUE(WriteRawFile(PresetPath(), c.fileBefore)) << c.what;
-        }
-        for (const char* line : c.answers) {
-            hostPushInput(line);
-        }
-        hostPushInput("ENTER");
-        EXPECT_EQ(hostRunCommand("LAYERVORGABE"), kHostCommandEnded) << c.what;
+        ASSERT_TRUE(RunDialog(c.what, c.fileBefore, c.answers, "ENTER"));
         ASSERT_EQ(hostUiWindowCount(), 1) << c.what;
         EXPECT_STREQ(Record(0).closedBy, "ENTER") << c.what;
         EXPECT_EQ(Record(0).result, IDOK) << c.what;

@@ -3,6 +3,7 @@
 // and owner, a text longer than one value whole, and the umlauts of 1252.
 #include "dxf/dxf_document.h"
 #include "dxfread/dxf_read_file.h"
+#include "tests/support/dxf_file_sink.h"
 #include "tests/support/test_paths.h"
 
 #include <gtest/gtest.h>
@@ -88,29 +89,10 @@ public:
     std::string currentLayer() const override { return "Bema\xdfung"; }
 };
 
-class FileSink : public DxfSink {
-public:
-    explicit FileSink(const std::string& path) : m_file(fopen(path.c_str(), "wb")) {}
-    ~FileSink() {
-        if (m_file) {
-            fclose(m_file);
-        }
-    }
-    FileSink(const FileSink&) = delete;
-    FileSink& operator=(const FileSink&) = delete;
-    bool open() const { return m_file != nullptr; }
-    bool write(const char* data, size_t size) override {
-        return fwrite(data, 1, size, m_file) == size;
-    }
-
-private:
-    FILE* m_file;
-};
-
 TEST(DxfReadOwnWriter, ReadsWhatSaveWrites) {
     const std::string path = testFolder() + "eigene.dxf";
     {
-        FileSink sink(path);
+        dorq_test::DxfFileSink sink(path);
         ASSERT_TRUE(sink.open()) << path;
         GivenDrawing drawing;
         ASSERT_TRUE(writeDxfDocument(sink, drawing));

@@ -2,6 +2,7 @@
 // every property (linetype, lineweight, plot flag, description) and linetypes with
 // their patterns, written for the DXF reader check (check_dxf.py properties) to read.
 #include "dxf/dxf_document.h"
+#include "tests/support/dxf_file_sink.h"
 #include "tests/support/test_paths.h"
 
 #include <gtest/gtest.h>
@@ -131,29 +132,10 @@ public:
     std::string currentLayer() const override { return "Schraffur"; }
 };
 
-class FileSink : public DxfSink {
-public:
-    explicit FileSink(const std::string& path) : m_file(fopen(path.c_str(), "wb")) {}
-    ~FileSink() {
-        if (m_file) {
-            fclose(m_file);
-        }
-    }
-    FileSink(const FileSink&) = delete;
-    FileSink& operator=(const FileSink&) = delete;
-    bool open() const { return m_file != nullptr; }
-    bool write(const char* data, size_t size) override {
-        return fwrite(data, 1, size, m_file) == size;
-    }
-
-private:
-    FILE* m_file;
-};
-
 TEST(DxfProperties, LayersWithEveryPropertyAndTheLinetypesAreWritten) {
     const std::string path = testFolder() + "eigenschaften.dxf";
     {
-        FileSink sink(path);
+        dorq_test::DxfFileSink sink(path);
         ASSERT_TRUE(sink.open()) << path;
         GivenDrawing drawing;
         ASSERT_TRUE(writeDxfDocument(sink, drawing));
