@@ -106,7 +106,12 @@ std::vector<HostEntityPoint> pointsOf(const DxfReadDocument& document, const Dxf
     if (strcmp(type, "TEXT") == 0 || strcmp(type, "MTEXT") == 0) {
         return {pointOf(document, object, 10)};
     }
-    return allPoints(document, object);
+    std::vector<HostEntityPoint> points = allPoints(document, object);
+    // A hatch's first point is its elevation, no point of its boundary.
+    if (strcmp(type, "HATCH") == 0 && !points.empty()) {
+        points.erase(points.begin());
+    }
+    return points;
 }
 
 // An MTEXT's text is its groups 3 in order, then its group 1.

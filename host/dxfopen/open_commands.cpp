@@ -104,7 +104,8 @@ bool hostOpenDrawingDxf(const char* path) {
     }
     std::string full = fullPath(name);
     std::string failure;
-    std::unique_ptr<DxfReadDocument> document = readDxfFile(full, failure);
+    // Read by the name given, so that a failure names the file as the user did.
+    std::unique_ptr<DxfReadDocument> document = readDxfFile(name, failure);
     if (!document) {
         lastError() = failure;
         return false;
