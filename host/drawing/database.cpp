@@ -115,6 +115,8 @@ AcDbDatabase::AcDbDatabase() : m_impl(new Impl) {
     m_impl->modelSpace->hostSetResident(this, modelSpaceId);
     blockIndex->byKey.emplace(layerNameKey(ACDB_MODEL_SPACE), modelSpaceId);
     blockIndex->inOrder.push_back(m_impl->modelSpace);
+    // What the drawing starts with is no change of it.
+    m_impl->modified = false;
 }
 
 AcDbDatabase::~AcDbDatabase() {
@@ -175,6 +177,9 @@ Acad::ErrorStatus AcDbDatabase::setClayer(AcDbObjectId layerId) {
     }
     if (layer->isFrozen()) {
         return Acad::eLayerFrozen;
+    }
+    if (m_impl->clayer != layerId) {
+        m_impl->modified = true;
     }
     m_impl->clayer = layerId;
     return Acad::eOk;

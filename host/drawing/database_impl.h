@@ -4,6 +4,7 @@
 #include "hostapi/block_table.h"
 #include "hostapi/database.h"
 #include "hostapi/entity.h"
+#include "drawing/kept_drawing_file.h"
 
 #include <memory>
 #include <string>
@@ -49,8 +50,12 @@ struct HostEntity {
 };
 
 struct AcDbEntity::Data {
-    // The command that made it: "LINE", "TEXT", "DIMLINEAR" ...
+    // The command that made it: "LINE", "TEXT", "DIMLINEAR" ...; of an entity read
+    // from a file that the host does not draw, its DXF type.
     std::string kind;
+    // Of an entity read from a file: its DXF type and its handle (hex), else empty.
+    std::string dxfType;
+    std::string handle;
     AcDbObjectId layer;
     std::vector<HostEntityPoint> points;
     std::string text;
@@ -74,6 +79,13 @@ struct AcDbDatabase::Impl {
     AcDbObjectId clayer;
     AcDbBlockTable* blocks = nullptr;
     AcDbBlockTableRecord* modelSpace = nullptr;
+    // The file the drawing was opened from (full path), empty for a new drawing.
+    std::string path;
+    // Set when an object of the drawing is closed after a write or the current
+    // layer changes; cleared when the drawing is saved.
+    bool modified = false;
+    // What the file held beyond the host's records, kept for a later save.
+    std::unique_ptr<KeptDrawingFile> kept;
 
     AcDbObjectId newId(AcDbDatabase* database, AcDbObject* object);
     // The record an id names in this drawing, or null.

@@ -1,6 +1,7 @@
 // The drawing part of the inspection API.
 #include "inspect/host_view_drawing.h"
 #include "drawing/database_impl.h"
+#include "drawing/drawing_name.h"
 #include "drawing/drawing_records.h"
 #include "drawing/layer_names.h"
 #include "drawing/model_space.h"
@@ -63,6 +64,16 @@ void hostNewDrawing() {
 
 int hostOpenObjectCount() {
     return drawingRecords().openObjects;
+}
+
+bool hostDrawingModified() {
+    return drawingImpl().modified;
+}
+
+const char* hostDrawingPath() {
+    static std::string path;
+    path = drawingPath(*workingDrawing());
+    return path.c_str();
 }
 
 long hostHeapAllocCount() {
@@ -229,5 +240,7 @@ bool hostGetEntityInfo(int index, HostEntityInfo* info) {
     }
     info->pointCount = count;
     info->text = data.text.c_str();
+    copyText(info->dxfType, sizeof info->dxfType, data.dxfType);
+    copyText(info->handle, sizeof info->handle, data.handle);
     return true;
 }

@@ -305,6 +305,9 @@ HostCommandOutcome runEntityList(void*) {
         if (info.text[0]) {
             acutPrintf("  Text: \"%s\"", info.text);
         }
+        if (info.handle[0]) {
+            acutPrintf("  DXF: %s  Handle: %s", info.dxfType, info.handle);
+        }
     }
     acutPrintf("\n%d Objekt(e).\n", count);
     return kHostCommandEnded;

@@ -1,5 +1,6 @@
 // Database objects and their opens.
 #include "hostapi/database.h"
+#include "drawing/database_impl.h"
 #include "drawing/drawing_classes.h"
 #include "drawing/drawing_records.h"
 
@@ -73,6 +74,9 @@ Acad::ErrorStatus AcDbObject::close() {
     if (m_openMode == AcDb::kForRead && --m_readers > 0) {
         --drawingRecords().openObjects;
         return Acad::eOk;
+    }
+    if (m_openMode == AcDb::kForWrite && m_database) {
+        m_database->hostImpl()->modified = true;
     }
     m_readers = 0;
     m_openMode = AcDb::kNotOpen;

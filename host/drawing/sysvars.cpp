@@ -1,6 +1,9 @@
-// System variables. The drawing knows one: CLAYER, the current layer's name.
+// System variables. The drawing knows CLAYER, the current layer's name, which may
+// be set, and DWGNAME and DWGPREFIX, the drawing's file name and folder, which
+// may only be read.
 #include "hostapi/sysvars.h"
 #include "drawing/database_impl.h"
+#include "drawing/drawing_name.h"
 #include "drawing/result_buffers.h"
 #include "drawing/working_drawing.h"
 
@@ -13,10 +16,19 @@ bool isClayer(const char* name) {
 } // namespace
 
 int acedGetVar(const char* name, resbuf* result) {
-    if (!result || !isClayer(name)) {
+    if (!result || !name) {
         return RTERROR;
     }
     AcDbDatabase* drawing = workingDrawing();
+    if (lstrcmpiA(name, "DWGNAME") == 0) {
+        return setResultText(result, drawingFileName(*drawing).c_str()) ? RTNORM : RTERROR;
+    }
+    if (lstrcmpiA(name, "DWGPREFIX") == 0) {
+        return setResultText(result, drawingFolder(*drawing).c_str()) ? RTNORM : RTERROR;
+    }
+    if (!isClayer(name)) {
+        return RTERROR;
+    }
     AcDbLayerTableRecord* current = drawing->hostImpl()->layerById(drawing->clayer());
     const char* layerName = nullptr;
     if (!current || current->getName(layerName) != Acad::eOk) {

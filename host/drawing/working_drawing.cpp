@@ -36,8 +36,12 @@ AcDbDatabase* workingDrawing() {
 }
 
 void replaceWorkingDrawing() {
+    installWorkingDrawing(std::unique_ptr<AcDbDatabase>(new AcDbDatabase));
+}
+
+void installWorkingDrawing(std::unique_ptr<AcDbDatabase> drawing) {
     DrawingSession& current = session();
     current.services.hostSetWorkingDatabase(nullptr);
-    current.drawing.reset(new AcDbDatabase);
+    current.drawing = std::move(drawing);
     current.services.hostSetWorkingDatabase(current.drawing.get());
 }

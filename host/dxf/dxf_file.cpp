@@ -1,4 +1,6 @@
 #include "inspect/dxf_api.h"
+#include "drawing/database_impl.h"
+#include "drawing/working_drawing.h"
 #include "dxf/device_names.h"
 #include "dxf/dxf_drawing.h"
 #include "dxf/save_failure.h"
@@ -185,7 +187,12 @@ bool hostSaveDrawingDxf(const char* path) {
         return false;
     }
     try {
-        return saveInto(path);
+        // What is saved is no longer a change that would be lost.
+        bool saved = saveInto(path);
+        if (saved) {
+            workingDrawing()->hostImpl()->modified = false;
+        }
+        return saved;
     } catch (const std::bad_alloc&) {
         return fail(ERROR_NOT_ENOUGH_MEMORY);
     }

@@ -12,8 +12,6 @@
 #include <windows.h>
 
 namespace {
-const char kDefaultName[] = "Zeichnung.dxf";
-
 // The extension of the last path element, with its dot; empty when it has none.
 std::string extensionOf(const std::string& name) {
     size_t slash = name.find_last_of("\\/");
@@ -61,7 +59,9 @@ std::string refusedName(const std::string& name) {
 // A name the drawing cannot be saved to is said and asked again, so that in a
 // script the next line is the next name, not a command.
 HostCommandOutcome runSave(void*) {
-    std::string prompt = std::string("Dateiname eingeben <") + kDefaultName + ">: ";
+    // The drawing's own file, or a new drawing's name.
+    std::string defaultName = hostDrawingPath();
+    std::string prompt = "Dateiname eingeben <" + defaultName + ">: ";
     std::string name;
     for (;;) {
         const char* answer = hostReadWholeLine(prompt.c_str());
@@ -75,7 +75,7 @@ HostCommandOutcome runSave(void*) {
             name = name.substr(1, name.size() - 2);
         }
         if (name.empty()) {
-            name = kDefaultName;
+            name = defaultName;
         }
         if (extensionOf(name).empty()) {
             name += ".dxf";

@@ -11,6 +11,11 @@ HOST_API void hostNewDrawing();
 // Objects of the drawing that are open now (tables and records; a read counts
 // once per open). Anything above zero after a command is a leak of an open.
 HOST_API int hostOpenObjectCount();
+// Whether the working drawing changed since it was made, opened or last saved.
+HOST_API bool hostDrawingModified();
+// The full path of the file the working drawing was opened from, or of a new
+// drawing the name it is offered to be saved under ("Zeichnung.dxf").
+HOST_API const char* hostDrawingPath();
 
 // ---- Host heap and result buffers -------------------------------------------------
 HOST_API long hostHeapAllocCount();
@@ -86,6 +91,10 @@ struct HostEntityInfo {
     // The whole text, however long, held by the drawing: valid until the drawing
     // next changes. Never null; empty for an entity without text.
     const char* text;
+    // Of an entity read from a file: its DXF type ("DIMENSION") and its handle
+    // ("2F"); empty for what the host's commands drew.
+    char dxfType[32];
+    char handle[17];
 };
 HOST_API int hostEntityCount();
 HOST_API bool hostGetEntityInfo(int index, HostEntityInfo* info);

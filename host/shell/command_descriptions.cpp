@@ -52,6 +52,10 @@ const Description kDescriptions[] = {
     {"SAVE", "speichert die Zeichnung als DXF-Datei"},
     {"SAVEAS", "speichert die Zeichnung als DXF-Datei"},
     {"DXFOUT", "speichert die Zeichnung als DXF-Datei"},
+    {"OPEN", "\xf6"
+             "ffnet eine DXF-Datei als Zeichnung"},
+    {"DXFIN", "\xf6"
+              "ffnet eine DXF-Datei als Zeichnung"},
     {"ARX", "Anwendungen laden, entladen und auflisten"},
     {"QUIT", "beendet die Shell"},
     {"HILFE", "diese Liste der Befehle"},

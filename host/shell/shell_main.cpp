@@ -3,6 +3,7 @@
 // every application before it ends.
 #include "core/text_format.h"
 #include "inspect/dxf_api.h"
+#include "inspect/dxf_open_api.h"
 #include "inspect/host_view_core.h"
 #include "inspect/host_view_drawing.h"
 #include "shell/console_text.h"
@@ -132,6 +133,7 @@ int main(int argc, char** argv) {
     Session session;
     hostRegisterDrawingCommands();
     hostRegisterFileCommands();
+    hostRegisterOpenCommands();
     hostAddBuiltinCommand("QUIT", quitCommand, &session, 0);
     registerHelpCommand();
 

@@ -31,6 +31,8 @@ const char* const neverTakenByPattern[] = {
     "CLAYER", "LAYER", "-LAYER",
     // They write the drawing, its current layer with it, or end the session.
     "SAVE", "SAVEAS", "DXFOUT", "QUIT",
+    // They replace the drawing, whose current layer is then the file's.
+    "OPEN", "DXFIN",
     // They report the drawing as it is.
     "LAYLIST", "LIST", "ENTLIST"};
 

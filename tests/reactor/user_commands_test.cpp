@@ -224,11 +224,11 @@ TEST_F(UserCommands, TheDialogKeepsEverySectionAndKeyItDoesNotEdit) {
     }
 }
 
-// The commands that set the current layer themselves, write the drawing or report
-// it: a key with '*' or '?' never takes them, a key of their own name does.
+// The commands that set the current layer themselves, write or replace the drawing
+// or report it: a key with '*' or '?' never takes them, a key of their own name does.
 TEST_F(UserCommands, APatternNeverTakesTheLayerFileAndInquiryCommands) {
-    const char* const commands[] = {"CLAYER", "LAYER", "-LAYER",  "SAVE", "SAVEAS",
-                                    "DXFOUT", "QUIT",  "LAYLIST", "LIST", "ENTLIST"};
+    const char* const commands[] = {"CLAYER", "LAYER", "-LAYER", "SAVE",    "SAVEAS", "DXFOUT",
+                                    "QUIT",   "OPEN",  "DXFIN",  "LAYLIST", "LIST",   "ENTLIST"};
     for (const char* key : {"*", "??*", "*L*", "*S*", "*T"}) {
         for (const char* command : commands) {
             const std::string what = std::string(command) + " against " + key;

@@ -1,0 +1,15 @@
+// The name of the working drawing, as DWGNAME and DWGPREFIX give it: the file it
+// was opened from, or the name a new drawing is offered to be saved under.
+#pragma once
+#include "hostapi/database.h"
+
+#include <string>
+
+extern const char kNewDrawingName[];
+
+// The file name without its folder ("Plan.dxf").
+std::string drawingFileName(const AcDbDatabase& drawing);
+// The folder with a closing backslash; of a new drawing the current folder.
+std::string drawingFolder(const AcDbDatabase& drawing);
+// The whole path of an opened drawing; of a new one its name alone.
+std::string drawingPath(const AcDbDatabase& drawing);

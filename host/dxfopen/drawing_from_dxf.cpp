@@ -1,0 +1,195 @@
+#include "dxfopen/drawing_from_dxf.h"
+#include "drawing/database_impl.h"
+#include "drawing/layer_names.h"
+#include "dxfopen/dxf_values.h"
+#include "dxfopen/entity_from_dxf.h"
+#include "dxfopen/kept_dxf_document.h"
+
+#include <string.h>
+#include <vector>
+#include <windows.h>
+
+namespace {
+const int kLayerFrozen = 1;
+const int kLayerFrozenInNewViewports = 2;
+const int kLayerLocked = 4;
+const int kDefaultColor = 7;
+const int kDefaultLineweight = -3;
+const char kLayerDescriptionApp[] = "AcAecLayerStandard";
+
+template <class Visit>
+void forEachRecord(const DxfReadDocument& document, const char* table, Visit visit) {
+    const DxfTable* found = document.table(table);
+    if (!found) {
+        return;
+    }
+    for (uint32_t i = found->firstRecord; i < found->firstRecord + found->recordCount; ++i) {
+        visit(document.objects()[i]);
+    }
+}
+
+bool isPseudoLinetype(const std::string& name) {
+    return lstrcmpiA(name.c_str(), "BYBLOCK") == 0 || lstrcmpiA(name.c_str(), "BYLAYER") == 0 ||
+           lstrcmpiA(name.c_str(), ACDB_CONTINUOUS_LINETYPE) == 0;
+}
+
+void addLinetypes(AcDbDatabase& drawing, const DxfReadDocument& document) {
+    AcDbDatabase::Impl& impl = *drawing.hostImpl();
+    impl.linetypes->hostOpen(AcDb::kForWrite);
+    forEachRecord(document, "LTYPE", [&](const DxfObject& record) {
+        std::string name = document.hostText(document.name(record));
+        if (isPseudoLinetype(name)) {
+            return;
+        }
+        auto* linetype = new AcDbLinetypeTableRecord;
+        linetype->setName(name.c_str());
+        linetype->setComments(groupText(document, record, 3).c_str());
+        std::vector<double> dashes;
+        uint32_t end = record.firstGroup + record.groupCount;
+        for (uint32_t i = record.firstGroup; i < end; ++i) {
+            if (document.groups()[i].code == 49) {
+                dashes.push_back(numberAt(document, i));
+            }
+        }
+        linetype->hostSetPattern(dashes.data(), static_cast<int>(dashes.size()));
+        if (!impl.addLinetype(linetype)) {
+            delete linetype;
+        }
+    });
+    impl.linetypes->close();
+}
+
+// The description the layer's extended data of kLayerDescriptionApp holds: its
+// second string.
+std::string layerDescription(const DxfReadDocument& document, const DxfObject& record) {
+    const DxfGroupStore& groups = document.groups();
+    uint32_t end = record.firstGroup + record.groupCount;
+    bool inApp = false;
+    int strings = 0;
+    for (uint32_t i = record.firstGroup; i < end; ++i) {
+        int code = groups[i].code;
+        if (code == 1001) {
+            inApp = strcmp(groups[i].text, kLayerDescriptionApp) == 0;
+        } else if (inApp && code == 1000 && ++strings == 2) {
+            return document.hostText(i);
+        }
+    }
+    return std::string();
+}
+
+void setLayerProperties(AcDbDatabase& drawing, AcDbLayerTableRecord& layer,
+                        const DxfReadDocument& document, const DxfObject& record) {
+    int color = groupInteger(document, record, 62, kDefaultColor);
+    int flags = groupInteger(document, record, 70, 0);
+    AcCmColor shown;
+    shown.setColorIndex(static_cast<Adesk::UInt16>(color < 0 ? -color : color));
+    layer.setColor(shown);
+    layer.setIsOff(color < 0);
+    layer.setIsLocked((flags & kLayerLocked) != 0);
+    layer.setVPDFLT((flags & kLayerFrozenInNewViewports) != 0);
+    AcDbLinetypeTableRecord* linetype =
+        drawing.hostImpl()->linetypeByName(groupText(document, record, 6).c_str());
+    layer.setLinetypeObjectId(linetype ? linetype->objectId() : drawing.continuousLinetype());
+    layer.setLineWeight(
+        static_cast<AcDb::LineWeight>(groupInteger(document, record, 370, kDefaultLineweight)));
+    layer.setIsPlottable(groupInteger(document, record, 290, 1) != 0);
+    layer.setDescription(layerDescription(document, record).c_str());
+}
+
+// A layer an entity names that the table lacks is made as a plain one, as a
+// reader of the file would show it.
+AcDbObjectId addPlainLayer(AcDbDatabase& drawing, const std::string& name) {
+    AcDbLayerTable* table = nullptr;
+    if (drawing.getLayerTable(table, AcDb::kForWrite) != Acad::eOk) {
+        return AcDbObjectId::kNull;
+    }
+    auto* layer = new AcDbLayerTableRecord;
+    layer->setName(name.c_str());
+    AcCmColor white;
+    white.setColorIndex(kDefaultColor);
+    layer->setColor(white);
+    AcDbObjectId id;
+    if (table->add(id, layer) == Acad::eOk) {
+        layer->close();
+    } else {
+        delete layer;
+    }
+    table->close();
+    return id;
+}
+
+void addLayers(AcDbDatabase& drawing, const DxfReadDocument& document) {
+    std::vector<std::pair<AcDbLayerTableRecord*, bool>> frozen;
+    AcDbLayerTable* table = nullptr;
+    drawing.getLayerTable(table, AcDb::kForWrite);
+    forEachRecord(document, "LAYER", [&](const DxfObject& record) {
+        std::string name = document.hostText(document.name(record));
+        AcDbLayerTableRecord* layer = drawing.hostImpl()->layerByName(name.c_str());
+        bool added = !layer;
+        if (added) {
+            layer = new AcDbLayerTableRecord;
+            layer->setName(name.c_str());
+            if (table->add(layer) != Acad::eOk) {
+                delete layer;
+                return;
+            }
+        } else {
+            layer->hostOpen(AcDb::kForWrite);
+        }
+        setLayerProperties(drawing, *layer, document, record);
+        layer->close();
+        frozen.emplace_back(layer, (groupInteger(document, record, 70, 0) & kLayerFrozen) != 0);
+    });
+    table->close();
+    // The current layer is set before any layer is frozen, which it may not be.
+    AcDbLayerTableRecord* current =
+        drawing.hostImpl()->layerByName(document.hostText(document.headerText("$CLAYER")).c_str());
+    if (current) {
+        drawing.setClayer(current->objectId());
+    }
+    for (const auto& layer : frozen) {
+        if (layer.second && layer.first->objectId() != drawing.clayer()) {
+            layer.first->hostOpen(AcDb::kForWrite);
+            layer.first->setIsFrozen(true);
+            layer.first->close();
+        }
+    }
+}
+
+void addEntities(AcDbDatabase& drawing, const DxfReadDocument& document) {
+    AcDbDatabase::Impl& impl = *drawing.hostImpl();
+    impl.modelSpace->hostOpen(AcDb::kForWrite);
+    DxfObjectRange entities = document.entities();
+    for (uint32_t i = entities.first; i < entities.first + entities.count; ++i) {
+        const DxfObject& object = document.objects()[i];
+        if (document.inPaperSpace(object) || document.isPartOfPrevious(object)) {
+            continue;
+        }
+        std::string layerName = document.hostText(document.layer(object));
+        AcDbLayerTableRecord* layer = impl.layerByName(layerName.c_str());
+        AcDbObjectId layerId = layer ? layer->objectId() : addPlainLayer(drawing, layerName);
+        AcDbEntity* entity = entityFromDxf(document, object);
+        entity->hostData()->layer = layerId.isNull() ? impl.layerByName("0")->objectId() : layerId;
+        AcDbObjectId id;
+        if (impl.modelSpace->appendAcDbEntity(id, entity) != Acad::eOk) {
+            delete entity;
+            continue;
+        }
+        entity->close();
+    }
+    impl.modelSpace->close();
+}
+} // namespace
+
+std::unique_ptr<AcDbDatabase> drawingFromDxf(std::unique_ptr<DxfReadDocument> document,
+                                             const std::string& path) {
+    std::unique_ptr<AcDbDatabase> drawing(new AcDbDatabase);
+    addLinetypes(*drawing, *document);
+    addLayers(*drawing, *document);
+    addEntities(*drawing, *document);
+    AcDbDatabase::Impl& impl = *drawing->hostImpl();
+    impl.path = path;
+    impl.kept.reset(new KeptDxfDocument(std::move(document)));
+    impl.modified = false;
+    return drawing;
+}

@@ -1,0 +1,15 @@
+// The values of one read object's groups as the host takes them.
+#pragma once
+#include "dxfread/dxf_read_document.h"
+
+#include <string>
+
+// The number of the first group of that code among the object's own groups, or
+// the fallback when it has none.
+double groupNumber(const DxfReadDocument& document, const DxfObject& object, int code,
+                   double fallback);
+int groupInteger(const DxfReadDocument& document, const DxfObject& object, int code, int fallback);
+// The first group of that code in the host's code page; empty when it has none.
+std::string groupText(const DxfReadDocument& document, const DxfObject& object, int code);
+// The value of a group as a number.
+double numberAt(const DxfReadDocument& document, uint32_t group);

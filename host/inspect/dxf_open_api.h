@@ -1,0 +1,16 @@
+// Opening a DXF file as the working drawing, and the commands that do it. Only
+// plain types cross this interface.
+#pragma once
+#include "hostapi/host_api.h"
+
+// Reads the file into a new drawing and, only when that succeeded, makes it the
+// working drawing: the loaded modules get kUnloadDwgMsg for the old drawing and
+// kLoadDwgMsg for the new one. False, with the working drawing untouched, when the
+// file cannot be read; hostLastOpenError gives the reader's line.
+HOST_API bool hostOpenDrawingDxf(const char* path);
+HOST_API const char* hostLastOpenError();
+
+// Adds OPEN and DXFIN to the host's commands (a second call does nothing). Each
+// asks first, when the drawing has changes that were not saved, whether to
+// discard them, then for the file name (".dxf" is added when it has none).
+HOST_API void hostRegisterOpenCommands();

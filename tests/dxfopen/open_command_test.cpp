@@ -1,0 +1,190 @@
+// The OPEN command: the question about unsaved changes, a file that cannot be read,
+// the name the drawing has afterwards (DWGNAME, DWGPREFIX, SAVE's offer), and a
+// drawing the host saved itself, opened again.
+#include "inspect/dxf_api.h"
+#include "inspect/dxf_open_api.h"
+#include "inspect/host_view_core.h"
+#include "inspect/host_view_drawing.h"
+#include "hostapi/sysvars.h"
+#include "tests/dxfopen/open_support.h"
+#include "tests/support/host_reset.h"
+#include "tests/support/test_paths.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include <windows.h>
+
+namespace {
+
+const char kDiscardQuestion[] = "Verwerfen? [Ja/Nein] <Nein>";
+
+class OpenCommand : public ::testing::Test {
+protected:
+    void SetUp() override {
+        hostRegisterDrawingCommands();
+        hostRegisterFileCommands();
+        hostRegisterOpenCommands();
+        ResetHost();
+        SetCurrentDirectoryA(testFolder().c_str());
+    }
+    void TearDown() override { EXPECT_EQ(0, hostOpenObjectCount()); }
+
+    static std::string r2018() { return testFolder() + "files\\r2018.dxf"; }
+    static bool transcriptHas(const std::string& part) {
+        return std::string(hostTranscript()).find(part) != std::string::npos;
+    }
+};
+
+std::string variable(const char* name) {
+    AcResultBuffer value(RTSHORT);
+    if (acedGetVar(name, value.get()) != RTNORM || value.get()->restype != RTSTR) {
+        return "<none>";
+    }
+    return value.get()->resval.rstring;
+}
+
+struct DiscardCase {
+    const char* name;
+    bool changed;                     // the drawing has a change before OPEN
+    std::vector<const char*> answers; // after OPEN
+    HostCommandOutcome outcome;
+    bool asked;
+    bool opened;
+};
+
+TEST_F(OpenCommand, AsksBeforeDiscardingChangesOnly) {
+    std::string file = r2018();
+    const DiscardCase cases[] = {
+        {"changes, Ja", true, {"Ja", file.c_str()}, kHostCommandEnded, true, true},
+        {"changes, j", true, {"j", file.c_str()}, kHostCommandEnded, true, true},
+        {"changes, Nein", true, {"Nein"}, kHostCommandEnded, true, false},
+        {"changes, empty answer", true, {""}, kHostCommandEnded, true, false},
+        {"changes, ESC", true, {"ESC"}, kHostCommandCancelled, true, false},
+        {"changes, end of input", true, {}, kHostCommandCancelled, true, false},
+        {"no changes", false, {file.c_str()}, kHostCommandEnded, false, true},
+        {"no changes, ESC at the name", false, {"ESC"}, kHostCommandCancelled, false, false},
+    };
+    for (const DiscardCase& c : cases) {
+        ResetHost();
+        if (c.changed) {
+            ASSERT_TRUE(hostCreateLayer("Neu", 2)) << c.name;
+        }
+        EXPECT_EQ(c.changed, hostDrawingModified()) << c.name;
+        EXPECT_EQ(c.outcome, runWith("OPEN", c.answers)) << c.name << "\n" << hostTranscript();
+        EXPECT_EQ(c.asked, transcriptHas(kDiscardQuestion)) << c.name << "\n" << hostTranscript();
+        HostLayerInfo info;
+        EXPECT_EQ(c.opened, hostGetLayerInfo("Schraffur", &info)) << c.name;
+        EXPECT_EQ(c.changed && !c.opened, hostGetLayerInfo("Neu", &info)) << c.name;
+        EXPECT_EQ(c.changed && !c.opened, hostDrawingModified()) << c.name;
+    }
+}
+
+TEST_F(OpenCommand, DxfinIsTheSameAndAddsTheExtension) {
+    EXPECT_EQ(kHostCommandEnded, runWith("DXFIN", {"files\\r2000"})) << hostTranscript();
+    EXPECT_EQ(testFolder() + "files\\r2000.dxf", hostDrawingPath());
+    EXPECT_EQ("r2000.dxf", variable("DWGNAME"));
+    EXPECT_EQ(testFolder() + "files\\", variable("DWGPREFIX"));
+}
+
+struct BadFile {
+    const char* name;
+    const char* answer;
+    const char* line; // part of the reader's line
+};
+
+TEST_F(OpenCommand, BadFileLeavesTheDrawingAsItWas) {
+    const BadFile cases[] = {
+        {"missing", "files\\fehlt.dxf", "fehlt.dxf"},
+        {"broken", "files\\kaputt.dxf", "kaputt.dxf"},
+        {"folder", "\"files\"", "files"},
+        {"device", "NUL", "NUL"},
+    };
+    for (const BadFile& c : cases) {
+        ResetHost();
+        ASSERT_TRUE(hostCreateLayer("Neu", 2));
+        ASSERT_TRUE(hostSetCurrentLayer("Neu"));
+        EXPECT_EQ(kHostCommandFailed, runWith("OPEN", {"Ja", c.answer})) << c.name;
+        std::string said = hostTranscript();
+        EXPECT_NE(said.find(c.line), std::string::npos) << c.name << "\n" << said;
+        EXPECT_EQ(std::string::npos, said.find("ge\xf6"
+                                               "ffnet ("))
+            << c.name << "\n"
+            << said;
+        EXPECT_STREQ("Neu", hostCurrentLayerName()) << c.name;
+        EXPECT_EQ(2, hostLayerCount()) << c.name;
+        EXPECT_TRUE(hostDrawingModified()) << c.name << ": the changes are still unsaved";
+        EXPECT_STREQ("Zeichnung.dxf", hostDrawingPath()) << c.name;
+        EXPECT_EQ("Zeichnung.dxf", variable("DWGNAME")) << c.name;
+    }
+}
+
+TEST_F(OpenCommand, SaveOffersTheOpenedFileAndAsksBeforeReplacing) {
+    std::string copy = testFolder() + "offen.dxf";
+    ASSERT_TRUE(CopyFileA(r2018().c_str(), copy.c_str(), FALSE));
+    ASSERT_EQ(kHostCommandEnded, runWith("OPEN", {copy.c_str()})) << hostTranscript();
+    hostClearTranscript();
+    EXPECT_EQ(kHostCommandEnded, runWith("SAVE", {"", "Nein"}));
+    EXPECT_TRUE(transcriptHas("Dateiname eingeben <" + copy + ">: ")) << hostTranscript();
+    EXPECT_TRUE(transcriptHas("ist bereits vorhanden. Ersetzen?")) << hostTranscript();
+    EXPECT_TRUE(transcriptHas("Nicht gespeichert.")) << hostTranscript();
+
+    ASSERT_TRUE(hostCreateLayer("Neu", 2));
+    EXPECT_EQ(kHostCommandEnded, runWith("SAVE", {"", "Ja"}));
+    EXPECT_TRUE(transcriptHas("Zeichnung gespeichert in \"" + copy + "\"")) << hostTranscript();
+    EXPECT_FALSE(hostDrawingModified()) << "a saved drawing has no unsaved changes";
+    hostClearTranscript();
+    EXPECT_EQ(kHostCommandEnded, runWith("OPEN", {copy.c_str()}));
+    EXPECT_FALSE(transcriptHas(kDiscardQuestion)) << hostTranscript();
+    HostLayerInfo info;
+    EXPECT_TRUE(hostGetLayerInfo("Neu", &info)) << "the saved layer is in the file";
+    DeleteFileA(copy.c_str());
+}
+
+// What the host draws and saves comes back as the same kinds on the same layers.
+TEST_F(OpenCommand, OpensWhatItSavedItself) {
+    ASSERT_TRUE(hostCreateLayer("Schraffur", 1));
+    ASSERT_TRUE(hostCreateLayer("Bema\xdfung", 3));
+    ASSERT_TRUE(hostSetLayerLocked("Schraffur", true));
+    ASSERT_TRUE(hostSetLayerDescription("Bema\xdfung", "Ma\xdf"
+                                                       "e"));
+    ASSERT_TRUE(hostSetCurrentLayer("Bema\xdfung"));
+    runWith("LINE", {"0,0", "10,0", ""});
+    runWith("CIRCLE", {"5,5", "2"});
+    runWith("TEXT", {"1,1", "Gr\xf6\xdf"
+                            "e"});
+    std::vector<HostLayerInfo> layersBefore(hostLayerCount());
+    for (int i = 0; i < hostLayerCount(); ++i) {
+        hostGetLayerInfoAt(i, &layersBefore[i]);
+    }
+    std::vector<std::string> entitiesBefore;
+    HostEntityInfo entity;
+    for (int i = 0; hostGetEntityInfo(i, &entity); ++i) {
+        entitiesBefore.push_back(std::string(entity.kind) + "@" + entity.layer + ":" + entity.text);
+    }
+    ASSERT_EQ(3u, entitiesBefore.size()) << hostTranscript();
+    std::string file = testFolder() + "eigen.dxf";
+    ASSERT_TRUE(hostSaveDrawingDxf(file.c_str())) << hostLastSaveError();
+
+    ResetHost();
+    ASSERT_EQ(kHostCommandEnded, runWith("OPEN", {file.c_str()})) << hostTranscript();
+    ASSERT_EQ(static_cast<int>(layersBefore.size()), hostLayerCount());
+    for (const HostLayerInfo& before : layersBefore) {
+        HostLayerInfo after = {};
+        ASSERT_TRUE(hostGetLayerInfo(before.name, &after)) << before.name;
+        EXPECT_EQ(before.colorIndex, after.colorIndex) << before.name;
+        EXPECT_EQ(before.locked, after.locked) << before.name;
+        EXPECT_EQ(before.current, after.current) << before.name;
+        EXPECT_STREQ(before.linetype, after.linetype) << before.name;
+        EXPECT_STREQ(before.description, after.description) << before.name;
+    }
+    std::vector<std::string> entitiesAfter;
+    for (int i = 0; hostGetEntityInfo(i, &entity); ++i) {
+        entitiesAfter.push_back(std::string(entity.kind) + "@" + entity.layer + ":" + entity.text);
+        EXPECT_NE('\0', entity.handle[0]) << i;
+    }
+    EXPECT_EQ(entitiesBefore, entitiesAfter);
+    DeleteFileA(file.c_str());
+}
+
+} // namespace

@@ -1,0 +1,155 @@
+// OPEN of drawings that ezdxf wrote (make_open_files.py, with ezdxf's account of
+// each): the layers with their properties, the entities of model space with their
+// DXF type, handle and layer, as LAYLIST and ENTLIST and the sdk's walk of model
+// space give them; and the current layer of the file.
+#include "inspect/dxf_open_api.h"
+#include "inspect/host_view_core.h"
+#include "inspect/host_view_drawing.h"
+#include "hostapi/block_table.h"
+#include "hostapi/entity.h"
+#include "tests/dxfopen/open_support.h"
+#include "tests/support/host_reset.h"
+#include "tests/support/test_paths.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <vector>
+#include <windows.h>
+
+namespace {
+
+using Summary = std::vector<std::vector<std::string>>;
+
+std::vector<std::string> summaryOf(const Summary& summary, const std::string& kind) {
+    std::vector<std::string> lines;
+    for (const auto& fields : summary) {
+        if (fields[0] == kind) {
+            std::string line;
+            for (size_t i = 1; i < fields.size(); ++i) {
+                line += (i > 1 ? "\t" : "") + fields[i];
+            }
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+std::string layerLine(const HostLayerInfo& layer) {
+    // The linetype as the file names it; the host's continuous one is the same.
+    std::string linetype =
+        lstrcmpiA(layer.linetype, "Continuous") == 0 ? "Continuous" : layer.linetype;
+    return std::string(layer.name) + "\t" + std::to_string(layer.colorIndex) + "\t" +
+           std::to_string(layer.off) + "\t" + std::to_string(layer.frozen) + "\t" +
+           std::to_string(layer.locked) + "\t" + linetype + "\t" +
+           std::to_string(layer.lineweight) + "\t" + std::to_string(layer.plottable) + "\t" +
+           layer.description;
+}
+
+std::vector<std::string> entityLines() {
+    std::vector<std::string> lines;
+    HostEntityInfo info;
+    for (int i = 0; hostGetEntityInfo(i, &info); ++i) {
+        lines.push_back(std::string(info.handle) + "\t" + info.dxfType + "\t" + info.layer);
+    }
+    return lines;
+}
+
+// Model space as a module walks it: per run-time class, how many entities.
+std::map<std::string, int> walkedClasses() {
+    std::map<std::string, int> counts;
+    AcDbBlockTable* blocks = nullptr;
+    if (acdbHostApplicationServices()->workingDatabase()->getBlockTable(blocks, AcDb::kForRead) !=
+        Acad::eOk) {
+        return counts;
+    }
+    AcDbBlockTableRecord* modelSpace = nullptr;
+    if (blocks->getAt(ACDB_MODEL_SPACE, modelSpace, AcDb::kForRead) == Acad::eOk) {
+        AcDbBlockTableRecordIterator* it = nullptr;
+        if (modelSpace->newIterator(it) == Acad::eOk) {
+            for (; !it->done(); it->step()) {
+                AcDbEntity* entity = nullptr;
+                if (it->getEntity(entity, AcDb::kForRead) == Acad::eOk) {
+                    ++counts[entity->isA()->name()];
+                    entity->close();
+                }
+            }
+            delete it;
+        }
+        modelSpace->close();
+    }
+    blocks->close();
+    return counts;
+}
+
+class OpenFile : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        hostRegisterDrawingCommands();
+        hostRegisterOpenCommands();
+        ResetHost();
+    }
+    void TearDown() override { EXPECT_EQ(0, hostOpenObjectCount()); }
+};
+
+TEST_P(OpenFile, HoldsWhatEzdxfReads) {
+    const std::string stem = testFolder() + "files\\" + GetParam();
+    Summary summary = readTabLines(stem + ".txt");
+    ASSERT_FALSE(summary.empty()) << "no account of " << stem << " (make_open_files.py)";
+    ASSERT_EQ(kHostCommandEnded, runWith("OPEN", {stem.c_str()})) << hostTranscript();
+    EXPECT_NE(std::string(hostTranscript())
+                  .find("ge\xf6"
+                        "ffnet"),
+              std::string::npos)
+        << hostTranscript();
+
+    std::vector<std::string> layers;
+    for (const std::string& expected : summaryOf(summary, "layer")) {
+        std::string name = expected.substr(0, expected.find('\t'));
+        HostLayerInfo info = {};
+        ASSERT_TRUE(hostGetLayerInfo(name.c_str(), &info)) << GetParam() << ": layer " << name;
+        EXPECT_EQ(expected, layerLine(info)) << GetParam() << ": layer " << name;
+    }
+    // The layer an entity names but the table lacks is there, plain.
+    HostLayerInfo nowhere = {};
+    ASSERT_TRUE(hostGetLayerInfo("Nirgends", &nowhere)) << GetParam();
+    EXPECT_EQ(7, nowhere.colorIndex) << GetParam();
+    EXPECT_EQ(summaryOf(summary, "layer").size() + 1, static_cast<size_t>(hostLayerCount()))
+        << GetParam();
+
+    EXPECT_EQ(summaryOf(summary, "entity"), entityLines()) << GetParam();
+    EXPECT_EQ(summaryOf(summary, "clayer")[0], hostCurrentLayerName()) << GetParam();
+
+    std::map<std::string, int> byType;
+    for (const std::string& line : summaryOf(summary, "entity")) {
+        size_t first = line.find('\t');
+        ++byType[line.substr(first + 1, line.find('\t', first + 1) - first - 1)];
+    }
+    std::map<std::string, int> walked = walkedClasses();
+    std::map<std::string, int> expected;
+    for (const auto& type : byType) {
+        static const std::map<std::string, std::string> classes = {
+            {"HATCH", "AcDbHatch"},   {"DIMENSION", "AcDbRotatedDimension"},
+            {"LEADER", "AcDbLeader"}, {"MULTILEADER", "AcDbMLeader"},
+            {"TEXT", "AcDbText"},     {"MTEXT", "AcDbMText"}};
+        auto found = classes.find(type.first);
+        expected[found == classes.end() ? "AcDbOtherEntity" : found->second] += type.second;
+    }
+    EXPECT_EQ(expected, walked) << GetParam() << ": classes of model space";
+    EXPECT_FALSE(hostDrawingModified()) << GetParam() << ": an opened drawing has no changes";
+
+    // ENTLIST names the DXF type and handle of what was read.
+    hostClearTranscript();
+    hostRunCommand("ENTLIST");
+    std::string listed = hostTranscript();
+    for (const std::string& line : summaryOf(summary, "entity")) {
+        std::string handle = line.substr(0, line.find('\t'));
+        EXPECT_NE(listed.find("Handle: " + handle), std::string::npos)
+            << GetParam() << ": ENTLIST lacks " << handle << "\n"
+            << listed;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Releases, OpenFile, ::testing::Values("r12", "r2000", "r2013", "r2018"));
+
+} // namespace

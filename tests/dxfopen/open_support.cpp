@@ -1,0 +1,31 @@
+#include "tests/dxfopen/open_support.h"
+
+#include <fstream>
+
+HostCommandOutcome runWith(const char* command, const std::vector<const char*>& answers) {
+    for (const char* answer : answers) {
+        hostPushInput(answer);
+    }
+    HostCommandOutcome outcome = hostRunCommand(command);
+    hostClearInput();
+    return outcome;
+}
+
+std::vector<std::vector<std::string>> readTabLines(const std::string& path) {
+    std::vector<std::vector<std::string>> lines;
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        std::vector<std::string> fields;
+        size_t start = 0;
+        for (size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1) {
+            fields.push_back(line.substr(start, tab - start));
+        }
+        fields.push_back(line.substr(start));
+        lines.push_back(fields);
+    }
+    return lines;
+}
