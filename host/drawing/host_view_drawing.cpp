@@ -70,6 +70,10 @@ bool hostDrawingModified() {
     return drawingImpl().modified;
 }
 
+bool hostDrawingReadFromFile() {
+    return drawingImpl().kept != nullptr;
+}
+
 const char* hostDrawingPath() {
     static std::string path;
     path = drawingPath(*workingDrawing());

@@ -36,6 +36,13 @@ bool askReplace(const std::string& name) {
     return lstrcmpiA(answer, "J") == 0 || lstrcmpiA(answer, "Ja") == 0;
 }
 
+bool sameFile(const std::string& a, const std::string& b) {
+    char fullA[MAX_PATH] = {};
+    char fullB[MAX_PATH] = {};
+    return GetFullPathNameA(a.c_str(), MAX_PATH, fullA, nullptr) &&
+           GetFullPathNameA(b.c_str(), MAX_PATH, fullB, nullptr) && lstrcmpiA(fullA, fullB) == 0;
+}
+
 // Why the name cannot be saved to before anything is written; empty when it can.
 std::string refusedName(const std::string& name) {
     std::string extension = extensionOf(name);
@@ -52,6 +59,17 @@ std::string refusedName(const std::string& name) {
     DWORD attributes = GetFileAttributesA(name.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
         return formatText("\n\"%s\" ist ein Ordner.", name.c_str());
+    }
+    // The save writes the host's own records only; over the file the drawing came
+    // from it would take away everything else that file holds.
+    if (hostDrawingReadFromFile() && sameFile(name, hostDrawingPath())) {
+        return formatText("\nDie Zeichnung wurde aus \"%s\" ge\xf6"
+                          "ffnet; Speichern schreibt noch "
+                          "nicht alles zur\xfc"
+                          "ck, was diese Datei enth\xe4"
+                          "lt. Damit sie nichts "
+                          "verliert, bitte unter einem anderen Namen speichern.",
+                          name.c_str());
     }
     return std::string();
 }
@@ -96,6 +114,15 @@ HostCommandOutcome runSave(void*) {
     }
     acutPrintf("\nZeichnung gespeichert in \"%s\" (%d Layer, %d Objekte).", name.c_str(),
                hostLayerCount(), hostEntityCount());
+    if (hostDrawingReadFromFile()) {
+        acutPrintf(
+            "\nGespeichert sind die Layer, die Linientypen und die Objekte des Modellbereichs, "
+            "wie der Zeichnungseditor sie kennt; Bl\xf6"
+            "cke, Objekte anderer Arten und die "
+            "\xfc"
+            "brigen Inhalte der ge\xf6"
+            "ffneten Datei fehlen darin.");
+    }
     return kHostCommandEnded;
 }
 } // namespace

@@ -16,6 +16,9 @@ HOST_API bool hostDrawingModified();
 // The full path of the file the working drawing was opened from, or of a new
 // drawing the name it is offered to be saved under ("Zeichnung.dxf").
 HOST_API const char* hostDrawingPath();
+// Whether the working drawing was read from a file. SAVE does not yet write back
+// what such a file held beyond the host's own records.
+HOST_API bool hostDrawingReadFromFile();
 
 // ---- Host heap and result buffers -------------------------------------------------
 HOST_API long hostHeapAllocCount();

@@ -8,6 +8,7 @@
 #include "hostapi/sysvars.h"
 #include "tests/dxfopen/open_support.h"
 #include "tests/support/host_reset.h"
+#include "tests/support/test_files.h"
 #include "tests/support/test_paths.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,14 @@ protected:
     static std::string r2018() { return testFolder() + "files\\r2018.dxf"; }
     static bool transcriptHas(const std::string& part) {
         return std::string(hostTranscript()).find(part) != std::string::npos;
+    }
+    static int transcriptCount(const std::string& part) {
+        const std::string said = hostTranscript();
+        int count = 0;
+        for (size_t at = said.find(part); at != std::string::npos; at = said.find(part, at + 1)) {
+            ++count;
+        }
+        return count;
     }
 };
 
@@ -119,26 +128,44 @@ TEST_F(OpenCommand, BadFileLeavesTheDrawingAsItWas) {
     }
 }
 
-TEST_F(OpenCommand, SaveOffersTheOpenedFileAndAsksBeforeReplacing) {
+// SAVE offers the opened file, but does not write over it while it cannot write
+// back all that file holds; another name is saved, with a line on what is in it.
+TEST_F(OpenCommand, SaveOffersTheOpenedFileButKeepsItAsItWas) {
     std::string copy = testFolder() + "offen.dxf";
+    std::string other = testFolder() + "anders.dxf";
+    DeleteFileA(other.c_str());
     ASSERT_TRUE(CopyFileA(r2018().c_str(), copy.c_str(), FALSE));
+    const std::string before = dorq_test::ReadRawFile(copy);
     ASSERT_EQ(kHostCommandEnded, runWith("OPEN", {copy.c_str()})) << hostTranscript();
-    hostClearTranscript();
-    EXPECT_EQ(kHostCommandEnded, runWith("SAVE", {"", "Nein"}));
-    EXPECT_TRUE(transcriptHas("Dateiname eingeben <" + copy + ">: ")) << hostTranscript();
-    EXPECT_TRUE(transcriptHas("ist bereits vorhanden. Ersetzen?")) << hostTranscript();
-    EXPECT_TRUE(transcriptHas("Nicht gespeichert.")) << hostTranscript();
-
     ASSERT_TRUE(hostCreateLayer("Neu", 2));
-    EXPECT_EQ(kHostCommandEnded, runWith("SAVE", {"", "Ja"}));
-    EXPECT_TRUE(transcriptHas("Zeichnung gespeichert in \"" + copy + "\"")) << hostTranscript();
+    hostClearTranscript();
+    EXPECT_EQ(kHostCommandCancelled, runWith("SAVE", {"", copy.c_str(), "ESC"}));
+    EXPECT_TRUE(transcriptHas("Dateiname eingeben <" + copy + ">: ")) << hostTranscript();
+    EXPECT_EQ(2, transcriptCount("Die Zeichnung wurde aus \"" + copy +
+                                 "\" ge\xf6"
+                                 "ffnet; Speichern schreibt noch nicht alles zur\xfc"
+                                 "ck"))
+        << hostTranscript();
+    EXPECT_FALSE(transcriptHas("Ersetzen?")) << hostTranscript();
+    EXPECT_EQ(before, dorq_test::ReadRawFile(copy)) << "the opened file was written";
+    EXPECT_TRUE(hostDrawingModified());
+
+    hostClearTranscript();
+    EXPECT_EQ(kHostCommandEnded, runWith("SAVE", {other.c_str()}));
+    EXPECT_TRUE(transcriptHas("Zeichnung gespeichert in \"" + other + "\"")) << hostTranscript();
+    EXPECT_TRUE(transcriptHas("Bl\xf6"
+                              "cke, Objekte anderer Arten und die \xfc"
+                              "brigen Inhalte der ge\xf6"
+                              "ffneten Datei fehlen darin."))
+        << hostTranscript();
     EXPECT_FALSE(hostDrawingModified()) << "a saved drawing has no unsaved changes";
     hostClearTranscript();
-    EXPECT_EQ(kHostCommandEnded, runWith("OPEN", {copy.c_str()}));
+    EXPECT_EQ(kHostCommandEnded, runWith("OPEN", {other.c_str()}));
     EXPECT_FALSE(transcriptHas(kDiscardQuestion)) << hostTranscript();
     HostLayerInfo info;
     EXPECT_TRUE(hostGetLayerInfo("Neu", &info)) << "the saved layer is in the file";
     DeleteFileA(copy.c_str());
+    DeleteFileA(other.c_str());
 }
 
 // What the host draws and saves comes back as the same kinds on the same layers.
