@@ -5,13 +5,13 @@
 // own form \U+XXXX (more hex digits beyond the first 65,536 characters), so it is
 // kept, never dropped or made a '?'.
 #pragma once
+#include "core/host_code_page.h"
+
 #include <stddef.h>
 #include <string>
 
 class DxfTextDecoder {
 public:
-    DxfTextDecoder();
-
     // The encoding of a file of that $ACADVER and $DWGCODEPAGE (either may be empty).
     void chooseFor(const std::string& acadVersion, const std::string& dwgCodePage);
 
@@ -20,10 +20,6 @@ public:
     std::string toHost(const char* text, size_t size) const;
 
 private:
-    void appendCharacter(std::string& out, unsigned character) const;
-
-    unsigned m_codePage = 1252;
-    // The 1252 byte of each character from 0x80 to 0xFF of 1252, by character.
-    unsigned short m_upper[128];
-    unsigned char m_upperByte[128];
+    unsigned m_codePage = kHostCodePage;
+    HostCodePage m_host;
 };

@@ -1,4 +1,5 @@
 #include "shell/console_text.h"
+#include "shell/typed_text.h"
 
 #include <windows.h>
 
@@ -39,12 +40,6 @@ std::string ansiToUtf8(const std::string& text) {
     bool ok = false;
     std::wstring wide = toWide(text, CP_ACP, 0, ok);
     return ok ? fromWide(wide, CP_UTF8) : text;
-}
-
-std::string utf8ToAnsi(const std::string& text) {
-    bool ok = false;
-    std::wstring wide = toWide(text, CP_UTF8, MB_ERR_INVALID_CHARS, ok);
-    return ok ? fromWide(wide, CP_ACP) : text;
 }
 
 namespace {
@@ -93,6 +88,6 @@ bool readConsoleLine(std::string& ansi, bool& eof) {
         eof = true;
         line.clear();
     }
-    ansi = fromWide(line, CP_ACP);
+    ansi = typedTextFromWide(line);
     return true;
 }

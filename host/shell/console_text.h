@@ -3,12 +3,11 @@
 #include <string>
 
 std::string ansiToUtf8(const std::string& text);
-// Input that is not valid UTF-8 is taken as ANSI already.
-std::string utf8ToAnsi(const std::string& text);
 
 // Text for a terminal window (a console): written and read as UTF-16, so that no
 // code page of the console stands between the host's ANSI text and the screen.
 // Both return false when the handle is no console.
 bool writeConsoleText(const std::string& ansi);
-// One line without its line end, in ANSI; eof is set at the end of input.
+// One line without its line end, in the host's code page (shell/typed_text.h); eof
+// is set at the end of input.
 bool readConsoleLine(std::string& ansi, bool& eof);

@@ -1,6 +1,7 @@
 #include "shell/line_source.h"
 #include "inspect/host_view_core.h"
 #include "shell/console_text.h"
+#include "shell/typed_text.h"
 #include "shell/variable_query.h"
 #include "inspect/ui_driver.h"
 #include "hostapi/cmdline.h"
@@ -79,7 +80,7 @@ bool LineSource::readRaw(std::string& line) {
     if (!raw.empty() && raw.back() == '\r') {
         raw.pop_back();
     }
-    line = utf8ToAnsi(raw);
+    line = typedTextFromUtf8(raw);
     if (m_echo) {
         acutPrintf("%s\n", line.c_str());
     }

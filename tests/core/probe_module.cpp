@@ -13,6 +13,9 @@
 #include "hostapi/editor.h"
 #include "hostapi/rxclass.h"
 
+#include <stdio.h>
+#include <string>
+
 #ifndef PROBE_API_VERSION
 #define PROBE_API_VERSION ACRX_API_VERSION_R16
 #endif
@@ -57,6 +60,22 @@ void probeCommand() {
     acutPrintf("\nProbebefehl l\xe4uft.");
 }
 
+// Shows the answer's bytes as the command got them: a byte above 0x7F as <XX>.
+void probeTextCommand() {
+    char answer[512];
+    if (acedGetString(1, "\nText: ", answer, sizeof answer) != RTNORM) {
+        return;
+    }
+    std::string shown;
+    for (const char* at = answer; *at; ++at) {
+        unsigned char byte = (unsigned char)*at;
+        char hex[8];
+        snprintf(hex, sizeof hex, "<%02X>", byte);
+        shown += byte < 0x80 ? std::string(1, *at) : std::string(hex);
+    }
+    acutPrintf("\nProbe erhielt: [%s]", shown.c_str());
+}
+
 Adesk::Int32 initApp(void* packet) {
     acutPrintf("\nProbe: kInitAppMsg");
 #if PROBE_ABORTS
@@ -70,6 +89,9 @@ Adesk::Int32 initApp(void* packet) {
     acrxSysRegistryEntry<AcEdCommandStack>(ACRX_COMMAND_DOCK)
         ->addCommand("PROBEGRP", "PROBECMD", "Probelokal", ACRX_CMD_MODAL, probeCommand, nullptr,
                      -1, theInstance, nullptr);
+    acrxSysRegistryEntry<AcEdCommandStack>(ACRX_COMMAND_DOCK)
+        ->addCommand("PROBEGRP", "PROBETEXT", "Probetext", ACRX_CMD_MODAL, probeTextCommand,
+                     nullptr, -1, theInstance, nullptr);
     return PROBE_INIT_RESULT;
 }
 
@@ -77,6 +99,7 @@ Adesk::Int32 unloadApp() {
     acutPrintf("\nProbe: kUnloadAppMsg");
 #if !PROBE_KEEPS_COMMAND
     acrxSysRegistryEntry<AcEdCommandStack>(ACRX_COMMAND_DOCK)->removeCmd("PROBEGRP", "PROBECMD");
+    acrxSysRegistryEntry<AcEdCommandStack>(ACRX_COMMAND_DOCK)->removeCmd("PROBEGRP", "PROBETEXT");
     if (AcEditor* host = editor()) {
         host->removeReactor(theReactor);
     }

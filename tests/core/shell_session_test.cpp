@@ -173,6 +173,66 @@ TEST(ShellSession, SessionFileIsReadAndEchoed) {
               run.output);
 }
 
+void writeFile(const std::string& path, const std::string& text) {
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, file) << path;
+    DWORD count = 0;
+    WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &count, nullptr);
+    CloseHandle(file);
+}
+
+struct TypedLineCase {
+    const char* name;
+    const char* typed;    // the bytes of the line in the session
+    const char* echoed;   // the line in the transcript (UTF-8)
+    const char* received; // what the command got, a byte above 0x7F as <XX>
+};
+
+// A line is UTF-8; the host holds Windows-1252, and a character 1252 lacks is
+// written in the DXF's own form \U+XXXX.
+TEST(ShellSession, TypedLinesReachTheCommandInTheHostsCodePage) {
+    const TypedLineCase cases[] = {
+        {"ASCII", "Wand 3", "Wand 3", "Wand 3"},
+        {"umlauts and sharp s", "\xc3\xa4\xc3\xb6\xc3\xbc\xc3\x9f",
+         "\xc3\xa4\xc3\xb6\xc3\xbc\xc3\x9f", "<E4><F6><FC><DF>"},
+        {"euro sign, a 1252 character above 0x7F", "\xe2\x82\xac 5", "\xe2\x82\xac 5", "<80> 5"},
+        {"delta, beyond 1252", "\xce\x94h=2", "\\U+0394h=2", "\\U+0394h=2"},
+        {"emoji above U+FFFF", "a\xf0\x9f\x98\x80", "a\\U+1F600", "a\\U+1F600"},
+        {"a backslash typed stays one", "a\\b", "a\\b", "a\\b"},
+        {"lone invalid byte taken as 1252", "Gr\xfcn", "Gr\xc3\xbcn", "Gr<FC>n"},
+        {"invalid byte beside UTF-8", "\xce\x94 \xfc", "\\U+0394 \xc3\xbc", "\\U+0394 <FC>"},
+        {"cut UTF-8 at the line end", "x\xe2\x82", "x\xc3\xa2\xe2\x80\x9a", "x<E2><82>"},
+        {"overlong form is no character", "\xc0\xaf", "\xc3\x80\xc2\xaf", "<C0><AF>"},
+    };
+    std::string folder = shellFolder("session_typed", "probe_app.arx");
+    for (const TypedLineCase& entry : cases) {
+        std::string session = std::string("Probetext\n") + entry.typed + "\nQUIT\n";
+        std::string file = folder + "\\getippt.txt";
+        writeFile(file, session);
+        struct Source {
+            const char* name;
+            std::string arguments;
+            std::string input;
+        } sources[] = {{"standard input", "", session},
+                       {"session file", " --session getippt.txt", ""}};
+        for (const Source& source : sources) {
+            std::string label = std::string(entry.name) + ", " + source.name;
+            ShellRun run = runShell(folder, source.arguments, source.input);
+            ASSERT_TRUE(run.finished) << label;
+            EXPECT_EQ(0u, run.exitCode) << label;
+            EXPECT_NE(std::string::npos,
+                      run.output.find(std::string("\nText: ") + entry.echoed + "\n"))
+                << label << "\n"
+                << run.output;
+            EXPECT_NE(std::string::npos,
+                      run.output.find(std::string("\nProbe erhielt: [") + entry.received + "]\n"))
+                << label << "\n"
+                << run.output;
+        }
+    }
+}
+
 struct BadStartCase {
     const char* arguments;
     DWORD exitCode;
