@@ -3,6 +3,13 @@
 add_library(dorq_test_includes INTERFACE)
 target_include_directories(dorq_test_includes INTERFACE ${CMAKE_SOURCE_DIR})
 
+# The interpreter of the tests' Python scripts: the system's own, for which the
+# Debian packages python3-ezdxf and python3-matplotlib install.
+find_program(DORQ_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
+if(NOT DORQ_SYSTEM_PYTHON)
+  find_program(DORQ_SYSTEM_PYTHON python3)
+endif()
+
 # dorq_own_wine(VAR NAME): in VAR, the start of a test command that runs the rest
 # in a Wine prefix of the test's own, build/bin/tests/NAME.wineprefix, on a hidden
 # X server of its own (scripts/own-wine.sh), so that no two tests running at once
