@@ -69,6 +69,10 @@ HostCommandOutcome layerNew() {
         printCancelled();
         return kHostCommandCancelled;
     }
+    // Enter after a refused list makes none of it.
+    if (kind == kAnswerEmpty) {
+        return kHostCommandEnded;
+    }
     for (const std::string& name : names) {
         if (!hostCreateLayer(name.c_str(), 7)) {
             return refused(kHeldElsewhere);

@@ -16,5 +16,6 @@ inline constexpr size_t kMaxLayerNameLength = 255;
 
 // What the host finds wrong with the name, kLayerNameValid when nothing. For a
 // refused character, *character (when given) receives the first one in the name.
-// A name that is too long is reported as such even if it also holds one.
+// A name that is too long is reported as such even if it also holds one. The
+// backslash of \U+XXXX, the form of a character the code page lacks, is none.
 HOST_API AcDb::LayerNameFault acdbLayerNameFault(const char* name, char* character);

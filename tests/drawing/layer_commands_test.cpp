@@ -152,6 +152,33 @@ TEST_F(CommandTest, LayerNewTakesAListOfNames) {
          {},
          {"Sieben"}},
         {{"N", " , ", ""}, kHostCommandEnded, "", {}, {}},
+        // Enter after a refused list makes none of its names; Enter again ends -LAYER.
+        {{"N", "Acht,a|b", "", ""},
+         kHostCommandEnded,
+         "\nUng\xfcltiger Layername: \"a|b\"",
+         {},
+         {"Acht"}},
+        // \U+XXXX is a character the code page lacks (here a delta), its backslash none.
+        {{"N", "\\U+0394-Achse,\\U+1F600", ""},
+         kHostCommandEnded,
+         "",
+         {"\\U+0394-Achse", "\\U+1F600"},
+         {}},
+        {{"N", "a\\b", "ESC"},
+         kHostCommandCancelled,
+         "\nUng\xfcltiger Layername: \"a\\b\"",
+         {},
+         {}},
+        {{"N", "\\U+12G4", "ESC"},
+         kHostCommandCancelled,
+         "\nUng\xfcltiger Layername: \"\\U+12G4\"",
+         {},
+         {}},
+        {{"N", "\\U+039", "ESC"},
+         kHostCommandCancelled,
+         "\nUng\xfcltiger Layername: \"\\U+039\"",
+         {},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(traceOf("-LAYER", c.answers));

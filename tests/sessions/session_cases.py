@@ -144,6 +144,20 @@ CASES = [
         "said": ["; dort liegen clayer.ini, a.dxf und b.dxf.)"],
     },
     {
+        "name": "a letter the code page lacks, typed, kept as \\U+XXXX in layer, text and file",
+        "presets": ["[SchraffurLayer]", "Layername=Schraffur", "Layerfarbe=1",
+                    "[BemassungsLayer]", "Layername=Bemassung", "Layerfarbe=3",
+                    "[TextLayer]", "Layername=Beschriftung", "Layerfarbe=5"],
+        "input": "-LAYER\nNeu\nΔ-Achse\nSetzen\nΔ-Achse\n\nLINE\n0,0\n5,5\n\n"
+                 "TEXT\n0,5\nh=2 Δ für 😀\nENTLIST\nSAVE plan\nQUIT\n",
+        "printed": ["\nNamen für neuen Layer eingeben: \\U+0394-Achse\n",
+                    "\n1: LINE  Layer: \\U+0394-Achse  Punkte: (0,0) (5,5)",
+                    "\n2: TEXT  Layer: Beschriftung  Punkte: (0,5)  Text: \"h=2 \\U+0394 für "
+                    "\\U+1F600\""],
+        "not_printed": ["Ungültiger Layername", "Unbekannter Befehl"],
+        "files": {"plan.dxf": ["\n\\U+0394-Achse\n", "\nh=2 \\U+0394 für \\U+1F600\n"]},
+    },
+    {
         "name": "message box as one line with its button",
         "input": "HATCH\nOK\nESC\nESC\nQUIT\n",
         "printed": ["\n[Achtung !!!] Layervoreinstellung nicht gefunden  [OK]\nAntwort: OK\n"],
