@@ -12,6 +12,21 @@
 
 inline constexpr unsigned kHostCodePage = 1252;
 
+// Whether text starts with \U+ and four hexadecimal digits, the form of one
+// character the code page lacks; its backslash is then no character of the text.
+inline bool startsCharacterEscape(const char* text) {
+    if (text[0] != '\\' || text[1] != 'U' || text[2] != '+') {
+        return false;
+    }
+    for (int digit = 3; digit < 7; ++digit) {
+        const char c = text[digit];
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 class HostCodePage {
 public:
     HostCodePage() {

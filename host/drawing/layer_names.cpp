@@ -3,33 +3,16 @@
 #include <windows.h>
 #include <string.h>
 
+#include "core/host_code_page.h"
 #include "hostapi/layer_names.h"
 
 namespace {
 const char kRefusedCharacters[] = "<>/\\\":;?*|,=`";
 
-bool isHexDigit(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-}
-
-// \U+ and four hex digits is the DXF's form of one character the code page lacks
-// (core/host_code_page.h), so its backslash is none the name holds.
-bool startsEscapedCharacter(const char* text) {
-    if (text[0] != '\\' || text[1] != 'U' || text[2] != '+') {
-        return false;
-    }
-    for (int digit = 3; digit < 7; ++digit) {
-        if (!isHexDigit(text[digit])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // The first refused character of the name, or null.
 const char* firstRefused(const char* name) {
     for (const char* at = name; *at; ++at) {
-        if (strchr(kRefusedCharacters, *at) && !startsEscapedCharacter(at)) {
+        if (strchr(kRefusedCharacters, *at) && !startsCharacterEscape(at)) {
             return at;
         }
     }

@@ -1,4 +1,5 @@
 #include "dxf/dxf_document.h"
+#include "core/host_code_page.h"
 #include "dxf/dxf_entities.h"
 #include "dxf/dxf_entity_walk.h"
 #include "dxf/dxf_handles.h"
@@ -6,7 +7,6 @@
 #include "dxf/dxf_tables.h"
 
 #include <stdio.h>
-#include <windows.h>
 
 namespace {
 void variable(DxfStream& dxf, const char* name) {
@@ -19,10 +19,12 @@ void header(DxfStream& dxf, const DxfDrawingSource& source, const DxfExtents& ex
     dxf.text(2, "HEADER");
     variable(dxf, "$ACADVER");
     dxf.text(1, "AC1015");
-    // Names and texts are kept in the system's ANSI code page, as the host has them;
-    // a release 2000 file says which one.
+    // Names and texts are kept in the host's code page, as the host has them; a
+    // release 2000 file says which one. In lower case: GDAL takes "ANSI_1252" for
+    // Latin-1, which lacks the euro sign and the other characters of 0x80 to 0x9F,
+    // and every reader takes the name without regard to case.
     char codePage[32];
-    snprintf(codePage, sizeof codePage, "ANSI_%u", GetACP());
+    snprintf(codePage, sizeof codePage, "ansi_%u", kHostCodePage);
     variable(dxf, "$DWGCODEPAGE");
     dxf.text(3, codePage);
     variable(dxf, "$INSBASE");
@@ -44,6 +46,9 @@ void header(DxfStream& dxf, const DxfDrawingSource& source, const DxfExtents& ex
     dxf.text(7, kDxfTextStyle);
     variable(dxf, "$DIMSTYLE");
     dxf.text(2, kDxfDimensionStyle);
+    // Readers that draw a dimension from the header's variables rather than from its
+    // style show the measurement as the style does.
+    writeDimensionFormat(dxf, true);
     variable(dxf, "$HANDSEED");
     dxf.handle(5, handleSeed);
     dxf.text(0, "ENDSEC");

@@ -12,7 +12,7 @@ const int kAttachTopLeft = 1;
 const int kAttachBottomLeft = 7;
 
 // An MTEXT in a box width wide from insertion; with width 0 one line without a
-// box.
+// box. A release 2000 MTEXT holds no height of its box.
 void multilineText(DxfStream& dxf, DxfPoint insertion, double width, int attachment,
                    const std::string& text, const std::string& layer, unsigned handle,
                    unsigned owner) {
@@ -42,8 +42,9 @@ void primitive(DxfStream& dxf, const DxfPrimitive& part, const std::string& laye
         dxf.real(50, part.startAngle);
         dxf.real(51, part.endAngle);
         break;
-    case DxfPrimitive::kText:
-        if (part.text.size() > kDxfTextChunk) {
+    case DxfPrimitive::kText: {
+        const std::string value = textContents(part.text);
+        if (value.size() > kDxfTextChunk) {
             // One line from the same start, in the entity whose text readers take whole.
             multilineText(dxf, part.p[0], 0.0, kAttachBottomLeft, part.text, layer, handle, owner);
             break;
@@ -51,11 +52,12 @@ void primitive(DxfStream& dxf, const DxfPrimitive& part, const std::string& laye
         beginEntity(dxf, "TEXT", handle, owner, layer, "AcDbText");
         dxf.point(10, part.p[0].x, part.p[0].y);
         dxf.real(40, kDxfTextHeight);
-        dxf.text(1, part.text);
+        dxf.text(1, value);
         dxf.text(7, kDxfTextStyle);
         // The class comes twice: its second part holds the vertical alignment.
         dxf.text(100, "AcDbText");
         break;
+    }
     case DxfPrimitive::kMText:
         multilineText(dxf, part.p[0], part.p[1].x - part.p[0].x, kAttachTopLeft, part.text, layer,
                       handle, owner);
@@ -82,9 +84,17 @@ void primitive(DxfStream& dxf, const DxfPrimitive& part, const std::string& laye
     }
 }
 
+// The predefined pattern of strokes at 45 degrees that every reader knows by name
+// (one that draws only what it knows drops a user-defined one), and the spacing
+// of its strokes at scale 1.
+const char kStrokePattern[] = "ANSI31";
+const double kStrokePatternAngle = 45.0;
+const double kStrokePatternSpacing = 3.175;
+
 // A hatch with one outer boundary, the closed polyline of its part, filled with
-// parallel strokes of its own angle and spacing (a user-defined pattern), not tied
-// to other entities.
+// parallel strokes of its own angle and spacing: the predefined pattern turned
+// and scaled to them, its one line of pattern data written out, as readers that
+// do not know the pattern draw that. Not tied to other entities.
 void hatch(DxfStream& dxf, const PlacedEntity& entity, unsigned handle) {
     const EntityShape& s = entity.shape;
     const DxfPrimitive& boundary = s.parts.front();
@@ -93,7 +103,7 @@ void hatch(DxfStream& dxf, const PlacedEntity& entity, unsigned handle) {
     dxf.real(210, 0);
     dxf.real(220, 0);
     dxf.real(230, 1);
-    dxf.text(2, "_USER");
+    dxf.text(2, kStrokePattern);
     dxf.integer(70, 0); // a pattern, not a solid fill
     dxf.integer(71, 0); // not associative
     dxf.integer(91, 1); // boundary paths
@@ -106,9 +116,9 @@ void hatch(DxfStream& dxf, const PlacedEntity& entity, unsigned handle) {
     }
     dxf.integer(97, 0); // source boundary objects
     dxf.integer(75, 0); // hatch style: odd parity
-    dxf.integer(76, 0); // pattern type: user-defined
-    dxf.real(52, s.patternAngle);
-    dxf.real(41, s.patternSpacing);
+    dxf.integer(76, 1); // pattern type: predefined
+    dxf.real(52, s.patternAngle - kStrokePatternAngle);
+    dxf.real(41, s.patternSpacing / kStrokePatternSpacing);
     dxf.integer(77, 0); // not doubled
     dxf.integer(78, 1); // pattern lines
     dxf.real(53, s.patternAngle);
@@ -125,14 +135,43 @@ void hatch(DxfStream& dxf, const PlacedEntity& entity, unsigned handle) {
     dxf.planePoint(10, s.seed.x, s.seed.y);
 }
 
+// An arc length: the arc's start and end, its centre, and the angles of both ends,
+// no part of the arc nor a leader.
+void arcLengthPart(DxfStream& dxf, const EntityShape& s) {
+    dxf.text(100, "AcDbArcDimension");
+    dxf.point(13, s.first.x, s.first.y);
+    dxf.point(14, s.second.x, s.second.y);
+    dxf.point(15, s.third.x, s.third.y);
+    dxf.real(40, atan2(s.first.y - s.third.y, s.first.x - s.third.x));
+    dxf.real(41, atan2(s.second.y - s.third.y, s.second.x - s.third.x));
+    dxf.integer(70, 0);
+    dxf.integer(71, 0);
+    dxf.point(16, 0, 0);
+    dxf.point(17, 0, 0);
+}
+
+// Readers show the measurement by the dimension style unless the host shows it
+// otherwise (its value has four significant digits, the style four decimals);
+// then the host's label is the dimension's text.
 void dimension(DxfStream& dxf, const PlacedEntity& entity, unsigned handle) {
     const EntityShape& s = entity.shape;
-    beginEntity(dxf, "DIMENSION", handle, kHandleModelSpaceRecord, entity.layer, "AcDbDimension");
+    beginEntity(dxf, s.arcLength ? "ARC_DIMENSION" : "DIMENSION", handle, kHandleModelSpaceRecord,
+                entity.layer, "AcDbDimension");
     dxf.text(2, entity.block);
     dxf.point(10, s.definition.x, s.definition.y);
     dxf.point(11, s.textMiddle.x, s.textMiddle.y);
     dxf.integer(70, s.dimensionType);
+    const bool angle = (s.dimensionType & 0x0F) == 5 && !s.arcLength;
+    const double kRadians = 3.14159265358979323846 / 180.0;
+    dxf.real(42, angle ? s.measurement * kRadians : s.measurement);
+    if (dimensionStyleText(s.measurement) != s.value) {
+        dxf.text(1, textContents(s.label));
+    }
     dxf.text(3, kDxfDimensionStyle);
+    if (s.arcLength) {
+        arcLengthPart(dxf, s);
+        return;
+    }
     switch (s.dimensionType & 0x0F) {
     case 0:
     case 1:

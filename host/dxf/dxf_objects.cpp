@@ -74,23 +74,26 @@ void layout(DxfStream& dxf, unsigned handle, const char* name, int order, unsign
     dxf.handle(330, record);
 }
 
-void dxfClass(DxfStream& dxf, const char* name, const char* cppName, int proxyFlags) {
+// entity: the class is one of entities, not of objects.
+void dxfClass(DxfStream& dxf, const char* name, const char* cppName, int proxyFlags, bool entity) {
     dxf.text(0, "CLASS");
     dxf.text(1, name);
     dxf.text(2, cppName);
     dxf.text(3, "ObjectDBX Classes");
     dxf.integer(90, proxyFlags);
     dxf.integer(280, 0);
-    dxf.integer(281, 0);
+    dxf.integer(281, entity ? 1 : 0);
 }
 } // namespace
 
 void writeClasses(DxfStream& dxf) {
     dxf.text(0, "SECTION");
     dxf.text(2, "CLASSES");
-    dxfClass(dxf, "ACDBDICTIONARYWDFLT", "AcDbDictionaryWithDefault", 0);
-    dxfClass(dxf, "ACDBPLACEHOLDER", "AcDbPlaceHolder", 0);
-    dxfClass(dxf, "LAYOUT", "AcDbLayout", 0);
+    dxfClass(dxf, "ACDBDICTIONARYWDFLT", "AcDbDictionaryWithDefault", 0, false);
+    dxfClass(dxf, "ACDBPLACEHOLDER", "AcDbPlaceHolder", 0, false);
+    dxfClass(dxf, "LAYOUT", "AcDbLayout", 0, false);
+    // The proxy flags the class has in every file that holds one.
+    dxfClass(dxf, "ARC_DIMENSION", "AcDbArcDimension", 1025, true);
     dxf.text(0, "ENDSEC");
 }
 

@@ -1,11 +1,31 @@
 #include "dxf/dxf_tables.h"
 #include "dxf/dxf_records.h"
 
+#include <stdio.h>
+
 const char kDxfTextStyle[] = "Standard";
 const char kDxfDimensionStyle[] = "Standard";
 const char kDxfLayerDescriptionApp[] = "AcAecLayerStandard";
 
 namespace {
+const int kDimensionDecimals = 4;
+
+struct DimensionVariable {
+    const char* header;
+    int styleCode;
+    int value;
+};
+
+const DimensionVariable kDimensionFormat[] = {
+    {"$DIMDEC", 271, kDimensionDecimals}, // decimal places of a length
+    {"$DIMZIN", 78, 8},                   // zeros at the end left out
+    {"$DIMADEC", 179, kDimensionDecimals},
+    {"$DIMAZIN", 79, 2},   // zeros at the end of an angle left out
+    {"$DIMLUNIT", 277, 2}, // decimal
+    {"$DIMAUNIT", 275, 0}, // decimal degrees
+    {"$DIMDSEP", 278, '.'},
+};
+
 // The active viewport shows the whole drawing.
 void viewportTable(DxfStream& dxf, const DxfExtents& extents) {
     beginTable(dxf, "VPORT", kHandleVportTable, 1);
@@ -149,6 +169,7 @@ void dimensionStyleTable(DxfStream& dxf) {
     dxf.integer(70, 0);
     dxf.real(41, kDxfTextHeight);  // arrow size
     dxf.real(140, kDxfTextHeight); // text height
+    writeDimensionFormat(dxf, false);
     dxf.handle(340, kHandleStandardStyle);
     dxf.text(0, "ENDTAB");
 }
@@ -175,6 +196,28 @@ void blockRecordTable(DxfStream& dxf, const DxfHandlePlan& handles) {
     dxf.text(0, "ENDTAB");
 }
 } // namespace
+
+void writeDimensionFormat(DxfStream& dxf, bool header) {
+    for (const DimensionVariable& variable : kDimensionFormat) {
+        if (header) {
+            dxf.text(9, variable.header);
+        }
+        dxf.integer(header ? 70 : variable.styleCode, variable.value);
+    }
+}
+
+std::string dimensionStyleText(double measurement) {
+    char number[64];
+    snprintf(number, sizeof number, "%.*f", kDimensionDecimals, measurement);
+    std::string text = number;
+    while (text.back() == '0') {
+        text.pop_back();
+    }
+    if (text.back() == '.') {
+        text.pop_back();
+    }
+    return text == "-0" ? "0" : text;
+}
 
 void writeTables(DxfStream& dxf, const DxfDrawingSource& source, const DxfHandlePlan& handles,
                  const DxfExtents& extents) {

@@ -1,39 +1,62 @@
 #include "dxf/dxf_text_values.h"
+#include "core/host_code_page.h"
 
 #include <windows.h>
 
 namespace {
-// The bytes of the unit that starts at: an escape, a double-byte character or one
-// byte; never past the end.
+const size_t kCharacterEscape = 7; // \U+XXXX
+
+bool leadByte(char c) {
+    return IsDBCSLeadByteEx(kHostCodePage, static_cast<unsigned char>(c)) != 0;
+}
+
+// The bytes of the unit that starts at: a character escape, an escape, a
+// double-byte character or one byte; never past the end.
 size_t unitAt(const std::string& contents, size_t at) {
-    const unsigned char c = static_cast<unsigned char>(contents[at]);
-    const bool pair = c == '\\' || c == '^' || IsDBCSLeadByte(c);
+    if (startsCharacterEscape(contents.c_str() + at)) {
+        return kCharacterEscape;
+    }
+    const char c = contents[at];
+    const bool pair = c == '\\' || c == '^' || leadByte(c);
     return pair && at + 1 < contents.size() ? 2 : 1;
 }
-} // namespace
 
-std::string mtextContents(const std::string& text) {
+// The text with each caret followed by a blank, as the caret itself is written (a
+// caret followed by another character stands for a control character: "^J" a line
+// break); with formatCodes also the characters that start an MTEXT's format codes
+// escaped, but for the form of a character the code page lacks, which every reader
+// takes as that character.
+std::string escaped(const std::string& text, bool formatCodes) {
     std::string contents;
     contents.reserve(text.size());
     for (size_t at = 0; at < text.size(); ++at) {
         const char c = text[at];
-        if (IsDBCSLeadByte(static_cast<unsigned char>(c)) && at + 1 < text.size()) {
+        if (leadByte(c) && at + 1 < text.size()) {
             // Its second byte may be a backslash or a brace; it is no code.
             contents += c;
             contents += text[++at];
             continue;
         }
-        if (c == '\\' || c == '{' || c == '}') {
+        const bool code =
+            c == '{' || c == '}' || (c == '\\' && !startsCharacterEscape(text.c_str() + at));
+        if (formatCodes && code) {
             contents += '\\';
         }
         contents += c;
-        // A caret followed by a character is a control character; followed by a
-        // blank, the caret itself.
         if (c == '^') {
             contents += ' ';
         }
     }
     return contents;
+}
+} // namespace
+
+std::string textContents(const std::string& text) {
+    return escaped(text, false);
+}
+
+std::string mtextContents(const std::string& text) {
+    return escaped(text, true);
 }
 
 void mtextValue(DxfStream& dxf, const std::string& contents) {

@@ -10,6 +10,10 @@
 // The longest text written as one value.
 const size_t kDxfTextChunk = 250;
 
+// The text as a TEXT's value that every reader shows as the text itself: a caret
+// is escaped, which would otherwise start a control character.
+std::string textContents(const std::string& text);
+
 // The text as an MTEXT's contents that every reader shows as the text itself: the
 // characters that start the entity's format codes are escaped.
 std::string mtextContents(const std::string& text);

@@ -93,6 +93,13 @@ DxfPoint middle(DxfPoint a, DxfPoint b) {
     return DxfPoint{(a.x + b.x) / 2, (a.y + b.y) / 2};
 }
 
+void setMeasurement(EntityShape& shape, double measurement, const std::string& value,
+                    const std::string& label) {
+    shape.measurement = measurement;
+    shape.value = value;
+    shape.label = label;
+}
+
 // A square around the picked point, hatched with diagonal strokes kHatchSpacing
 // apart along its sides.
 void hatch(EntityShape& shape, DxfPoint inside) {
@@ -115,6 +122,7 @@ void linearDimension(EntityShape& shape, const HostEntityInfo& e) {
     dimensionLine(shape, a, b);
     shape.textMiddle = middle(a, b);
     shape.parts.push_back(label(shape.textMiddle, e.text));
+    setMeasurement(shape, length(a, b), e.text, e.text);
     shape.dimensionType = 0;
     shape.rotation = horizontal ? 0.0 : 90.0;
     shape.definition = b;
@@ -135,6 +143,7 @@ void alignedDimension(EntityShape& shape, const HostEntityInfo& e) {
     dimensionLine(shape, a, b);
     shape.textMiddle = middle(a, b);
     shape.parts.push_back(label(shape.textMiddle, e.text));
+    setMeasurement(shape, d, e.text, e.text);
     shape.dimensionType = 1;
     shape.definition = b;
     shape.first = p0;
@@ -153,6 +162,7 @@ void radialDimension(EntityShape& shape, const HostEntityInfo& e, bool diameter)
     shape.parts.push_back(line(onCircle, place));
     std::string value = (diameter ? "%%c" : "R") + std::string(e.text);
     shape.parts.push_back(text(place, value));
+    setMeasurement(shape, length(opposite, onCircle), e.text, value);
     shape.dimensionType = diameter ? 3 : 4;
     shape.definition = opposite;
     shape.textMiddle = place;
@@ -190,6 +200,7 @@ void angularDimension(EntityShape& shape, const HostEntityInfo& e) {
     shape.parts.push_back(arc(vertex, radius, from, to));
     std::string value = std::string(e.text) + "%%d";
     shape.parts.push_back(text(place, value));
+    setMeasurement(shape, sweep <= 180.0 ? sweep : 360.0 - sweep, e.text, value);
     angularDefinition(shape, vertex, p1, p2, place);
 }
 
@@ -201,7 +212,9 @@ void ordinateDimension(EntityShape& shape, const HostEntityInfo& e) {
     shape.parts.push_back(line(feature, end));
     char value[64];
     snprintf(value, sizeof value, "%.4g", showsX ? feature.x : feature.y);
-    shape.parts.push_back(text(end, e.text[0] ? std::string(e.text) : std::string(value)));
+    const std::string shown = e.text[0] ? std::string(e.text) : std::string(value);
+    shape.parts.push_back(text(end, shown));
+    setMeasurement(shape, showsX ? feature.x : feature.y, shown, shown);
     shape.dimensionType = 6 | (showsX ? 64 : 0);
     shape.definition = DxfPoint{0, 0};
     shape.textMiddle = end;
@@ -211,8 +224,7 @@ void ordinateDimension(EntityShape& shape, const HostEntityInfo& e) {
 
 // An arc length dimension: the dimension arc through place, concentric with the
 // measured arc, counter-clockwise from its start to its end, with extension lines
-// out from the measured arc. Saved as an angular dimension, the nearest kind a
-// release 2000 file holds; its block shows the length.
+// out from the measured arc.
 void arcLengthDimension(EntityShape& shape, const HostEntityInfo& e) {
     DxfPoint centre = at(e, 0), start = at(e, 1), end = at(e, 2), place = at(e, 3);
     double measured = length(centre, start);
@@ -228,6 +240,8 @@ void arcLengthDimension(EntityShape& shape, const HostEntityInfo& e) {
     shape.parts.push_back(arc(centre, radius, from, to));
     shape.parts.push_back(text(place, e.text));
     angularDefinition(shape, centre, start, end, place);
+    shape.arcLength = true;
+    setMeasurement(shape, measured * fmod(to - from + 360.0, 360.0) * kPi / 180.0, e.text, e.text);
 }
 
 // A jogged radius: from the substitute centre to the jog, a short step aside,
@@ -241,6 +255,7 @@ void joggedDimension(EntityShape& shape, const HostEntityInfo& e) {
     shape.parts.push_back(line(aside, onCircle));
     shape.parts.push_back(arrow(onCircle, aside));
     shape.parts.push_back(text(jog, "R" + std::string(e.text)));
+    setMeasurement(shape, length(centre, onCircle), e.text, "R" + std::string(e.text));
     shape.dimensionType = 4;
     shape.definition = centre;
     shape.textMiddle = jog;

@@ -39,6 +39,14 @@ struct EntityShape {
     DxfPoint first = {0, 0};
     DxfPoint second = {0, 0};
     DxfPoint third = {0, 0};
+    // An arc length, saved as an arc dimension of its own type.
+    bool arcLength = false;
+    // What the dimension measures (an angle in degrees), the host's text of that
+    // value and its label as the host draws it, the value with the sign before or
+    // after it ("R5", "45%%d").
+    double measurement = 0.0;
+    std::string value;
+    std::string label;
     // Hatches: the point picked inside, and the strokes of the pattern: their
     // angle in degrees and the distance between them, from the first corner of
     // the boundary on.
