@@ -12,6 +12,9 @@ entity, the hatches with their boundary.
     check_dxf.py texts FILE EXPECTED  the long texts of dxf_save_test.cpp, also read
                                       by GDAL's ogrinfo; EXPECTED holds a line
                                       "TYPE<tab>text" for each, in the file's code page
+    check_dxf.py readers FILE     the drawing of dxf_save_test.cpp whose entities other
+                                  readers once took differently from the host, read by
+                                  ezdxf (types and key groups) and by ogrinfo
 """
 import subprocess
 import sys
@@ -42,7 +45,7 @@ EVERY_KIND_ENTITIES = [
     ("LINE", "Gesperrt"), ("TEXT", "Alles zu"), ("LINE", "Aktuell aus"),
     ("CIRCLE", "0"), ("LWPOLYLINE", "0"),
     ("INSERT", DIM), ("INSERT", DIM),
-    ("DIMENSION", DIM), ("DIMENSION", DIM),
+    ("ARC_DIMENSION", DIM), ("DIMENSION", DIM),
     ("LINE", "Aktuell aus"), ("LINE", "Aktuell aus"), ("LINE", "Aktuell aus"),
 ]
 EVERY_KIND_TEXTS = ["Absatz mit Text", "Grüße", "zu"]
@@ -130,7 +133,7 @@ EXTENSION_PROPERTIES = {
 # The continuous linetype and the one the preset loaded from the host's file.
 EXTENSION_LINETYPES = dict(CONTINUOUS_ONLY, GESTRICHELT=("Gestrichelt __ __ __ __ __ __", [6, -3]))
 EXTENSION_ENTITIES = [
-    ("INSERT", "Bemassung"), ("INSERT", "Bemassung"), ("DIMENSION", "Bemassung"),
+    ("INSERT", "Bemassung"), ("INSERT", "Bemassung"), ("ARC_DIMENSION", "Bemassung"),
     ("LINE", "Hilfslinien"), ("LINE", "Hilfslinien"),
     ("LWPOLYLINE", "Rahmen"), ("CIRCLE", "0"), ("HATCH", "Schraffur"),
 ]
@@ -161,9 +164,11 @@ def check_kinds_without_own_entity(doc):
             texts = [e.dxf.text for e in doc.blocks.get(insert.dxf.name).query("TEXT")]
             if texts != [text]:
                 problems.append(f"{name} block texts are {texts}, expected {[text]}")
-    for name, dimension, kind, parts, text in (("DIMARC", arc_length, 5, "ARC", "7.854"),
-                                               ("DIMJOGGED", jogged, 4, "SOLID", "R5")):
-        if dimension.dxftype() != "DIMENSION":
+    for name, dimension, dxftype, kind, parts, text in (
+            ("DIMARC", arc_length, "ARC_DIMENSION", 5, "ARC", "7.854"),
+            ("DIMJOGGED", jogged, "DIMENSION", 4, "SOLID", "R5")):
+        if dimension.dxftype() != dxftype:
+            problems.append(f"{name} is a {dimension.dxftype()}, expected a {dxftype}")
             continue
         if dimension.dxf.dimtype & 0x0F != kind:
             problems.append(f"{name} has dimension type {dimension.dxf.dimtype}, expected {kind}")
@@ -404,9 +409,118 @@ def check_long_texts(path, expected_path):
     return problems
 
 
+EURO = "Kosten €"
+# (type, layer, {attribute or check: expected}) of each entity of the drawing, in
+# order; a name with a dot is an attribute of the entity's dxf namespace, the
+# others are checks of READER_CHECKS.
+READER_ENTITIES = [
+    ("LINE", EURO, {}),
+    ("DIMENSION", EURO, {"measurement": 100.0, "dxf.text": ""}),
+    # The host shows four significant digits, the style four decimals.
+    ("DIMENSION", EURO, {"measurement": 12.3456, "dxf.text": "12.35"}),
+    ("TEXT", EURO, {"plain": "Hoch^2 und ^J weiter", "dxf.insert": (0, 10)}),
+    ("MTEXT", EURO, {"plain": "Absatz^mit {Text}", "dxf.insert": (0, 60), "dxf.width": 40.0,
+                     "dxf.attachment_point": 1}),
+    ("ARC_DIMENSION", EURO, {"dxf.defpoint2": (75, 20), "dxf.defpoint3": (70, 25),
+                             "dxf.defpoint4": (70, 20), "dxf.defpoint": (78, 28),
+                             "dxf.dimtype": 5, "dxf.actual_measurement": 7.853981634,
+                             "dxf.text": "", "block": "ARC"}),
+    ("DIMENSION", EURO, {"measurement": 90.0, "dxf.dimtype": 5, "dxf.text": ""}),
+    ("HATCH", "Schraffur", {"dxf.pattern_name": "ANSI31", "dxf.pattern_type": 1,
+                            "dxf.solid_fill": 0, "strokes": (45.0, (-1.0, 1.0))}),
+    ("LINE", "Gestrichelt", {"linetype": ("GESTRICHELT", [6.0, -3.0])}),
+]
+# The dimension style that readers show a measurement by, as the header and the
+# style give it: four decimals, zeros at the end left out.
+READER_DIMENSION_FORMAT = {"dimdec": 4, "dimzin": 8, "dimadec": 4, "dimazin": 2,
+                           "dimlunit": 2, "dimaunit": 0}
+# What GDAL reads: every layer name whole, and the texts of the entities and of
+# the dimensions' blocks (it leaves out the arc dimension, a type it does not
+# know), and a hatch's pattern name as its text.
+READER_OGR_LAYERS = {EURO, "Schraffur", "Gestrichelt"}
+READER_OGR_TEXTS = ["100", "12.35", "Hoch^2 und ^J weiter", "Absatz^mit {Text}", "90°",
+                    "ANSI31"]
+
+
+def same(got, want):
+    if isinstance(want, tuple):
+        return got is not None and near(tuple(got)[:len(want)], want) and len(tuple(got)) >= len(want)
+    if isinstance(want, float):
+        return got is not None and abs(got - want) < 1e-6
+    return got == want
+
+
+def reader_value(doc, entity, name):
+    if name.startswith("dxf."):
+        return entity.dxf.get(name[4:], "")
+    if name == "measurement":
+        return entity.get_measurement()
+    if name == "plain":
+        return entity.plain_text()
+    if name == "block":
+        block = doc.blocks.get(entity.dxf.geometry)
+        return "ARC" if block is not None and len(block.query("ARC")) == 1 else None
+    if name == "strokes":
+        lines = entity.pattern.lines if entity.pattern else []
+        return (lines[0].angle, tuple(lines[0].offset)) if len(lines) == 1 else None
+    if name == "linetype":
+        linetype = doc.linetypes.get(doc.layers.get(entity.dxf.layer).dxf.linetype)
+        tags = linetype.pattern_tags.tags
+        return (linetype.dxf.name, [t.value for t in tags if t.code == 49])
+    raise KeyError(name)
+
+
+def check_readers(path):
+    doc = ezdxf.readfile(path)
+    problems = check_form(path, doc)
+    entities = list(doc.modelspace())
+    got = [(e.dxftype(), e.dxf.layer) for e in entities]
+    want = [(kind, layer) for kind, layer, _ in READER_ENTITIES]
+    if got != want:
+        return problems + [f"entities (type, layer) are {got}, expected {want}"]
+    for number, (entity, (kind, layer, expected)) in enumerate(zip(entities, READER_ENTITIES), 1):
+        for name, value in expected.items():
+            found = reader_value(doc, entity, name)
+            if name == "strokes":
+                ok = found is not None and abs(found[0] - value[0]) < 1e-9 and near(found[1],
+                                                                                      value[1])
+            elif name == "linetype":
+                ok = found == value
+            else:
+                ok = same(found, value)
+            if not ok:
+                problems.append(f"entity {number} ({kind}): {name} is {found!r}, "
+                                f"expected {value!r}")
+    style = doc.dimstyles.get("Standard")
+    for name, value in READER_DIMENSION_FORMAT.items():
+        if style.dxf.get(name) != value:
+            problems.append(f"dimension style: {name} is {style.dxf.get(name)!r}, expected {value}")
+        if doc.header.get("$" + name.upper()) != value:
+            problems.append(f"header: ${name.upper()} is {doc.header.get('$' + name.upper())!r}, "
+                            f"expected {value}")
+    layers = ogr_layers(path)
+    if not READER_OGR_LAYERS <= layers:
+        problems.append(f"ogrinfo reads the layers {sorted(layers)}, expected "
+                        f"{sorted(READER_OGR_LAYERS)} among them")
+    texts = ogr_texts(path)
+    if sorted(texts) != sorted(READER_OGR_TEXTS):
+        problems.append(f"ogrinfo reads the texts {texts}, expected {READER_OGR_TEXTS}")
+    return problems
+
+
+def ogr_layers(path):
+    """The layer names of the features GDAL reads from the file."""
+    output = subprocess.run(["ogrinfo", "-ro", "-al", "-q", path], capture_output=True,
+                            encoding="utf-8", check=True).stdout
+    field = "  Layer (String) = "
+    return {line[len(field):] for line in output.splitlines() if line.startswith(field)}
+
+
 def main(argv):
     if len(argv) == 4 and argv[1] == "texts":
         problems = check_long_texts(argv[2], argv[3])
+    elif len(argv) == 3 and argv[1] == "readers":
+        problems = check_readers(argv[2])
     elif len(argv) == 3 and argv[1] in CASES:
         problems = check(argv[2], **CASES[argv[1]])
     else:

@@ -550,6 +550,39 @@ TEST_F(DxfSave, DrawingWithEveryLayerStateAndEntityKind) {
     EXPECT_NE(std::string::npos, contents.find("  2\r\nBema\xdfung\r\n"))
         << "names stay in the ANSI code page the header names";
 }
+// The drawing that check_dxf.py reads as other programs do (check_dxf.py readers,
+// check_picture.py readers): each kind of entity whose DXF type, texts or style
+// another reader once took differently from the host.
+TEST_F(DxfSave, HostMadeEntitiesForOtherReaders) {
+    const char* const kEuro = "Kosten \x80"; // the euro sign in the host's code page
+    ASSERT_TRUE(hostCreateLayer(kEuro, 1));
+    ASSERT_TRUE(hostCreateLayer("Schraffur", 3));
+    ASSERT_TRUE(hostCreateLayer("Gestrichelt", 5));
+    ASSERT_TRUE(hostLoadLinetype("GESTRICHELT"));
+    ASSERT_TRUE(hostSetLayerLinetype("Gestrichelt", "GESTRICHELT"));
+    const std::vector<EntitySetup> setups = {
+        {kEuro, "LINE", {"0,0", "100,0", ""}},
+        {kEuro, "DIMLINEAR", {"0,0", "100,0", "50,-10"}},
+        {kEuro, "DIMLINEAR", {"0,0", "12.3456,0", "6,-20"}},
+        {kEuro, "TEXT", {"0,10", "Hoch^2 und ^J weiter"}},
+        {kEuro, "MTEXT", {"0,60", "40,50", "Absatz^mit {Text}"}},
+        {kEuro, "DIMARC", {"70,20", "75,20", "70,25", "78,28"}},
+        {kEuro, "DIMANGULAR", {"0,0", "10,0", "0,10", "5,5"}},
+        {"Schraffur", "HATCH", {"20,20"}},
+        {"Gestrichelt", "LINE", {"0,30", "100,30", ""}},
+    };
+    for (const EntitySetup& entity : setups) {
+        ASSERT_TRUE(hostSetCurrentLayer(entity.layer)) << entity.layer;
+        ASSERT_EQ(kHostCommandEnded, run(entity.command, entity.answers)) << entity.command;
+    }
+    ASSERT_TRUE(hostSetCurrentLayer("0"));
+    std::string path = testFolder() + "fremde_leser.dxf";
+    ASSERT_TRUE(hostSaveDrawingDxf(path.c_str())) << hostLastSaveError();
+    const std::string contents = readFile(path);
+    EXPECT_NE(std::string::npos, contents.find("  8\r\nKosten \x80\r\n"))
+        << "names stay in the host's code page, which the header names";
+}
+
 // Fills the drawing with count hatches through the host's command, as a user's
 // HATCH would, each at a point of its own.
 void drawHatches(int count) {
