@@ -7,6 +7,8 @@ the transcript must show and what the folder must hold afterwards.
 import os
 import sys
 
+import ezdxf
+
 import run_session
 
 CASES = [
@@ -156,6 +158,8 @@ CASES = [
                     "\\U+1F600\""],
         "not_printed": ["Ungültiger Layername", "Unbekannter Befehl"],
         "files": {"plan.dxf": ["\n\\U+0394-Achse\n", "\nh=2 \\U+0394 für \\U+1F600\n"]},
+        # ezdxf keeps the form as it stands and decodes it to the letter.
+        "read": {"plan.dxf": {"layers": ["Δ-Achse"], "texts": ["h=2 Δ für"]}},
     },
     {
         "name": "message box as one line with its button",
@@ -164,6 +168,19 @@ CASES = [
         "files": {},
     },
 ]
+
+
+def read_problems(path, expected):
+    """What ezdxf reads differently from expected: the layers and the starts of the
+    texts, each with its \\U+XXXX forms decoded."""
+    doc = ezdxf.readfile(path)
+    layers = [ezdxf.decode_dxf_unicode(layer.dxf.name) for layer in doc.layers]
+    texts = [ezdxf.decode_dxf_unicode(e.plain_text()) for e in doc.modelspace().query("TEXT")]
+    problems = [f"ezdxf reads no layer {name!r} in {layers}" for name in expected["layers"]
+                if name not in layers]
+    problems += [f"ezdxf reads no text starting {text!r} in {texts}" for text in expected["texts"]
+                 if not any(t.startswith(text) for t in texts)]
+    return problems
 
 
 def main(argv):
@@ -207,6 +224,9 @@ def main(argv):
             for part in parts:
                 if part not in contents:
                     problems.append(f"{name} lacks {part!r}")
+        for name, expected in case.get("read", {}).items():
+            if os.path.exists(os.path.join(folder, name)):
+                problems.extend(read_problems(os.path.join(folder, name), expected))
         if written:
             with open(presets, encoding="cp1252", newline="") as f:
                 if f.read() != written:
