@@ -13,10 +13,7 @@ import shutil
 import subprocess
 import sys
 
-import matplotlib
-
-matplotlib.use("Agg")
-import matplotlib.image  # noqa: E402
+import check_picture
 
 # What each layer holds, and its colour (index 1, 3, 5).
 EXPECTED_COLOURS = [
@@ -24,7 +21,6 @@ EXPECTED_COLOURS = [
     ("hatch on Schraffur, green", (0.0, 1.0, 0.0)),
     ("line on Gestrichelt, blue", (0.0, 0.0, 1.0)),
 ]
-ENOUGH_PIXELS = 20
 SKIPPED = 77
 
 
@@ -50,18 +46,10 @@ def main(argv):
         print(f"skipped: {', '.join(missing)} not installed")
         return SKIPPED
     draw(os.path.abspath(argv[1]), os.path.abspath(argv[2]))
-    picture = matplotlib.image.imread(argv[2])
-    failed = False
-    for name, (r, g, b) in EXPECTED_COLOURS:
-        near = ((abs(picture[:, :, 0] - r) < 0.2) & (abs(picture[:, :, 1] - g) < 0.2) &
-                (abs(picture[:, :, 2] - b) < 0.2))
-        count = int(near.sum())
-        if count < ENOUGH_PIXELS:
-            print(f"{argv[2]}: {name}: only {count} pixels of that colour")
-            failed = True
-    if not failed:
-        print(f"{argv[2]}: every layer drawn in its colour")
-    return 1 if failed else 0
+    # A printed line is drawn smoothed at its edges: a wider band of colour counts.
+    problems = check_picture.colour_problems(argv[2], EXPECTED_COLOURS, 0.2)
+    print("\n".join(problems) if problems else f"{argv[2]}: every layer drawn in its colour")
+    return 1 if problems else 0
 
 
 if __name__ == "__main__":

@@ -25,23 +25,28 @@ EXPECTED_COLOURS = [
 ENOUGH_PIXELS = 20
 
 
+def colour_problems(path, colours, tolerance):
+    """What of colours, (what, (r, g, b)) pairs, the PNG picture at path shows in
+    fewer than ENOUGH_PIXELS pixels within tolerance of that colour."""
+    picture = matplotlib.image.imread(path)
+    problems = []
+    for name, (r, g, b) in colours:
+        near = ((abs(picture[:, :, 0] - r) < tolerance) & (abs(picture[:, :, 1] - g) < tolerance)
+                & (abs(picture[:, :, 2] - b) < tolerance))
+        count = int(near.sum())
+        if count < ENOUGH_PIXELS:
+            problems.append(f"{path}: {name}: only {count} pixels of that colour")
+    return problems
+
+
 def main(argv):
     if len(argv) != 3:
         print(__doc__, file=sys.stderr)
         return 2
     render_dxf.render(argv[1], argv[2])
-    picture = matplotlib.image.imread(argv[2])
-    failed = False
-    for name, (r, g, b) in EXPECTED_COLOURS:
-        near = ((abs(picture[:, :, 0] - r) < 0.1) & (abs(picture[:, :, 1] - g) < 0.1) &
-                (abs(picture[:, :, 2] - b) < 0.1))
-        count = int(near.sum())
-        if count < ENOUGH_PIXELS:
-            print(f"{argv[2]}: {name}: only {count} pixels of that colour")
-            failed = True
-    if not failed:
-        print(f"{argv[2]}: every preset layer drawn in its colour")
-    return 1 if failed else 0
+    problems = colour_problems(argv[2], EXPECTED_COLOURS, 0.1)
+    print("\n".join(problems) if problems else f"{argv[2]}: every preset layer drawn in its colour")
+    return 1 if problems else 0
 
 
 if __name__ == "__main__":
