@@ -438,6 +438,8 @@ READER_DIMENSION_FORMAT = {"dimdec": 4, "dimzin": 8, "dimadec": 4, "dimazin": 2,
 # the dimensions' blocks (it leaves out the arc dimension, a type it does not
 # know), and a hatch's pattern name as its text.
 READER_OGR_LAYERS = {EURO, "Schraffur", "Gestrichelt"}
+# The dashed line in its layer's colour and with the linetype's dashes and gaps.
+READER_OGR_DASHED = 'PEN(c:#0000ff,p:"6g 3g")'
 READER_OGR_TEXTS = ["100", "12.35", "Hoch^2 und ^J weiter", "Absatz^mit {Text}", "90°",
                     "ANSI31"]
 
@@ -505,7 +507,24 @@ def check_readers(path):
     texts = ogr_texts(path)
     if sorted(texts) != sorted(READER_OGR_TEXTS):
         problems.append(f"ogrinfo reads the texts {texts}, expected {READER_OGR_TEXTS}")
+    styles = ogr_styles(path, "Gestrichelt")
+    if styles != [READER_OGR_DASHED]:
+        problems.append(f"ogrinfo styles the line on 'Gestrichelt' {styles}, expected "
+                        f"{[READER_OGR_DASHED]}")
     return problems
+
+
+def ogr_styles(path, layer):
+    """The drawing styles GDAL gives the features of layer."""
+    output = subprocess.run(["ogrinfo", "-ro", "-al", "-q", path], capture_output=True,
+                            encoding="utf-8", check=True).stdout
+    styles, on_layer = [], False
+    for line in output.splitlines():
+        if line.startswith("  Layer (String) = "):
+            on_layer = line == "  Layer (String) = " + layer
+        elif line.startswith("  Style = ") and on_layer:
+            styles.append(line[len("  Style = "):])
+    return styles
 
 
 def ogr_layers(path):
