@@ -3,14 +3,15 @@
 # Builds each probe target. An empty HEADER means the probe must build; otherwise
 # the build must fail because HEADER was not found (not for any other reason).
 # A probe stands for a source of one folder, compiled with that folder's scope.
+set -eu
 build=$1
 shift
 failed=0
 for probe in "$@"; do
   target=${probe%%=*}
   header=${probe#*=}
-  output=$(cmake --build "$build" --target "$target" 2>&1)
-  status=$?
+  status=0
+  output=$(cmake --build "$build" --target "$target" 2>&1) || status=$?
   if [ -z "$header" ]; then
     if [ $status -ne 0 ]; then
       echo "FAIL $target: what its folder may include does not compile:"
