@@ -174,7 +174,7 @@ void SayPropertyNotices(const PresetLayerValues& values, const std::string& name
         Say(notice);
     }
     if (!linetypeFound) {
-        Say(LinetypeNotFoundNotice(values.properties.layer.linetype, name));
+        SayLinetypeNotFound(values.properties.layer.linetype, name);
     }
 }
 
@@ -214,7 +214,7 @@ void ForcePresetLayer(const LayerPreset& preset, const PresetLayerValues& values
     }
     SayPropertyNotices(values, name, linetypeFound);
     if (forced) {
-        Say(PropertiesForcedNotice(name));
+        SayPropertiesForced(name);
     }
 }
 

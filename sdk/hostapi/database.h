@@ -41,6 +41,13 @@ enum LineWeight {
     kLnWtByLwDefault = -3,
 };
 
+// The standard weights, ascending: what a layer may have besides kLnWtByLwDefault.
+inline constexpr LineWeight kStandardLineWeights[] = {
+    kLnWt000, kLnWt005, kLnWt009, kLnWt013, kLnWt015, kLnWt018, kLnWt020, kLnWt025,
+    kLnWt030, kLnWt035, kLnWt040, kLnWt050, kLnWt053, kLnWt060, kLnWt070, kLnWt080,
+    kLnWt090, kLnWt100, kLnWt106, kLnWt120, kLnWt140, kLnWt158, kLnWt200, kLnWt211,
+};
+
 // The longest layer description the host keeps, in bytes of the system code page.
 inline constexpr size_t kMaxLayerDescriptionLength = 255;
 } // namespace AcDb
