@@ -174,7 +174,7 @@ void SayPropertyNotices(const PresetLayerValues& values, const std::string& name
         Say(notice);
     }
     if (!linetypeFound) {
-        SayLinetypeNotFound(values.properties.layer.linetype, name);
+        Say(LinetypeNotFoundNotice(values.properties.layer.linetype, name));
     }
 }
 
@@ -214,7 +214,7 @@ void ForcePresetLayer(const LayerPreset& preset, const PresetLayerValues& values
     }
     SayPropertyNotices(values, name, linetypeFound);
     if (forced) {
-        SayPropertiesForced(name);
+        Say(PropertiesForcedNotice(name));
     }
 }
 

@@ -44,17 +44,6 @@ void SayEntryNamesNoCategory(const std::string& pattern, const std::string& sect
                pattern.c_str(), section.c_str(), currentLayer.c_str());
 }
 
-void SayLinetypeNotFound(const std::string& linetype, const std::string& layerName) {
-    acutPrintf(
-        "\nLinientyp \"%s\" nicht gefunden: Layer \"%s\" erh\xE4lt \"" ACDB_CONTINUOUS_LINETYPE
-        "\".",
-        linetype.c_str(), layerName.c_str());
-}
-
-void SayPropertiesForced(const std::string& layerName) {
-    acutPrintf("\nEigenschaften von Layer \"%s\" angeglichen.", layerName.c_str());
-}
-
 namespace {
 // A hex escape is closed by ending the literal.
 std::string ForLayer(const std::string& layerName) {
@@ -69,6 +58,15 @@ std::string AllowedLineweights() {
     return list + " oder -3";
 }
 } // namespace
+
+std::string LinetypeNotFoundNotice(const std::string& linetype, const std::string& layerName) {
+    return "\nLinientyp \"" + linetype + "\" nicht gefunden: Layer \"" + layerName + "\" erh\xE4" +
+           "lt \"" ACDB_CONTINUOUS_LINETYPE "\".";
+}
+
+std::string PropertiesForcedNotice(const std::string& layerName) {
+    return "\nEigenschaften von Layer \"" + layerName + "\" angeglichen.";
+}
 
 std::string LineweightInvalidNotice(const std::string& lineweight, const std::string& layerName) {
     return std::string("\nLinienst\xE4") + "rke \"" + lineweight + "\"" + ForLayer(layerName) +
