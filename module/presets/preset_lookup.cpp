@@ -69,6 +69,10 @@ LayerPreset PresetFromSection(const PresetSection& values) {
 
 } // namespace
 
+std::string LookupLayerName(const char* section, OpenPresetEditor openEditor) {
+    return LookupPresetValue(section, kLayerName, openEditor);
+}
+
 std::string LookupLayerColor(const char* section, OpenPresetEditor openEditor) {
     return LookupPresetValue(section, kLayerColor, openEditor);
 }

@@ -9,6 +9,9 @@
 // which editor that is, so this folder needs nothing of the dialog's.
 using OpenPresetEditor = void (*)();
 
+// The Layername of the section; "0" after a warning when it is missing or empty;
+// the empty text when the preset file is missing (after the box and the dialog).
+std::string LookupLayerName(const char* section, OpenPresetEditor openEditor);
 // The Layerfarbe of the section as stored; "1" after a warning when it is missing
 // or empty; the empty text when the preset file is missing.
 std::string LookupLayerColor(const char* section, OpenPresetEditor openEditor);
@@ -22,11 +25,10 @@ struct LayerPreset {
     std::string plot;
     std::string description;
 };
-// The Layername of the section ("0" after a warning when it is missing or empty;
-// the empty text when the preset file is missing, after the box and the dialog),
-// then the colour as LookupLayerColor finds it, and the optional properties with
-// them. When the name came from the file without a window, the colour is read from
-// that file at once instead of searching for it again.
+// Both lookups, name first, with the same windows and results as LookupLayerName
+// followed by LookupLayerColor, and the optional properties with them. When the name came from the
+// file without a window, the colour is read from that file at once instead of searching for it
+// again.
 LayerPreset LookupLayerPreset(const char* section, OpenPresetEditor openEditor);
 // Both values from a file that was just found, with the warnings and fallbacks of
 // the lookups but no path for a missing file: for the user's own commands, which
