@@ -1,4 +1,5 @@
 #include "mfc/afx_module.h"
+#include "afx_test_seam.h"
 
 namespace {
 

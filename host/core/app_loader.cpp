@@ -119,31 +119,73 @@ bool unloadApp(HostApp* app, bool evenLocked) {
     freeApp(app, true);
     return true;
 }
+
+// The full path of the file to load, so that the file named is the file loaded
+// and no search path decides which module comes in; false after the refusal.
+bool fullPathOf(const char* path, std::string& full) {
+    if (!path || !*path) {
+        return refuse("Kein Dateiname angegeben.");
+    }
+    char buffer[MAX_PATH] = {};
+    DWORD length = GetFullPathNameA(path, MAX_PATH, buffer, nullptr);
+    if (length == 0 || length >= MAX_PATH) {
+        return refuse(formatText("Ung\xfcltiger Dateiname \"%s\".", path));
+    }
+    DWORD attributes = GetFileAttributesA(buffer);
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        return refuse(formatText("Datei \"%s\" nicht gefunden.", path));
+    }
+    full = buffer;
+    return true;
+}
+
+// The module's entry point once the handshake says it is an application of this
+// host's generation; null after the refusal.
+AppEntryPoint handshake(HMODULE module, const char* name) {
+    auto version = reinterpret_cast<AppApiVersion>(GetProcAddress(module, "acrxGetApiVersion"));
+    auto entry = reinterpret_cast<AppEntryPoint>(GetProcAddress(module, "acrxEntryPoint"));
+    const char* missing = !version ? "acrxGetApiVersion" : !entry ? "acrxEntryPoint" : nullptr;
+    if (missing) {
+        refuse(formatText("%s ist keine Anwendung dieses Programms (%s fehlt).", name, missing));
+        return nullptr;
+    }
+    Adesk::UInt32 answer = version(kHandshakeSeed);
+    if ((answer & kGenerationMask) != ACRX_API_VERSION_R16) {
+        refuse(formatText("%s ist f\xfcr eine andere Programmversion erstellt "
+                          "(API-Version %08lX) und wird nicht geladen.",
+                          name, static_cast<unsigned long>(answer)));
+        return nullptr;
+    }
+    version(0);
+    return entry;
+}
+
+// Sends the application its init message; an application that refuses gets its
+// unload message and leaves the linker again.
+bool initialised(HostDynamicLinker& linker, HostApp* app) {
+    if (app->entry(AcRx::kInitAppMsg, app) == AcRx::kRetOK) {
+        return true;
+    }
+    app->entry(AcRx::kUnloadAppMsg, app);
+    std::string refused = formatText("%s hat die Initialisierung abgelehnt.", app->name.c_str());
+    linker.remove(app);
+    return refuse(refused);
+}
 } // namespace
 
 bool hostLoadApp(const char* path) {
     lastError().clear();
-    if (!path || !*path) {
-        return refuse("Kein Dateiname angegeben.");
-    }
-    // The full path, so that the file named is the file loaded and no search
-    // path decides which module comes in.
-    char full[MAX_PATH] = {};
-    DWORD length = GetFullPathNameA(path, MAX_PATH, full, nullptr);
-    if (length == 0 || length >= MAX_PATH) {
-        return refuse(formatText("Ung\xfcltiger Dateiname \"%s\".", path));
-    }
-    DWORD attributes = GetFileAttributesA(full);
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-        return refuse(formatText("Datei \"%s\" nicht gefunden.", path));
+    std::string full;
+    if (!fullPathOf(path, full)) {
+        return false;
     }
     HostDynamicLinker& linker = hostDynamicLinker();
-    const char* name = fileNamePart(full);
-    if (linker.find(full) || linker.find(name)) {
+    const char* name = fileNamePart(full.c_str());
+    if (linker.find(full.c_str()) || linker.find(name)) {
         return refuse(formatText("%s ist bereits geladen.", name));
     }
-    bool mappedBefore = GetModuleHandleA(full) != nullptr;
-    HMODULE module = LoadLibraryA(full);
+    bool mappedBefore = GetModuleHandleA(full.c_str()) != nullptr;
+    HMODULE module = LoadLibraryA(full.c_str());
     if (!module) {
         return refuse(formatText("%s kann nicht geladen werden (Fehler %lu).", name,
                                  static_cast<unsigned long>(GetLastError())));
@@ -151,33 +193,18 @@ bool hostLoadApp(const char* path) {
     // A file the process held before (one of the host's own DLLs) has nothing of
     // the loader's to clean up after.
     RefusedModuleGuard guard(module, !mappedBefore);
+    AppEntryPoint entry = handshake(module, name);
+    if (!entry) {
+        return false;
+    }
     auto app = std::make_unique<HostApp>();
     app->path = full;
     app->name = name;
     app->module = module;
-
-    auto version = reinterpret_cast<AppApiVersion>(GetProcAddress(module, "acrxGetApiVersion"));
-    auto entry = reinterpret_cast<AppEntryPoint>(GetProcAddress(module, "acrxEntryPoint"));
-    const char* missing = !version ? "acrxGetApiVersion" : !entry ? "acrxEntryPoint" : nullptr;
-    if (missing) {
-        return refuse(
-            formatText("%s ist keine Anwendung dieses Programms (%s fehlt).", name, missing));
-    }
-    Adesk::UInt32 answer = version(kHandshakeSeed);
-    if ((answer & kGenerationMask) != ACRX_API_VERSION_R16) {
-        return refuse(formatText("%s ist f\xfcr eine andere Programmversion erstellt "
-                                 "(API-Version %08lX) und wird nicht geladen.",
-                                 name, static_cast<unsigned long>(answer)));
-    }
-    version(0);
     app->entry = entry;
-
     HostApp* loaded = linker.add(std::move(app));
-    if (loaded->entry(AcRx::kInitAppMsg, loaded) != AcRx::kRetOK) {
-        loaded->entry(AcRx::kUnloadAppMsg, loaded);
-        std::string refused = formatText("%s hat die Initialisierung abgelehnt.", name);
-        linker.remove(loaded);
-        return refuse(refused);
+    if (!initialised(linker, loaded)) {
+        return false;
     }
     guard.keep();
     loaded->entry(AcRx::kLoadDwgMsg, drawingPacket());

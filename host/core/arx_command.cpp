@@ -17,7 +17,7 @@ AskResult ask(const char* prompt, std::string& answer) {
     if (!line || isCancelAnswer(line)) {
         return kAskCancelled;
     }
-    answer = trimmed(line);
+    answer = withoutBlanksAround(line);
     return answer.empty() ? kAskCancelled : kAsked;
 }
 

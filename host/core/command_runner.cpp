@@ -1,6 +1,7 @@
 #include "core/command_stack.h"
 #include "core/host_editor.h"
 #include "core/names.h"
+#include "core/text_format.h"
 #include "core/transcript.h"
 #include "inspect/host_view_core.h"
 
@@ -18,16 +19,6 @@ struct RunningCommand {
 std::vector<RunningCommand>& running() {
     static std::vector<RunningCommand> commands;
     return commands;
-}
-
-std::string trimmed(const char* text) {
-    std::string line = text ? text : "";
-    size_t first = line.find_first_not_of(" \t");
-    if (first == std::string::npos) {
-        return std::string();
-    }
-    size_t last = line.find_last_not_of(" \t\r\n");
-    return line.substr(first, last - first + 1);
 }
 
 // What a run needs, taken before the command runs: the command may remove itself.
@@ -82,9 +73,9 @@ HostCommandOutcome run(const CommandRun& command) {
 } // namespace
 
 HostCommandOutcome hostRunCommand(const char* name) {
-    std::string typed = trimmed(name);
+    std::string typed = withoutBlanksAround(name);
     if (!typed.empty() && typed[0] == '\'') {
-        typed = trimmed(typed.c_str() + 1);
+        typed = withoutBlanksAround(typed.c_str() + 1);
     }
     if (typed.empty()) {
         return kHostCommandUnknown;

@@ -17,7 +17,7 @@ int acedGetString(int cronly, const char* prompt, char* result, size_t bufLen) {
     if (!line || isCancelAnswer(line)) {
         return RTCAN;
     }
-    const std::string answer = cronly ? std::string(line) : trimmed(line);
+    const std::string answer = cronly ? std::string(line) : withoutBlanksAround(line);
     if (strlen(line) >= bufLen) {
         return RTREJ;
     }

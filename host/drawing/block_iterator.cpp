@@ -2,6 +2,7 @@
 #include "hostapi/block_table.h"
 #include "hostapi/entity.h"
 #include "drawing/database_impl.h"
+#include "drawing/host_side.h"
 
 namespace {
 int entityCount(const AcDbBlockTableRecord* record) {
@@ -45,7 +46,7 @@ Acad::ErrorStatus AcDbBlockTableRecordIterator::getEntity(AcDbEntity*& entity, A
         return Acad::eOutOfRange;
     }
     AcDbEntity* found = m_record->hostContents()->entities[m_position];
-    Acad::ErrorStatus status = found->hostOpen(mode);
+    Acad::ErrorStatus status = HostSide::open(*found, mode);
     if (status == Acad::eOk) {
         entity = found;
     }

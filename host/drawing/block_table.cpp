@@ -3,6 +3,7 @@
 #include "hostapi/entity.h"
 #include "drawing/database_impl.h"
 #include "drawing/drawing_classes.h"
+#include "drawing/host_side.h"
 
 AcDbBlockTable::AcDbBlockTable() : m_index(new Index) {}
 
@@ -35,7 +36,7 @@ Acad::ErrorStatus AcDbBlockTable::getAt(const char* name, AcDbBlockTableRecord*&
         return status;
     }
     AcDbBlockTableRecord* found = static_cast<AcDbBlockTableRecord*>(id.stub()->object);
-    status = found->hostOpen(mode);
+    status = HostSide::open(*found, mode);
     if (status == Acad::eOk) {
         record = found;
     }
@@ -61,7 +62,7 @@ AcRxClass* AcDbBlockTableRecord::isA() const {
 Acad::ErrorStatus AcDbBlockTableRecord::newIterator(AcDbBlockTableRecordIterator*& iterator,
                                                     bool atBeginning, bool skipDeleted) const {
     iterator = nullptr;
-    if (!isResident() || openMode() == AcDb::kNotOpen) {
+    if (!HostSide::isResident(*this) || HostSide::openMode(*this) == AcDb::kNotOpen) {
         return Acad::eNotOpenForRead;
     }
     iterator = new AcDbBlockTableRecordIterator(this);
@@ -70,20 +71,20 @@ Acad::ErrorStatus AcDbBlockTableRecord::newIterator(AcDbBlockTableRecordIterator
 }
 
 Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbObjectId& id, AcDbEntity* entity) {
-    if (!isResident() || openMode() != AcDb::kForWrite) {
+    if (!HostSide::isResident(*this) || HostSide::openMode(*this) != AcDb::kForWrite) {
         return Acad::eNotOpenForWrite;
     }
     if (!entity) {
         return Acad::eNullObjectId;
     }
-    if (entity->isResident()) {
+    if (HostSide::isResident(*entity)) {
         return Acad::eAlreadyInDb;
     }
     AcDbDatabase* db = database();
-    AcDbObjectId newId = db->hostImpl()->newId(db, entity);
-    entity->hostSetResident(db, newId);
+    AcDbObjectId newId = HostSide::impl(*db).newId(db, entity);
+    HostSide::setResident(*entity, db, newId);
     m_contents->entities.push_back(entity);
-    entity->hostOpen(AcDb::kForWrite);
+    HostSide::open(*entity, AcDb::kForWrite);
     id = newId;
     return Acad::eOk;
 }

@@ -4,13 +4,14 @@
 #include "drawing/database_impl.h"
 #include "drawing/drawing_classes.h"
 #include "drawing/layer_names.h"
+#include "drawing/host_side.h"
 
 namespace {
 const Adesk::UInt16 kLayerZeroColor = 7;
 const char kContinuousDescription[] = "Durchgezogen ______________";
 
 // The record an id of this drawing names, if it is of that kind.
-template <class Record> Record* recordById(const AcDbDatabase::Impl& drawing, AcDbObjectId id) {
+template <class Record> Record* recordById(const HostSide::DatabaseImpl& drawing, AcDbObjectId id) {
     if (id.isNull() || !drawing.knownStubs.count(id.stub())) {
         return nullptr;
     }
@@ -29,7 +30,7 @@ AcDbObjectId idByName(const SymbolIndex& index, const char* name) {
 template <class Table>
 Acad::ErrorStatus openDrawingTable(Table* held, Table*& table, AcDb::OpenMode mode) {
     table = nullptr;
-    Acad::ErrorStatus status = held->hostOpen(mode);
+    Acad::ErrorStatus status = HostSide::open(*held, mode);
     if (status == Acad::eOk) {
         table = held;
     }
@@ -52,7 +53,7 @@ AcDbLinetypeTableRecord* AcDbDatabase::Impl::linetypeById(AcDbObjectId id) const
 }
 
 AcDbLinetypeTableRecord* AcDbDatabase::Impl::linetypeByName(const char* name) const {
-    return linetypeById(idByName(*linetypes->hostIndex(), name));
+    return linetypeById(idByName(HostSide::index(*linetypes), name));
 }
 
 SymbolIndex* AcDbDatabase::Impl::indexOf(const AcDbSymbolTableRecord* record) const {
@@ -60,10 +61,10 @@ SymbolIndex* AcDbDatabase::Impl::indexOf(const AcDbSymbolTableRecord* record) co
         return nullptr;
     }
     if (dynamic_cast<const AcDbLayerTableRecord*>(record)) {
-        return table->hostIndex();
+        return &HostSide::index(*table);
     }
     if (dynamic_cast<const AcDbLinetypeTableRecord*>(record)) {
-        return linetypes->hostIndex();
+        return &HostSide::index(*linetypes);
     }
     if (dynamic_cast<const AcDbBlockTableRecord*>(record)) {
         return blocks->hostIndex();
@@ -76,30 +77,30 @@ bool AcDbDatabase::Impl::keepsItsName(AcDbObjectId id) const {
 }
 
 AcDbLayerTableRecord* AcDbDatabase::Impl::layerByName(const char* name) const {
-    return layerById(idByName(*table->hostIndex(), name));
+    return layerById(idByName(HostSide::index(*table), name));
 }
 
 AcDbDatabase::AcDbDatabase() : m_impl(new Impl) {
     // The linetypes come first: every layer, "0" among them, has one.
-    m_impl->linetypes = new AcDbLinetypeTable;
-    m_impl->linetypes->hostSetResident(this, m_impl->newId(this, m_impl->linetypes));
+    m_impl->linetypes = HostSide::newLinetypeTable();
+    HostSide::setResident(*m_impl->linetypes, this, m_impl->newId(this, m_impl->linetypes));
     AcDbLinetypeTableRecord* continuous = new AcDbLinetypeTableRecord;
     continuous->setName(ACDB_CONTINUOUS_LINETYPE);
     continuous->setComments(kContinuousDescription);
-    m_impl->linetypes->hostOpen(AcDb::kForWrite);
+    HostSide::open(*m_impl->linetypes, AcDb::kForWrite);
     m_impl->addLinetype(continuous);
     m_impl->linetypes->close();
     m_impl->continuous = continuous->objectId();
 
-    m_impl->table = new AcDbLayerTable;
-    m_impl->table->hostSetResident(this, m_impl->newId(this, m_impl->table));
+    m_impl->table = HostSide::newLayerTable();
+    HostSide::setResident(*m_impl->table, this, m_impl->newId(this, m_impl->table));
 
     AcDbLayerTableRecord* zero = new AcDbLayerTableRecord;
     zero->setName("0");
     AcCmColor white;
     white.setColorIndex(kLayerZeroColor);
     zero->setColor(white);
-    m_impl->table->hostOpen(AcDb::kForWrite);
+    HostSide::open(*m_impl->table, AcDb::kForWrite);
     AcDbObjectId zeroId;
     m_impl->table->add(zeroId, zero);
     zero->close();
@@ -107,12 +108,12 @@ AcDbDatabase::AcDbDatabase() : m_impl(new Impl) {
     m_impl->clayer = zeroId;
 
     m_impl->blocks = new AcDbBlockTable;
-    m_impl->blocks->hostSetResident(this, m_impl->newId(this, m_impl->blocks));
+    HostSide::setResident(*m_impl->blocks, this, m_impl->newId(this, m_impl->blocks));
     m_impl->modelSpace = new AcDbBlockTableRecord;
     m_impl->modelSpace->setName(ACDB_MODEL_SPACE);
     AcDbBlockTable::Index* blockIndex = m_impl->blocks->hostIndex();
     AcDbObjectId modelSpaceId = m_impl->newId(this, m_impl->modelSpace);
-    m_impl->modelSpace->hostSetResident(this, modelSpaceId);
+    HostSide::setResident(*m_impl->modelSpace, this, modelSpaceId);
     blockIndex->byKey.emplace(layerNameKey(ACDB_MODEL_SPACE), modelSpaceId);
     blockIndex->inOrder.push_back(m_impl->modelSpace);
     // What the drawing starts with is no change of it.
@@ -125,11 +126,11 @@ AcDbDatabase::~AcDbDatabase() {
         delete record;
     }
     delete m_impl->blocks;
-    for (AcDbLayerTableRecord* record : m_impl->table->hostIndex()->inOrder) {
+    for (AcDbLayerTableRecord* record : HostSide::index(*m_impl->table).inOrder) {
         delete record;
     }
     delete m_impl->table;
-    for (AcDbLinetypeTableRecord* record : m_impl->linetypes->hostIndex()->inOrder) {
+    for (AcDbLinetypeTableRecord* record : HostSide::index(*m_impl->linetypes).inOrder) {
         delete record;
     }
     delete m_impl->linetypes;
@@ -201,11 +202,11 @@ Acad::ErrorStatus acdbOpenObject(AcDbObject*& object, AcDbObjectId id, AcDb::Ope
     // Only ids of the working drawing are known; an id of a drawing that is gone
     // must not be followed.
     AcDbDatabase* drawing = s_pServices ? s_pServices->workingDatabase() : nullptr;
-    if (!drawing || !drawing->hostImpl()->knownStubs.count(id.stub())) {
+    if (!drawing || !HostSide::impl(*drawing).knownStubs.count(id.stub())) {
         return Acad::eNotInDatabase;
     }
     AcDbObject* found = id.stub()->object;
-    Acad::ErrorStatus status = found->hostOpen(mode);
+    Acad::ErrorStatus status = HostSide::open(*found, mode);
     if (status == Acad::eOk) {
         object = found;
     }

@@ -1,5 +1,6 @@
 #include "drawing/drawing_name.h"
 #include "drawing/database_impl.h"
+#include "drawing/host_side.h"
 
 #include <windows.h>
 
@@ -13,12 +14,12 @@ size_t folderEnd(const std::string& path) {
 } // namespace
 
 std::string drawingFileName(const AcDbDatabase& drawing) {
-    const std::string& path = drawing.hostImpl()->path;
+    const std::string& path = HostSide::impl(drawing).path;
     return path.empty() ? std::string(kNewDrawingName) : path.substr(folderEnd(path));
 }
 
 std::string drawingFolder(const AcDbDatabase& drawing) {
-    const std::string& path = drawing.hostImpl()->path;
+    const std::string& path = HostSide::impl(drawing).path;
     if (!path.empty()) {
         return path.substr(0, folderEnd(path));
     }
@@ -32,6 +33,6 @@ std::string drawingFolder(const AcDbDatabase& drawing) {
 }
 
 std::string drawingPath(const AcDbDatabase& drawing) {
-    const std::string& path = drawing.hostImpl()->path;
+    const std::string& path = HostSide::impl(drawing).path;
     return path.empty() ? std::string(kNewDrawingName) : path;
 }

@@ -1,5 +1,6 @@
 // What the drawing side of the host records for the inspection API. One instance
-// lives for the life of hostcore; hostNewDrawing and the counter reset clear it.
+// lives for the life of hostcore and counts from its start; hostNewDrawing forgets
+// only the last colour index given.
 #pragma once
 #include <stddef.h>
 #include <unordered_set>

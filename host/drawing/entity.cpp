@@ -3,6 +3,7 @@
 #include "hostapi/entity.h"
 #include "drawing/database_impl.h"
 #include "drawing/drawing_classes.h"
+#include "drawing/host_side.h"
 
 AcDbEntity::AcDbEntity() : m_data(new Data) {}
 
@@ -23,7 +24,8 @@ AcDbObjectId AcDbEntity::layerId() const {
 
 const char* AcDbEntity::layer() const {
     const AcDbDatabase* db = database();
-    const AcDbLayerTableRecord* record = db ? db->hostImpl()->layerById(m_data->layer) : nullptr;
+    const AcDbLayerTableRecord* record =
+        db ? HostSide::impl(*db).layerById(m_data->layer) : nullptr;
     const char* name = "";
     if (record) {
         record->getName(name);
@@ -42,7 +44,7 @@ Acad::ErrorStatus AcDbEntity::setLayer(const char* layerName) {
     if (!layerName) {
         return Acad::eInvalidInput;
     }
-    const AcDbLayerTableRecord* target = db->hostImpl()->layerByName(layerName);
+    const AcDbLayerTableRecord* target = HostSide::impl(*db).layerByName(layerName);
     if (!target) {
         return Acad::eInvalidLayer;
     }
@@ -60,7 +62,7 @@ Acad::ErrorStatus AcDbEntity::setLayer(AcDbObjectId layerId) {
     if (layerId.isNull()) {
         return Acad::eNullObjectId;
     }
-    const AcDbDatabase::Impl& drawing = *db->hostImpl();
+    const HostSide::DatabaseImpl& drawing = HostSide::impl(*db);
     const AcDbLayerTableRecord* target = drawing.layerById(layerId);
     if (!target || target->database() != db) {
         return Acad::eInvalidLayer;

@@ -6,13 +6,14 @@
 #include "drawing/layer_names.h"
 #include "drawing/model_space.h"
 #include "drawing/working_drawing.h"
+#include "drawing/host_side.h"
 
 #include <stdio.h>
 #include <string.h>
 
 namespace {
-AcDbDatabase::Impl& drawingImpl() {
-    return *workingDrawing()->hostImpl();
+HostSide::DatabaseImpl& drawingImpl() {
+    return HostSide::impl(*workingDrawing());
 }
 
 void copyText(char* target, size_t size, const std::string& text) {
@@ -48,7 +49,7 @@ bool validColorIndex(int index) {
 // no such layer, it cannot be opened, or change refuses.
 template <class Change> bool changeLayer(const char* name, Change change) {
     AcDbLayerTableRecord* layer = drawingImpl().layerByName(name);
-    if (!layer || layer->hostOpen(AcDb::kForWrite) != Acad::eOk) {
+    if (!layer || HostSide::open(*layer, AcDb::kForWrite) != Acad::eOk) {
         return false;
     }
     bool changed = change(*layer);
@@ -100,7 +101,7 @@ int hostLastColorIndexGiven() {
 }
 
 int hostLayerCount() {
-    return static_cast<int>(drawingImpl().table->hostIndex()->inOrder.size());
+    return static_cast<int>(HostSide::index(*drawingImpl().table).inOrder.size());
 }
 
 bool hostGetLayerInfo(const char* name, HostLayerInfo* info) {
@@ -113,7 +114,7 @@ bool hostGetLayerInfo(const char* name, HostLayerInfo* info) {
 }
 
 bool hostGetLayerInfoAt(int index, HostLayerInfo* info) {
-    const auto& layers = drawingImpl().table->hostIndex()->inOrder;
+    const auto& layers = HostSide::index(*drawingImpl().table).inOrder;
     if (index < 0 || index >= static_cast<int>(layers.size()) || !info) {
         return false;
     }

@@ -3,13 +3,14 @@
 #include "drawing/database_impl.h"
 #include "drawing/linetype_file.h"
 #include "drawing/working_drawing.h"
+#include "drawing/host_side.h"
 
 #include <stdio.h>
 #include <string.h>
 
 namespace {
-const AcDbLinetypeTable::Index& linetypeIndex() {
-    return *workingDrawing()->hostImpl()->linetypes->hostIndex();
+const HostSide::LinetypeIndex& linetypeIndex() {
+    return HostSide::index(*HostSide::impl(*workingDrawing()).linetypes);
 }
 
 void fillLinetypeInfo(const AcDbLinetypeTableRecord& linetype, HostLinetypeInfo* info) {
@@ -32,7 +33,8 @@ int hostLinetypeCount() {
 }
 
 bool hostGetLinetypeInfo(const char* name, HostLinetypeInfo* info) {
-    const AcDbLinetypeTableRecord* linetype = workingDrawing()->hostImpl()->linetypeByName(name);
+    const AcDbLinetypeTableRecord* linetype =
+        HostSide::impl(*workingDrawing()).linetypeByName(name);
     if (!linetype || !info) {
         return false;
     }

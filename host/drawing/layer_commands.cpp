@@ -207,21 +207,49 @@ const OptionEntry* findOption(const std::string& answer) {
     return nullptr;
 }
 
+// Asks until the answer names an option, Enter or a cancel.
+AnswerKind askOption(const OptionEntry*& entry) {
+    std::string answer;
+    return askUntilTaken(
+        "Option eingeben "
+        "[?/Neu/Setzen/Farbe/FRieren/Tauen/Aus/Ein/SPerren/ENTsperren/LTyp/LSt\xe4rke/Plot]: ",
+        answer, [&entry](const std::string& given) {
+            entry = findOption(given);
+            if (!entry) {
+                acutPrintf("\nUnbekannte Option: \"%s\"", given.c_str());
+            }
+            return entry != nullptr;
+        });
+}
+
+HostCommandOutcome runOption(const OptionEntry& entry) {
+    switch (entry.option) {
+    case kOptList:
+        printLayerList();
+        return kHostCommandEnded;
+    case kOptNew:
+        return layerNew();
+    case kOptSet:
+        return layerSet();
+    case kOptColor:
+        return layerColor();
+    case kOptFlag:
+        return layerFlag(*entry.flag);
+    case kOptLinetype:
+        return layerLinetype();
+    case kOptLineweight:
+        return layerLineweight();
+    case kOptPlot:
+        return layerPlot();
+    }
+    return kHostCommandEnded;
+}
+
 // -LAYER asks for options until Enter; the first refused step fails the command.
 HostCommandOutcome runLayer(void*) {
     for (;;) {
-        std::string answer;
         const OptionEntry* entry = nullptr;
-        AnswerKind kind = askUntilTaken(
-            "Option eingeben "
-            "[?/Neu/Setzen/Farbe/FRieren/Tauen/Aus/Ein/SPerren/ENTsperren/LTyp/LSt\xe4rke/Plot]: ",
-            answer, [&entry](const std::string& given) {
-                entry = findOption(given);
-                if (!entry) {
-                    acutPrintf("\nUnbekannte Option: \"%s\"", given.c_str());
-                }
-                return entry != nullptr;
-            });
+        AnswerKind kind = askOption(entry);
         if (kind == kAnswerCancelled) {
             printCancelled();
             return kHostCommandCancelled;
@@ -229,33 +257,7 @@ HostCommandOutcome runLayer(void*) {
         if (kind == kAnswerEmpty) {
             return kHostCommandEnded;
         }
-        HostCommandOutcome outcome = kHostCommandEnded;
-        switch (entry->option) {
-        case kOptList:
-            printLayerList();
-            break;
-        case kOptNew:
-            outcome = layerNew();
-            break;
-        case kOptSet:
-            outcome = layerSet();
-            break;
-        case kOptColor:
-            outcome = layerColor();
-            break;
-        case kOptFlag:
-            outcome = layerFlag(*entry->flag);
-            break;
-        case kOptLinetype:
-            outcome = layerLinetype();
-            break;
-        case kOptLineweight:
-            outcome = layerLineweight();
-            break;
-        case kOptPlot:
-            outcome = layerPlot();
-            break;
-        }
+        HostCommandOutcome outcome = runOption(*entry);
         if (outcome != kHostCommandEnded) {
             return outcome;
         }

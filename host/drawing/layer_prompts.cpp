@@ -1,5 +1,6 @@
 #include "drawing/layer_prompts.h"
 #include "drawing/command_input.h"
+#include "core/text_format.h"
 
 #include "inspect/host_view_drawing.h"
 #include "hostapi/cmdline.h"
@@ -43,16 +44,6 @@ bool answerTaken(AnswerKind kind, HostCommandOutcome& stop) {
     }
     return true;
 }
-
-namespace {
-std::string withoutBlanksAround(const std::string& text) {
-    size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) {
-        return std::string();
-    }
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-} // namespace
 
 std::vector<std::string> namesOfList(const std::string& answer) {
     std::vector<std::string> names;

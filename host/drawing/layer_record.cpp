@@ -5,6 +5,7 @@
 #include "drawing/drawing_records.h"
 #include "drawing/heap_text.h"
 #include "drawing/lineweights.h"
+#include "drawing/host_side.h"
 
 #include <string.h>
 
@@ -103,7 +104,7 @@ Acad::ErrorStatus AcDbLayerTableRecord::setLinetypeObjectId(AcDbObjectId id) {
         return Acad::eNotOpenForWrite;
     }
     AcDbDatabase* db = database();
-    if (!db || !db->hostImpl()->linetypeById(id)) {
+    if (!db || !HostSide::impl(*db).linetypeById(id)) {
         return Acad::eInvalidInput;
     }
     m_linetype = id;

@@ -3,6 +3,7 @@
 #include "drawing/database_impl.h"
 #include "drawing/drawing_classes.h"
 #include "drawing/layer_names.h"
+#include "drawing/host_side.h"
 
 AcDbSymbolTable::AcDbSymbolTable() {}
 
@@ -41,13 +42,13 @@ Acad::ErrorStatus AcDbLayerTable::add(AcDbLayerTableRecord* record) {
 }
 
 Acad::ErrorStatus AcDbLayerTable::add(AcDbObjectId& id, AcDbLayerTableRecord* record) {
-    if (!isResident() || openMode() != AcDb::kForWrite) {
+    if (!HostSide::isResident(*this) || HostSide::openMode(*this) != AcDb::kForWrite) {
         return Acad::eNotOpenForWrite;
     }
     if (!record) {
         return Acad::eNullObjectId;
     }
-    if (record->isResident()) {
+    if (HostSide::isResident(*record)) {
         return Acad::eAlreadyInDb;
     }
     const char* name = nullptr;
@@ -60,11 +61,11 @@ Acad::ErrorStatus AcDbLayerTable::add(AcDbObjectId& id, AcDbLayerTableRecord* re
         return Acad::eDuplicateRecordName;
     }
     AcDbDatabase* db = database();
-    AcDbObjectId newId = db->hostImpl()->newId(db, record);
-    record->hostSetResident(db, newId);
+    AcDbObjectId newId = HostSide::impl(*db).newId(db, record);
+    HostSide::setResident(*record, db, newId);
     m_index->byKey.emplace(std::move(key), newId);
     m_index->inOrder.push_back(record);
-    record->hostOpen(AcDb::kForWrite);
+    HostSide::open(*record, AcDb::kForWrite);
     id = newId;
     return Acad::eOk;
 }

@@ -1,5 +1,6 @@
 #include "drawing/linetype_file.h"
 #include "drawing/layer_names.h"
+#include "core/text_format.h"
 
 #include <math.h>
 #include <stdio.h>
@@ -10,16 +11,6 @@
 namespace {
 const char kHostLinetypeFileName[] = "linientypen.lin";
 
-std::string trimmed(const std::string& text) {
-    const char* blanks = " \t\r\n";
-    size_t first = text.find_first_not_of(blanks);
-    if (first == std::string::npos) {
-        return std::string();
-    }
-    size_t last = text.find_last_not_of(blanks);
-    return text.substr(first, last - first + 1);
-}
-
 std::vector<std::string> lines(const std::string& contents) {
     std::vector<std::string> result;
     size_t start = 0;
@@ -28,7 +19,7 @@ std::vector<std::string> lines(const std::string& contents) {
         if (end == std::string::npos) {
             end = contents.size();
         }
-        result.push_back(trimmed(contents.substr(start, end - start)));
+        result.push_back(withoutBlanksAround(contents.substr(start, end - start)));
         start = end + 1;
     }
     return result;
@@ -37,20 +28,20 @@ std::vector<std::string> lines(const std::string& contents) {
 // "*NAME,description" (the description may be missing).
 bool parseHeader(const std::string& line, LinetypeDefinition& definition) {
     size_t comma = line.find(',');
-    std::string name =
-        trimmed(line.substr(1, comma == std::string::npos ? std::string::npos : comma - 1));
+    std::string name = withoutBlanksAround(
+        line.substr(1, comma == std::string::npos ? std::string::npos : comma - 1));
     if (!isAcceptableLayerName(name.c_str())) {
         return false;
     }
     definition.name = name;
     definition.description =
-        comma == std::string::npos ? std::string() : trimmed(line.substr(comma + 1));
+        comma == std::string::npos ? std::string() : withoutBlanksAround(line.substr(comma + 1));
     definition.dashes.clear();
     return true;
 }
 
 bool parseNumber(const std::string& field, double& value) {
-    std::string text = trimmed(field);
+    std::string text = withoutBlanksAround(field);
     char* end = nullptr;
     value = strtod(text.c_str(), &end);
     return !text.empty() && *end == '\0' && isfinite(value);
@@ -59,7 +50,7 @@ bool parseNumber(const std::string& field, double& value) {
 // "A,dash,gap,...": 2 to kMaxLinetypeDashes numbers, the first no gap.
 bool parsePattern(const std::string& line, std::vector<double>& dashes) {
     size_t comma = line.find(',');
-    std::string alignment = trimmed(line.substr(0, comma));
+    std::string alignment = withoutBlanksAround(line.substr(0, comma));
     if (comma == std::string::npos || (alignment != "A" && alignment != "a")) {
         return false;
     }

@@ -2,6 +2,7 @@
 #include "hostapi/database.h"
 #include "drawing/database_impl.h"
 #include "drawing/linetype_file.h"
+#include "drawing/host_side.h"
 
 namespace {
 // The drawing's linetype table, open for write for as long as this lives.
@@ -27,7 +28,8 @@ AcDbLinetypeTableRecord* newLinetypeRecord(const LinetypeDefinition& definition)
     AcDbLinetypeTableRecord* record = new AcDbLinetypeTableRecord;
     record->setName(definition.name.c_str());
     record->setComments(definition.description.c_str());
-    record->hostSetPattern(definition.dashes.data(), static_cast<int>(definition.dashes.size()));
+    HostSide::setPattern(*record, definition.dashes.data(),
+                         static_cast<int>(definition.dashes.size()));
     return record;
 }
 } // namespace

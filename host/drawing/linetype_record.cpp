@@ -2,6 +2,7 @@
 #include "hostapi/database.h"
 #include "drawing/drawing_classes.h"
 #include "drawing/heap_text.h"
+#include "drawing/host_side.h"
 
 #include <math.h>
 #include <string.h>
@@ -57,7 +58,7 @@ double AcDbLinetypeTableRecord::patternLength() const {
     return length;
 }
 
-void AcDbLinetypeTableRecord::hostSetPattern(const double* dashes, int count) {
+void HostSide::setPattern(AcDbLinetypeTableRecord& record, const double* dashes, int count) {
     double* copy = nullptr;
     if (dashes && count > 0) {
         copy = static_cast<double*>(AcHeapOperators::allocRawMem(count * sizeof(double)));
@@ -66,7 +67,7 @@ void AcDbLinetypeTableRecord::hostSetPattern(const double* dashes, int count) {
         }
         memcpy(copy, dashes, count * sizeof(double));
     }
-    AcHeapOperators::freeRawMem(m_dashes);
-    m_dashes = copy;
-    m_dashCount = copy ? count : 0;
+    AcHeapOperators::freeRawMem(record.m_dashes);
+    record.m_dashes = copy;
+    record.m_dashCount = copy ? count : 0;
 }

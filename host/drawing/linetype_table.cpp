@@ -3,6 +3,7 @@
 #include "drawing/database_impl.h"
 #include "drawing/drawing_classes.h"
 #include "drawing/layer_names.h"
+#include "drawing/host_side.h"
 
 AcDbLinetypeTable::AcDbLinetypeTable() : m_index(new Index) {}
 
@@ -27,19 +28,20 @@ Acad::ErrorStatus AcDbLinetypeTable::getAt(const char* name, AcDbObjectId& id,
 }
 
 bool AcDbDatabase::Impl::addLinetype(AcDbLinetypeTableRecord* record) {
-    if (linetypes->openMode() != AcDb::kForWrite || !record || record->isResident()) {
+    if (HostSide::openMode(*linetypes) != AcDb::kForWrite || !record ||
+        HostSide::isResident(*record)) {
         return false;
     }
     const char* name = nullptr;
     record->getName(name);
     std::string key = layerNameKey(name);
-    AcDbLinetypeTable::Index* index = linetypes->hostIndex();
+    HostSide::LinetypeIndex* index = &HostSide::index(*linetypes);
     if (!isAcceptableLayerName(name) || index->byKey.count(key)) {
         return false;
     }
     AcDbDatabase* db = linetypes->database();
     AcDbObjectId id = newId(db, record);
-    record->hostSetResident(db, id);
+    HostSide::setResident(*record, db, id);
     index->byKey.emplace(std::move(key), id);
     index->inOrder.push_back(record);
     return true;

@@ -2,11 +2,8 @@
 #pragma once
 #include <string>
 
-// The standard weights in hundredths of a millimetre, ascending.
-extern const int kStandardLineWeights[];
-extern const int kStandardLineWeightCount;
-
-// One of the standard weights, or -3 (the drawing's default).
+// One of the standard weights (AcDb::kStandardLineWeights), or -3 (the drawing's
+// default).
 bool isLayerLineWeight(int weight);
 // "Vorgabe" for -3, else millimetres with two decimals: "0.25 mm".
 std::string lineWeightText(int weight);

@@ -2,6 +2,7 @@
 #include "drawing/entity_kinds.h"
 #include "drawing/opened_object.h"
 #include "drawing/working_drawing.h"
+#include "drawing/host_side.h"
 
 bool drawIntoModelSpace(const HostEntity& gathered) {
     AcDbDatabase* drawing = workingDrawing();
@@ -31,5 +32,5 @@ bool drawIntoModelSpace(const HostEntity& gathered) {
 }
 
 const std::vector<AcDbEntity*>& modelSpaceEntities() {
-    return workingDrawing()->hostImpl()->modelSpace->hostContents()->entities;
+    return HostSide::impl(*workingDrawing()).modelSpace->hostContents()->entities;
 }

@@ -3,6 +3,7 @@
 #include "drawing/database_impl.h"
 #include "drawing/drawing_classes.h"
 #include "drawing/drawing_records.h"
+#include "drawing/host_side.h"
 
 const AcDbObjectId AcDbObjectId::kNull;
 
@@ -31,32 +32,27 @@ AcDbDatabase* AcDbObject::database() const {
 // An object that is not yet in a drawing belongs to whoever made it, who may
 // read and change it freely.
 bool AcDbObject::isReadEnabled() const {
-    return !isResident() || m_openMode != AcDb::kNotOpen;
+    return !HostSide::isResident(*this) || m_openMode != AcDb::kNotOpen;
 }
 bool AcDbObject::isWriteEnabled() const {
-    return !isResident() || m_openMode == AcDb::kForWrite;
+    return !HostSide::isResident(*this) || m_openMode == AcDb::kForWrite;
 }
 
-void AcDbObject::hostSetResident(AcDbDatabase* database, AcDbObjectId id) {
-    m_database = database;
-    m_id = id;
-}
-
-Acad::ErrorStatus AcDbObject::hostOpen(AcDb::OpenMode mode) {
-    if (!isResident()) {
+Acad::ErrorStatus HostSide::open(AcDbObject& object, AcDb::OpenMode mode) {
+    if (!isResident(object)) {
         return Acad::eNotInDatabase;
     }
-    if (m_openMode == AcDb::kForWrite) {
+    if (object.m_openMode == AcDb::kForWrite) {
         return Acad::eWasOpenForWrite;
     }
     if (mode == AcDb::kForWrite) {
-        if (m_openMode == AcDb::kForRead) {
+        if (object.m_openMode == AcDb::kForRead) {
             return Acad::eWasOpenForRead;
         }
-        m_openMode = AcDb::kForWrite;
+        object.m_openMode = AcDb::kForWrite;
     } else if (mode == AcDb::kForRead || mode == AcDb::kForNotify) {
-        m_openMode = AcDb::kForRead;
-        ++m_readers;
+        object.m_openMode = AcDb::kForRead;
+        ++object.m_readers;
     } else {
         return Acad::eInvalidInput;
     }
@@ -65,7 +61,7 @@ Acad::ErrorStatus AcDbObject::hostOpen(AcDb::OpenMode mode) {
 }
 
 Acad::ErrorStatus AcDbObject::close() {
-    if (!isResident()) {
+    if (!HostSide::isResident(*this)) {
         return Acad::eNotInDatabase;
     }
     if (m_openMode == AcDb::kNotOpen) {
@@ -76,7 +72,7 @@ Acad::ErrorStatus AcDbObject::close() {
         return Acad::eOk;
     }
     if (m_openMode == AcDb::kForWrite && m_database) {
-        m_database->hostImpl()->modified = true;
+        HostSide::impl(*m_database).modified = true;
     }
     m_readers = 0;
     m_openMode = AcDb::kNotOpen;

@@ -4,6 +4,7 @@
 #include "drawing/drawing_classes.h"
 #include "drawing/heap_text.h"
 #include "drawing/layer_names.h"
+#include "drawing/host_side.h"
 
 AcDbSymbolTableRecord::AcDbSymbolTableRecord() : m_name(nullptr) {}
 
@@ -33,10 +34,10 @@ Acad::ErrorStatus AcDbSymbolTableRecord::setName(const char* name) {
     // A record in the drawing is renamed under its table's rules and stays
     // findable under its new name; a free record takes any text until it is added.
     AcDbDatabase* db = database();
-    SymbolIndex* index = db ? db->hostImpl()->indexOf(this) : nullptr;
+    SymbolIndex* index = db ? HostSide::impl(*db).indexOf(this) : nullptr;
     std::string newKey;
     if (index) {
-        if (db->hostImpl()->keepsItsName(objectId())) {
+        if (HostSide::impl(*db).keepsItsName(objectId())) {
             return Acad::eInvalidInput;
         }
         if (!isAcceptableLayerName(name)) {

@@ -6,6 +6,7 @@
 #include "drawing/drawing_name.h"
 #include "drawing/result_buffers.h"
 #include "drawing/working_drawing.h"
+#include "drawing/host_side.h"
 
 #include <string.h>
 
@@ -29,7 +30,7 @@ int acedGetVar(const char* name, resbuf* result) {
     if (!isClayer(name)) {
         return RTERROR;
     }
-    AcDbLayerTableRecord* current = drawing->hostImpl()->layerById(drawing->clayer());
+    AcDbLayerTableRecord* current = HostSide::impl(*drawing).layerById(drawing->clayer());
     const char* layerName = nullptr;
     if (!current || current->getName(layerName) != Acad::eOk) {
         return RTERROR;
@@ -42,7 +43,7 @@ int acedSetVar(const char* name, const resbuf* value) {
         return RTERROR;
     }
     AcDbDatabase* drawing = workingDrawing();
-    AcDbLayerTableRecord* layer = drawing->hostImpl()->layerByName(value->resval.rstring);
+    AcDbLayerTableRecord* layer = HostSide::impl(*drawing).layerByName(value->resval.rstring);
     if (!layer) {
         return RTERROR;
     }

@@ -1,5 +1,6 @@
 #include "drawing/working_drawing.h"
 #include "drawing/drawing_classes.h"
+#include "drawing/host_side.h"
 #include "inspect/host_view_drawing.h"
 
 #include <memory>
@@ -7,9 +8,9 @@
 namespace {
 struct DrawingSession {
     AcDbHostApplicationServices services;
-    std::unique_ptr<AcDbDatabase> drawing{new AcDbDatabase};
+    std::unique_ptr<AcDbDatabase> drawing = HostSide::newDatabase();
 
-    DrawingSession() { services.hostSetWorkingDatabase(drawing.get()); }
+    DrawingSession() { HostSide::setWorkingDatabase(services, drawing.get()); }
 };
 
 // Lives as long as the process: a module may still reach the drawing from its
@@ -36,12 +37,12 @@ AcDbDatabase* workingDrawing() {
 }
 
 void replaceWorkingDrawing() {
-    installWorkingDrawing(std::unique_ptr<AcDbDatabase>(new AcDbDatabase));
+    installWorkingDrawing(HostSide::newDatabase());
 }
 
 void installWorkingDrawing(std::unique_ptr<AcDbDatabase> drawing) {
     DrawingSession& current = session();
-    current.services.hostSetWorkingDatabase(nullptr);
+    HostSide::setWorkingDatabase(current.services, nullptr);
     current.drawing = std::move(drawing);
-    current.services.hostSetWorkingDatabase(current.drawing.get());
+    HostSide::setWorkingDatabase(current.services, current.drawing.get());
 }

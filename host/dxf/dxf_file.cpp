@@ -1,6 +1,7 @@
 #include "inspect/dxf_api.h"
 #include "drawing/database_impl.h"
 #include "drawing/working_drawing.h"
+#include "drawing/host_side.h"
 #include "dxf/device_names.h"
 #include "dxf/dxf_drawing.h"
 #include "dxf/save_failure.h"
@@ -190,7 +191,7 @@ bool hostSaveDrawingDxf(const char* path) {
         // What is saved is no longer a change that would be lost.
         bool saved = saveInto(path);
         if (saved) {
-            workingDrawing()->hostImpl()->modified = false;
+            HostSide::impl(*workingDrawing()).modified = false;
         }
         return saved;
     } catch (const std::bad_alloc&) {

@@ -301,60 +301,6 @@ void fallback(EntityShape& shape, const HostEntityInfo& e) {
     }
 }
 
-enum Form {
-    kFormLine,
-    kFormText,
-    kFormMText,
-    kFormHatch,
-    kFormLinear,
-    kFormAligned,
-    kFormRadius,
-    kFormDiameter,
-    kFormAngular,
-    kFormOrdinate,
-    kFormCentre,
-    kFormLeader,
-    kFormCircle,
-    kFormRectangle,
-    kFormConstructionLine,
-    kFormRay,
-    kFormArcLength,
-    kFormJogged
-};
-
-struct KindForm {
-    const char* kind;
-    Form form;
-    int points; // needed for that form; fewer gives the fallback
-};
-
-const KindForm kForms[] = {
-    {"LINE", kFormLine, 2},
-    {"TEXT", kFormText, 1},
-    {"MTEXT", kFormMText, 2},
-    {"BHATCH", kFormHatch, 1},
-    {"HATCH", kFormHatch, 1},
-    {"DIMLINEAR", kFormLinear, 3},
-    {"QDIM", kFormLinear, 3},
-    {"DIMBASLINE", kFormLinear, 3},
-    {"DIMCONTINUE", kFormLinear, 3},
-    {"DIMALIGNED", kFormAligned, 3},
-    {"DIMRADIUS", kFormRadius, 3},
-    {"DIMDIAMETER", kFormDiameter, 3},
-    {"DIMANGULAR", kFormAngular, 4},
-    {"DIMORDINATE", kFormOrdinate, 2},
-    {"DIMCENTER", kFormCentre, 1},
-    {"QLEADER", kFormLeader, 2},
-    {"LEADER", kFormLeader, 2},
-    {"MLEADER", kFormLeader, 2},
-    {"CIRCLE", kFormCircle, 2},
-    {"RECTANG", kFormRectangle, 2},
-    {"XLINE", kFormConstructionLine, 2},
-    {"RAY", kFormRay, 2},
-    {"DIMARC", kFormArcLength, 4},
-    {"DIMJOGGED", kFormJogged, 4},
-};
-
 // A multiline text's box is given by two corners, in either order.
 DxfPrimitive multilineText(const HostEntityInfo& e) {
     DxfPoint upperLeft{e.x[0] < e.x[1] ? e.x[0] : e.x[1], e.y[0] > e.y[1] ? e.y[0] : e.y[1]};
@@ -364,85 +310,106 @@ DxfPrimitive multilineText(const HostEntityInfo& e) {
     part.p[1] = lowerRight;
     return part;
 }
+
+// One shape per form; each has the points its form needs.
+using Shaper = void (*)(EntityShape& shape, const HostEntityInfo& e);
+
+void lineShape(EntityShape& shape, const HostEntityInfo& e) {
+    shape.kind = EntityShape::kLine;
+    shape.parts.push_back(line(at(e, 0), at(e, 1)));
+}
+void textShape(EntityShape& shape, const HostEntityInfo& e) {
+    shape.kind = EntityShape::kText;
+    shape.parts.push_back(text(at(e, 0), e.text));
+}
+void multilineTextShape(EntityShape& shape, const HostEntityInfo& e) {
+    shape.kind = EntityShape::kText;
+    shape.parts.push_back(multilineText(e));
+}
+void hatchShape(EntityShape& shape, const HostEntityInfo& e) {
+    hatch(shape, at(e, 0));
+}
+template <Shaper draw> void dimensionShape(EntityShape& shape, const HostEntityInfo& e) {
+    shape.kind = EntityShape::kDimension;
+    draw(shape, e);
+}
+void radiusDimension(EntityShape& shape, const HostEntityInfo& e) {
+    radialDimension(shape, e, false);
+}
+void diameterDimension(EntityShape& shape, const HostEntityInfo& e) {
+    radialDimension(shape, e, true);
+}
+void centreMarkShape(EntityShape& shape, const HostEntityInfo& e) {
+    centreMark(shape, at(e, 0));
+}
+void circleShape(EntityShape& shape, const HostEntityInfo& e) {
+    shape.kind = EntityShape::kCircle;
+    shape.parts.push_back(circle(at(e, 0), length(at(e, 0), at(e, 1))));
+}
+void rectangleShape(EntityShape& shape, const HostEntityInfo& e) {
+    shape.kind = EntityShape::kClosedPolyline;
+    shape.parts.push_back(rectangle(at(e, 0), at(e, 1)));
+}
+void constructionLineShape(EntityShape& shape, const HostEntityInfo& e) {
+    shape.kind = EntityShape::kLine;
+    shape.parts.push_back(constructionLine(e, true));
+}
+void rayShape(EntityShape& shape, const HostEntityInfo& e) {
+    shape.kind = EntityShape::kLine;
+    shape.parts.push_back(constructionLine(e, false));
+}
+
+struct KindForm {
+    const char* kind;
+    Shaper shape;
+    int points; // needed for that form; fewer gives the fallback
+};
+
+const KindForm kForms[] = {
+    {"LINE", lineShape, 2},
+    {"TEXT", textShape, 1},
+    {"MTEXT", multilineTextShape, 2},
+    {"BHATCH", hatchShape, 1},
+    {"HATCH", hatchShape, 1},
+    {"DIMLINEAR", dimensionShape<linearDimension>, 3},
+    {"QDIM", dimensionShape<linearDimension>, 3},
+    {"DIMBASLINE", dimensionShape<linearDimension>, 3},
+    {"DIMCONTINUE", dimensionShape<linearDimension>, 3},
+    {"DIMALIGNED", dimensionShape<alignedDimension>, 3},
+    {"DIMRADIUS", dimensionShape<radiusDimension>, 3},
+    {"DIMDIAMETER", dimensionShape<diameterDimension>, 3},
+    {"DIMANGULAR", dimensionShape<angularDimension>, 4},
+    {"DIMORDINATE", dimensionShape<ordinateDimension>, 2},
+    {"DIMCENTER", centreMarkShape, 1},
+    {"QLEADER", leader, 2},
+    {"LEADER", leader, 2},
+    {"MLEADER", leader, 2},
+    {"CIRCLE", circleShape, 2},
+    {"RECTANG", rectangleShape, 2},
+    {"XLINE", constructionLineShape, 2},
+    {"RAY", rayShape, 2},
+    {"DIMARC", dimensionShape<arcLengthDimension>, 4},
+    {"DIMJOGGED", dimensionShape<joggedDimension>, 4},
+};
+
+const KindForm* formOf(const char* kind) {
+    for (const KindForm& entry : kForms) {
+        if (strcmp(entry.kind, kind) == 0) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
 } // namespace
 
 EntityShape shapeOfEntity(const HostEntityInfo& e) {
     EntityShape shape;
     shape.kind = EntityShape::kInsert;
-    const KindForm* known = nullptr;
-    for (const KindForm& entry : kForms) {
-        if (strcmp(entry.kind, e.kind) == 0) {
-            known = &entry;
-        }
-    }
-    if (!known || e.pointCount < known->points) {
+    const KindForm* known = formOf(e.kind);
+    if (known && e.pointCount >= known->points) {
+        known->shape(shape, e);
+    } else {
         fallback(shape, e);
-        return shape;
-    }
-    switch (known->form) {
-    case kFormLine:
-        shape.kind = EntityShape::kLine;
-        shape.parts.push_back(line(at(e, 0), at(e, 1)));
-        break;
-    case kFormText:
-        shape.kind = EntityShape::kText;
-        shape.parts.push_back(text(at(e, 0), e.text));
-        break;
-    case kFormMText:
-        shape.kind = EntityShape::kText;
-        shape.parts.push_back(multilineText(e));
-        break;
-    case kFormHatch:
-        hatch(shape, at(e, 0));
-        break;
-    case kFormLinear:
-        shape.kind = EntityShape::kDimension;
-        linearDimension(shape, e);
-        break;
-    case kFormAligned:
-        shape.kind = EntityShape::kDimension;
-        alignedDimension(shape, e);
-        break;
-    case kFormRadius:
-    case kFormDiameter:
-        shape.kind = EntityShape::kDimension;
-        radialDimension(shape, e, known->form == kFormDiameter);
-        break;
-    case kFormAngular:
-        shape.kind = EntityShape::kDimension;
-        angularDimension(shape, e);
-        break;
-    case kFormOrdinate:
-        shape.kind = EntityShape::kDimension;
-        ordinateDimension(shape, e);
-        break;
-    case kFormCentre:
-        centreMark(shape, at(e, 0));
-        break;
-    case kFormLeader:
-        leader(shape, e);
-        break;
-    case kFormCircle:
-        shape.kind = EntityShape::kCircle;
-        shape.parts.push_back(circle(at(e, 0), length(at(e, 0), at(e, 1))));
-        break;
-    case kFormRectangle:
-        shape.kind = EntityShape::kClosedPolyline;
-        shape.parts.push_back(rectangle(at(e, 0), at(e, 1)));
-        break;
-    case kFormConstructionLine:
-    case kFormRay:
-        shape.kind = EntityShape::kLine;
-        shape.parts.push_back(constructionLine(e, known->form == kFormConstructionLine));
-        break;
-    case kFormArcLength:
-        shape.kind = EntityShape::kDimension;
-        arcLengthDimension(shape, e);
-        break;
-    case kFormJogged:
-        shape.kind = EntityShape::kDimension;
-        joggedDimension(shape, e);
-        break;
     }
     return shape;
 }

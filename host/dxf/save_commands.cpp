@@ -87,7 +87,7 @@ HostCommandOutcome runSave(void*) {
             acutPrintf("\n*Abbruch*");
             return kHostCommandCancelled;
         }
-        name = trimmed(answer);
+        name = withoutBlanksAround(answer);
         // A name in quotation marks may hold blanks; the marks are not part of it.
         if (name.size() >= 2 && name.front() == '"' && name.back() == '"') {
             name = name.substr(1, name.size() - 2);

@@ -1,6 +1,7 @@
 #include "dxfopen/drawing_from_dxf.h"
 #include "drawing/database_impl.h"
 #include "drawing/layer_names.h"
+#include "drawing/host_side.h"
 #include "dxfopen/dxf_values.h"
 #include "dxfopen/entity_from_dxf.h"
 #include "dxfopen/kept_dxf_document.h"
@@ -34,8 +35,8 @@ bool isPseudoLinetype(const std::string& name) {
 }
 
 void addLinetypes(AcDbDatabase& drawing, const DxfReadDocument& document) {
-    AcDbDatabase::Impl& impl = *drawing.hostImpl();
-    impl.linetypes->hostOpen(AcDb::kForWrite);
+    HostSide::DatabaseImpl& impl = HostSide::impl(drawing);
+    HostSide::open(*impl.linetypes, AcDb::kForWrite);
     forEachRecord(document, "LTYPE", [&](const DxfObject& record) {
         std::string name = document.hostText(document.name(record));
         if (isPseudoLinetype(name)) {
@@ -51,7 +52,7 @@ void addLinetypes(AcDbDatabase& drawing, const DxfReadDocument& document) {
                 dashes.push_back(numberAt(document, i));
             }
         }
-        linetype->hostSetPattern(dashes.data(), static_cast<int>(dashes.size()));
+        HostSide::setPattern(*linetype, dashes.data(), static_cast<int>(dashes.size()));
         if (!impl.addLinetype(linetype)) {
             delete linetype;
         }
@@ -88,7 +89,7 @@ void setLayerProperties(AcDbDatabase& drawing, AcDbLayerTableRecord& layer,
     layer.setIsLocked((flags & kLayerLocked) != 0);
     layer.setVPDFLT((flags & kLayerFrozenInNewViewports) != 0);
     AcDbLinetypeTableRecord* linetype =
-        drawing.hostImpl()->linetypeByName(groupText(document, record, 6).c_str());
+        HostSide::impl(drawing).linetypeByName(groupText(document, record, 6).c_str());
     layer.setLinetypeObjectId(linetype ? linetype->objectId() : drawing.continuousLinetype());
     layer.setLineWeight(
         static_cast<AcDb::LineWeight>(groupInteger(document, record, 370, kDefaultLineweight)));
@@ -124,7 +125,7 @@ void addLayers(AcDbDatabase& drawing, const DxfReadDocument& document) {
     drawing.getLayerTable(table, AcDb::kForWrite);
     forEachRecord(document, "LAYER", [&](const DxfObject& record) {
         std::string name = document.hostText(document.name(record));
-        AcDbLayerTableRecord* layer = drawing.hostImpl()->layerByName(name.c_str());
+        AcDbLayerTableRecord* layer = HostSide::impl(drawing).layerByName(name.c_str());
         bool added = !layer;
         if (added) {
             layer = new AcDbLayerTableRecord;
@@ -134,7 +135,7 @@ void addLayers(AcDbDatabase& drawing, const DxfReadDocument& document) {
                 return;
             }
         } else {
-            layer->hostOpen(AcDb::kForWrite);
+            HostSide::open(*layer, AcDb::kForWrite);
         }
         setLayerProperties(drawing, *layer, document, record);
         layer->close();
@@ -142,14 +143,14 @@ void addLayers(AcDbDatabase& drawing, const DxfReadDocument& document) {
     });
     table->close();
     // The current layer is set before any layer is frozen, which it may not be.
-    AcDbLayerTableRecord* current =
-        drawing.hostImpl()->layerByName(document.hostText(document.headerText("$CLAYER")).c_str());
+    AcDbLayerTableRecord* current = HostSide::impl(drawing).layerByName(
+        document.hostText(document.headerText("$CLAYER")).c_str());
     if (current) {
         drawing.setClayer(current->objectId());
     }
     for (const auto& layer : frozen) {
         if (layer.second && layer.first->objectId() != drawing.clayer()) {
-            layer.first->hostOpen(AcDb::kForWrite);
+            HostSide::open(*layer.first, AcDb::kForWrite);
             layer.first->setIsFrozen(true);
             layer.first->close();
         }
@@ -157,8 +158,8 @@ void addLayers(AcDbDatabase& drawing, const DxfReadDocument& document) {
 }
 
 void addEntities(AcDbDatabase& drawing, const DxfReadDocument& document) {
-    AcDbDatabase::Impl& impl = *drawing.hostImpl();
-    impl.modelSpace->hostOpen(AcDb::kForWrite);
+    HostSide::DatabaseImpl& impl = HostSide::impl(drawing);
+    HostSide::open(*impl.modelSpace, AcDb::kForWrite);
     DxfObjectRange entities = document.entities();
     for (uint32_t i = entities.first; i < entities.first + entities.count; ++i) {
         const DxfObject& object = document.objects()[i];
@@ -183,11 +184,11 @@ void addEntities(AcDbDatabase& drawing, const DxfReadDocument& document) {
 
 std::unique_ptr<AcDbDatabase> drawingFromDxf(std::unique_ptr<DxfReadDocument> document,
                                              const std::string& path) {
-    std::unique_ptr<AcDbDatabase> drawing(new AcDbDatabase);
+    std::unique_ptr<AcDbDatabase> drawing = HostSide::newDatabase();
     addLinetypes(*drawing, *document);
     addLayers(*drawing, *document);
     addEntities(*drawing, *document);
-    AcDbDatabase::Impl& impl = *drawing->hostImpl();
+    HostSide::DatabaseImpl& impl = HostSide::impl(*drawing);
     impl.path = path;
     impl.kept.reset(new KeptDxfDocument(std::move(document)));
     impl.modified = false;

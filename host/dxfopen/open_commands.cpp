@@ -40,7 +40,7 @@ DiscardAnswer askDiscard() {
     if (!answer || isCancelAnswer(answer)) {
         return kDiscardCancelled;
     }
-    std::string given = trimmed(answer);
+    std::string given = withoutBlanksAround(answer);
     return lstrcmpiA(given.c_str(), "J") == 0 || lstrcmpiA(given.c_str(), "Ja") == 0 ? kDiscard
                                                                                      : kKeep;
 }
@@ -54,7 +54,7 @@ std::string askFileName() {
         if (!answer || isCancelAnswer(answer)) {
             return std::string();
         }
-        std::string name = trimmed(answer);
+        std::string name = withoutBlanksAround(answer);
         if (name.size() >= 2 && name.front() == '"' && name.back() == '"') {
             name = name.substr(1, name.size() - 2);
         }

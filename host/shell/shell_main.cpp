@@ -71,10 +71,10 @@ void commandLoop(Session& session, LineSource& source) {
             acutPrintf("\n");
             return;
         }
-        std::string command = trimmed(line);
+        std::string command = withoutBlanksAround(line);
         size_t blank = command.find_first_of(" \t");
         if (blank != std::string::npos) {
-            source.pushPending(trimmed(command.c_str() + blank));
+            source.pushPending(withoutBlanksAround(command.c_str() + blank));
             command.resize(blank);
         }
         if (!command.empty()) {

@@ -133,6 +133,141 @@ bool ByLeft(const Item* a, const Item* b) {
     return a->rect.left < b->rect.left;
 }
 
+// The group boxes and the buttons, each from left to right, and the labels and
+// fields from top to bottom.
+struct FormParts {
+    std::vector<const Item*> groups;
+    std::vector<const Item*> buttons;
+    std::vector<const Item*> placed;
+};
+
+FormParts PartsOf(const std::vector<Item>& items) {
+    FormParts parts;
+    for (const Item& item : items) {
+        if (item.kind == kGroup) {
+            parts.groups.push_back(&item);
+        } else if (item.kind == kButton) {
+            parts.buttons.push_back(&item);
+        } else {
+            parts.placed.push_back(&item);
+        }
+    }
+    std::sort(parts.groups.begin(), parts.groups.end(), ByLeft);
+    std::sort(parts.buttons.begin(), parts.buttons.end(), ByLeft);
+    std::stable_sort(parts.placed.begin(), parts.placed.end(),
+                     [](const Item* a, const Item* b) { return a->rect.top < b->rect.top; });
+    return parts;
+}
+
+// Each row's labels and fields from left to right.
+std::vector<Row> RowsOf(const std::vector<const Item*>& placed, int tolerance) {
+    std::vector<Row> rows;
+    for (const Item* item : placed) {
+        if (rows.empty() || item->rect.top - rows.back().top > tolerance) {
+            rows.push_back(Row{item->rect.top, {}, {}});
+        }
+        (item->kind == kLabel ? rows.back().labels : rows.back().fields).push_back(item);
+    }
+    for (Row& row : rows) {
+        std::sort(row.labels.begin(), row.labels.end(), ByLeft);
+        std::sort(row.fields.begin(), row.fields.end(), ByLeft);
+    }
+    return rows;
+}
+
+// A field belongs to the group box around its middle; fields outside every group
+// box come after the group columns, one column each.
+size_t ColumnOf(const Item* field, const std::vector<const Item*>& groups, size_t& spare) {
+    int middle = (field->rect.left + field->rect.right) / 2;
+    for (size_t g = 0; g < groups.size(); ++g) {
+        if (middle >= groups[g]->rect.left && middle <= groups[g]->rect.right) {
+            return g;
+        }
+    }
+    return groups.size() + spare++;
+}
+
+// The rows' texts as a table: a label column, then one column per group box and
+// one per field outside them, each as wide as its widest text.
+struct Grid {
+    std::vector<std::string> labels;
+    std::vector<std::vector<std::string>> cells;
+    size_t labelWidth = 0;
+    std::vector<size_t> widths;
+};
+
+Grid GridOf(const std::vector<Row>& rows, const std::vector<const Item*>& groups) {
+    Grid grid;
+    grid.labels.resize(rows.size());
+    grid.cells.resize(rows.size());
+    size_t columns = groups.size();
+    for (size_t r = 0; r < rows.size(); ++r) {
+        std::string& label = grid.labels[r];
+        for (const Item* item : rows[r].labels) {
+            label += (label.empty() ? "" : " ") + item->shown;
+        }
+        grid.labelWidth = std::max(grid.labelWidth, label.size());
+        std::vector<std::string>& cells = grid.cells[r];
+        size_t spare = 0;
+        for (const Item* field : rows[r].fields) {
+            size_t column = ColumnOf(field, groups, spare);
+            if (cells.size() <= column) {
+                cells.resize(column + 1);
+            }
+            cells[column] += (cells[column].empty() ? "" : " ") + field->shown;
+            columns = std::max(columns, column + 1);
+        }
+    }
+    grid.widths.assign(columns, 0);
+    for (size_t g = 0; g < groups.size(); ++g) {
+        grid.widths[g] = groups[g]->shown.size();
+    }
+    for (const std::vector<std::string>& row : grid.cells) {
+        for (size_t c = 0; c < row.size(); ++c) {
+            grid.widths[c] = std::max(grid.widths[c], row[c].size());
+        }
+    }
+    return grid;
+}
+
+const char kIndent[] = "  ";
+
+std::string WithoutTrailingSpaces(const std::string& line) {
+    return line.substr(0, line.find_last_not_of(' ') + 1);
+}
+
+// The group boxes' captions over their columns, then one line per row.
+std::string GridLines(const Grid& grid, const std::vector<const Item*>& groups) {
+    std::string lines;
+    if (!groups.empty()) {
+        std::string header = kIndent + Padded("", grid.labelWidth);
+        for (size_t g = 0; g < groups.size(); ++g) {
+            header += "  " + Padded(groups[g]->shown, grid.widths[g]);
+        }
+        lines += "\n" + WithoutTrailingSpaces(header);
+    }
+    for (size_t r = 0; r < grid.cells.size(); ++r) {
+        std::string line = kIndent + Padded(grid.labels[r], grid.labelWidth);
+        for (size_t c = 0; c < grid.widths.size(); ++c) {
+            const std::vector<std::string>& cells = grid.cells[r];
+            line += "  " + Padded(c < cells.size() ? cells[c] : std::string(), grid.widths[c]);
+        }
+        lines += "\n" + WithoutTrailingSpaces(line);
+    }
+    return lines;
+}
+
+std::string ButtonLine(const std::vector<const Item*>& buttons) {
+    if (buttons.empty()) {
+        return std::string();
+    }
+    std::string line = "\n" + std::string(kIndent) + "Kn\xF6pfe:";
+    for (const Item* button : buttons) {
+        line += " [" + button->shown + "]";
+    }
+    return line;
+}
+
 } // namespace
 
 std::string TerminalBox(HWND hBox, const std::string& caption, const std::string& text) {
@@ -146,100 +281,12 @@ std::string TerminalBox(HWND hBox, const std::string& caption, const std::string
 }
 
 std::string TerminalForm(HWND hDialog) {
-    std::vector<Item> items = Items(hDialog);
-    std::vector<const Item*> groups;
-    std::vector<const Item*> buttons;
-    std::vector<const Item*> placed;
-    for (const Item& item : items) {
-        if (item.kind == kGroup) {
-            groups.push_back(&item);
-        } else if (item.kind == kButton) {
-            buttons.push_back(&item);
-        } else {
-            placed.push_back(&item);
-        }
-    }
-    std::sort(groups.begin(), groups.end(), ByLeft);
-    std::sort(buttons.begin(), buttons.end(), ByLeft);
-    std::stable_sort(placed.begin(), placed.end(),
-                     [](const Item* a, const Item* b) { return a->rect.top < b->rect.top; });
-
-    const int tolerance = RowTolerance(hDialog);
-    std::vector<Row> rows;
-    for (const Item* item : placed) {
-        if (rows.empty() || item->rect.top - rows.back().top > tolerance) {
-            rows.push_back(Row{item->rect.top, {}, {}});
-        }
-        (item->kind == kLabel ? rows.back().labels : rows.back().fields).push_back(item);
-    }
-
-    // A field belongs to the group box around its middle; fields outside every
-    // group box come after the group columns, one column each.
-    const size_t groupColumns = groups.size();
-    auto columnOf = [&](const Item* field, size_t& spare) {
-        int middle = (field->rect.left + field->rect.right) / 2;
-        for (size_t g = 0; g < groupColumns; ++g) {
-            if (middle >= groups[g]->rect.left && middle <= groups[g]->rect.right) {
-                return g;
-            }
-        }
-        return groupColumns + spare++;
-    };
-    std::vector<std::vector<std::string>> cells(rows.size());
-    std::vector<std::string> labels(rows.size());
-    size_t columns = groupColumns;
-    size_t labelWidth = 0;
-    for (size_t r = 0; r < rows.size(); ++r) {
-        std::sort(rows[r].labels.begin(), rows[r].labels.end(), ByLeft);
-        std::sort(rows[r].fields.begin(), rows[r].fields.end(), ByLeft);
-        for (const Item* label : rows[r].labels) {
-            labels[r] += (labels[r].empty() ? "" : " ") + label->shown;
-        }
-        labelWidth = std::max(labelWidth, labels[r].size());
-        size_t spare = 0;
-        for (const Item* field : rows[r].fields) {
-            size_t column = columnOf(field, spare);
-            if (cells[r].size() <= column) {
-                cells[r].resize(column + 1);
-            }
-            cells[r][column] += (cells[r][column].empty() ? "" : " ") + field->shown;
-            columns = std::max(columns, column + 1);
-        }
-    }
-    std::vector<size_t> widths(columns, 0);
-    for (size_t g = 0; g < groupColumns; ++g) {
-        widths[g] = groups[g]->shown.size();
-    }
-    for (const std::vector<std::string>& row : cells) {
-        for (size_t c = 0; c < row.size(); ++c) {
-            widths[c] = std::max(widths[c], row[c].size());
-        }
-    }
-
-    const std::string indent = "  ";
-    std::string form = "\n[" + WindowText(hDialog) + "]";
-    if (groupColumns > 0) {
-        std::string header = indent + Padded("", labelWidth);
-        for (size_t g = 0; g < groupColumns; ++g) {
-            header += "  " + Padded(groups[g]->shown, widths[g]);
-        }
-        form += "\n" + header.substr(0, header.find_last_not_of(' ') + 1);
-    }
-    for (size_t r = 0; r < rows.size(); ++r) {
-        std::string line = indent + Padded(labels[r], labelWidth);
-        for (size_t c = 0; c < columns; ++c) {
-            line += "  " + Padded(c < cells[r].size() ? cells[r][c] : std::string(), widths[c]);
-        }
-        form += "\n" + line.substr(0, line.find_last_not_of(' ') + 1);
-    }
-    if (!buttons.empty()) {
-        form += "\n" + indent + "Kn\xF6pfe:";
-        for (const Item* button : buttons) {
-            form += " [" + button->shown + "]";
-        }
-    }
-    form += "\n" + indent + "(? zeigt, wie man antwortet)";
-    return form;
+    const std::vector<Item> items = Items(hDialog);
+    const FormParts parts = PartsOf(items);
+    const std::vector<Row> rows = RowsOf(parts.placed, RowTolerance(hDialog));
+    const Grid grid = GridOf(rows, parts.groups);
+    return "\n[" + WindowText(hDialog) + "]" + GridLines(grid, parts.groups) +
+           ButtonLine(parts.buttons) + "\n" + kIndent + "(? zeigt, wie man antwortet)";
 }
 
 std::string AnswerGrammar(HWND hWnd, bool isMessageBox) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/text_format.h"
 #include "core/transcript.h"
 #include "inspect/host_view_core.h"
 #include "uidriver/screenshot.h"
@@ -51,15 +52,6 @@ Driver& TheDriver() {
 
 void CopyText(char* to, size_t size, const std::string& from) {
     lstrcpynA(to, from.c_str(), int(size));
-}
-
-std::string Trimmed(const char* text) {
-    std::string line = text;
-    size_t first = line.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) {
-        return std::string();
-    }
-    return line.substr(first, line.find_last_not_of(" \t\r\n") - first + 1);
 }
 
 WatchedWindow* Watched(HWND hWnd) {
@@ -141,7 +133,7 @@ void Answer(HWND hWnd, int recordIndex, bool isMessageBox) {
             Closed(recordIndex, command, kEndOfInput);
             return;
         }
-        std::string answer = Trimmed(line);
+        std::string answer = withoutBlanksAround(line);
         if (answer == "?") {
             hostPrint(AnswerGrammar(hWnd, isMessageBox).c_str());
             HostUiRecord now;

@@ -11,8 +11,9 @@ namespace {
 // A further category's own colour when the file has none: the host's neutral one.
 const char kFurtherDefaultColor[] = "7";
 
+// Keys and sections are the file's names.
 bool SameNoCase(const std::string& a, const std::string& b) {
-    return UpperText(a) == UpperText(b);
+    return SameProfileName(a, b);
 }
 
 // The keys of a category's section and of [Optionen]: written into [Befehle] by

@@ -24,11 +24,6 @@ AcDbLayerTable* OpenLayerTable(AcDbDatabase* database) {
 }
 } // namespace
 
-EnsuredLayer EnsureLayer(const char* layerName, int colorIndex) {
-    bool linetypeFound = true;
-    return EnsureLayer(layerName, colorIndex, LayerProperties(), linetypeFound);
-}
-
 EnsuredLayer EnsureLayer(const char* layerName, int colorIndex, const LayerProperties& properties,
                          bool& linetypeFound) {
     linetypeFound = true;

@@ -12,12 +12,11 @@ enum class EnsuredLayer {
     kUnavailable // the layer table could not be opened
 };
 
-// Creates the layer (thawed, on, unlocked, the colour's low 16 bits as its index)
-// unless the drawing has it; then prints "\nLayer schon vorhanden !" instead.
-EnsuredLayer EnsureLayer(const char* layerName, int colorIndex);
-// The same, and a layer it creates gets the properties too. linetypeFound is
-// false when the properties name a linetype that is neither in the drawing nor in
-// the host's linetype file; the layer then has the continuous one.
+// Creates the layer (thawed, on, unlocked, the colour's low 16 bits as its index,
+// and the properties) unless the drawing has it; then prints
+// "\nLayer schon vorhanden !" instead. linetypeFound is false when the properties
+// name a linetype that is neither in the drawing nor in the host's linetype file;
+// the layer then has the continuous one.
 EnsuredLayer EnsureLayer(const char* layerName, int colorIndex, const LayerProperties& properties,
                          bool& linetypeFound);
 // Gives an existing layer the colour (an index from 1 to 255; 0 leaves it) and the

@@ -12,13 +12,17 @@ DORQ_LINK_SLOT(DORQ_COMMAND_SECTION, "z") CommandRecord* const theCommandTableEn
 DORQ_LINK_SLOT(DORQ_LISP_SECTION, "a") LispFunctionRecord* const theLispTableBegin = nullptr;
 DORQ_LINK_SLOT(DORQ_LISP_SECTION, "z") LispFunctionRecord* const theLispTableEnd = nullptr;
 
+// The commands give their local name as text, so no string resource is read for
+// it; the id says so with all bits set.
+constexpr Adesk::UInt32 kNoLocalNameResource = 0xffffffffu;
+
 DORQ_CLASS_ENTRY(theReactorClass, &DorqCommandReactor::desc, &DorqCommandReactor::InitRuntimeClass);
 
 DORQ_COMMAND_ENTRY(theLayervorgabe, "Dorqmorvane", kLayervorgabeCommandName,
                    kLayervorgabeCommandName, ACRX_CMD_TRANSPARENT, &LayervorgabeCommand, nullptr,
-                   0xffffffffu);
+                   kNoLocalNameResource);
 DORQ_COMMAND_ENTRY(theLayervorgabeCmdline, "Dorqmorvane", kLayervorgabeCmdlineCommandName,
                    kLayervorgabeCmdlineCommandName, ACRX_CMD_TRANSPARENT,
-                   &LayervorgabeCmdlineCommand, nullptr, 0xffffffffu);
+                   &LayervorgabeCmdlineCommand, nullptr, kNoLocalNameResource);
 
 // The module defines no LISP functions.

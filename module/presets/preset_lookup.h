@@ -1,5 +1,6 @@
-// The two preset values of one category, with the warnings and fallbacks a user
-// sees when they are missing.
+// The preset of one category: its layer name and colour, with the warnings and
+// fallbacks a user sees when they are missing, and the layer's four optional
+// properties.
 #pragma once
 #include <string>
 

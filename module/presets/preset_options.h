@@ -1,5 +1,6 @@
 // The options of the layer switch: the optional section [Optionen] of the preset
-// file. A file without it gives today's switch.
+// file. A file without it gives the plain switch: a frozen or off layer stays so,
+// the previous layer comes back, an existing layer keeps its properties.
 #pragma once
 #include <string>
 

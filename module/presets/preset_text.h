@@ -1,15 +1,14 @@
 // Small text rules of the preset file's entries and of the answers typed for them.
 #pragma once
+#include "presets/profile_text.h"
+
 #include <string>
 #include <windows.h>
 
-// The text without the blanks and tabs around it.
+// The text without the blanks the profile read takes off around a name or a
+// value, so that what is typed or listed is what a read of the file gives back.
 inline std::string WithoutBlanks(const std::string& text) {
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) {
-        return std::string();
-    }
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    return WithoutProfileBlanks(text);
 }
 
 // Upper case by the ANSI code page's rules, as the host compares names.

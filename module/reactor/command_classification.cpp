@@ -93,6 +93,6 @@ const CommandMapEntry* UserCommandEntry(const std::vector<CommandMapEntry>& entr
 
 bool IsOwnSectionOfFile(const std::string& section) {
     // The profile functions find a section without regard to case.
-    const std::string upper = UpperText(section);
-    return upper == UpperText(kCommandMapSection) || upper == UpperText(kOptionsSection);
+    return SameProfileName(section, kCommandMapSection) ||
+           SameProfileName(section, kOptionsSection);
 }

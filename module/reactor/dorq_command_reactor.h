@@ -1,6 +1,7 @@
 // The module's editor reactor: switches to the preset layer when a hatch,
-// dimension or text command starts and puts the previous layer back when that
-// command is over.
+// dimension or text command starts, or one of the user's own commands that the
+// preset file's [Befehle] gives a category, and puts the previous layer back when
+// that command is over.
 #pragma once
 #include "hostapi/editor.h"
 #include "presets/preset_lookup.h"

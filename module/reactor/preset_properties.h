@@ -15,8 +15,3 @@ struct PresetProperties {
 
 // For the preset layer of that name.
 PresetProperties ParsePresetProperties(const LayerPreset& preset);
-
-// The line for a linetype found neither in the drawing nor in the host's file.
-std::string LinetypeNotFoundNotice(const std::string& linetype, const std::string& layerName);
-// The line after an existing layer was given the preset's colour and properties.
-std::string PropertiesForcedNotice(const std::string& layerName);

@@ -1,6 +1,7 @@
 #include "reactor/switch_notices.h"
 
 #include "hostapi/cmdline.h"
+#include "hostapi/database.h"
 
 // The texts are in the ANSI code page (Windows-1252), as the command line shows them.
 void Say(const std::string& line) {
@@ -41,4 +42,38 @@ void SayEntryNamesNoCategory(const std::string& pattern, const std::string& sect
     acutPrintf("\nDer Eintrag \"%s=%s\" in [Befehle] nennt keine Kategorie: der Befehl zeichnet "
                "auf Layer \"%s\".",
                pattern.c_str(), section.c_str(), currentLayer.c_str());
+}
+
+namespace {
+// A hex escape is closed by ending the literal.
+std::string ForLayer(const std::string& layerName) {
+    return std::string(" f\xFC") + "r Layer \"" + layerName + "\"";
+}
+
+std::string AllowedLineweights() {
+    std::string list;
+    for (AcDb::LineWeight standard : AcDb::kStandardLineWeights) {
+        list += (list.empty() ? "" : ", ") + std::to_string(int(standard));
+    }
+    return list + " oder -3";
+}
+} // namespace
+
+std::string LinetypeNotFoundNotice(const std::string& linetype, const std::string& layerName) {
+    return "\nLinientyp \"" + linetype + "\" nicht gefunden: Layer \"" + layerName + "\" erh\xE4" +
+           "lt \"" ACDB_CONTINUOUS_LINETYPE "\".";
+}
+
+std::string PropertiesForcedNotice(const std::string& layerName) {
+    return "\nEigenschaften von Layer \"" + layerName + "\" angeglichen.";
+}
+
+std::string LineweightInvalidNotice(const std::string& lineweight, const std::string& layerName) {
+    return std::string("\nLinienst\xE4") + "rke \"" + lineweight + "\"" + ForLayer(layerName) +
+           " ist ung\xFC" + "ltig (erlaubt: " + AllowedLineweights() + "): Vorgabe.";
+}
+
+std::string PlotInvalidNotice(const std::string& plot, const std::string& layerName) {
+    return "\nPlotten \"" + plot + "\"" + ForLayer(layerName) + " ist ung\xFC" +
+           "ltig (erwartet 0 oder 1): 1.";
 }

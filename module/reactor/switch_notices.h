@@ -1,5 +1,5 @@
-// The one line a preset command start prints when its preset layer cannot serve
-// as asked; the command goes on either way.
+// Every line a preset command start prints when its preset layer cannot serve as
+// asked or was changed; the command goes on either way.
 #pragma once
 #include <string>
 
@@ -18,3 +18,13 @@ void SayColourKept(const std::string& colourText, const std::string& name);
 // A [Befehle] entry whose value is one of the file's own sections, not a category.
 void SayEntryNamesNoCategory(const std::string& pattern, const std::string& section,
                              const std::string& currentLayer);
+
+// The lines of a preset's properties, made for Say. A linetype found neither in
+// the drawing nor in the host's file:
+std::string LinetypeNotFoundNotice(const std::string& linetype, const std::string& layerName);
+// an existing layer was given the preset's colour and properties:
+std::string PropertiesForcedNotice(const std::string& layerName);
+// and, made when the preset is read and printed only when the properties are given
+// to a layer, a lineweight or a plot flag that cannot be used.
+std::string LineweightInvalidNotice(const std::string& lineweight, const std::string& layerName);
+std::string PlotInvalidNotice(const std::string& plot, const std::string& layerName);

@@ -1,5 +1,7 @@
 // The drawing database: objects, the layer table and its records, the host heap
-// and the working database.
+// and the working database. What only the host does with them (make a database
+// and its tables, make an object resident, open it) is its own friend's, out of a
+// plug-in's reach.
 #pragma once
 #include "hostapi/rxclass.h"
 #include "hostapi/colors.h"
@@ -37,6 +39,13 @@ enum LineWeight {
     kLnWtByLayer = -1,
     kLnWtByBlock = -2,
     kLnWtByLwDefault = -3,
+};
+
+// The standard weights, ascending: what a layer may have besides kLnWtByLwDefault.
+inline constexpr LineWeight kStandardLineWeights[] = {
+    kLnWt000, kLnWt005, kLnWt009, kLnWt013, kLnWt015, kLnWt018, kLnWt020, kLnWt025,
+    kLnWt030, kLnWt035, kLnWt040, kLnWt050, kLnWt053, kLnWt060, kLnWt070, kLnWt080,
+    kLnWt090, kLnWt100, kLnWt106, kLnWt120, kLnWt140, kLnWt158, kLnWt200, kLnWt211,
 };
 
 // The longest layer description the host keeps, in bytes of the system code page.
@@ -91,16 +100,11 @@ public:
     // still owns it and deletes it).
     Acad::ErrorStatus close();
 
-    // Host side only.
+protected:
     AcDbObject();
-    AcDb::OpenMode openMode() const { return m_openMode; }
-    bool isResident() const { return m_database != nullptr; }
-    void hostSetResident(AcDbDatabase* database, AcDbObjectId id);
-    void hostSetOpenMode(AcDb::OpenMode mode) { m_openMode = mode; }
-    // Opens a resident object: any number of reads together, one write alone.
-    Acad::ErrorStatus hostOpen(AcDb::OpenMode mode);
 
 private:
+    friend class HostSide;
     AcDbDatabase* m_database;
     AcDbObjectId m_id;
     AcDb::OpenMode m_openMode;
@@ -190,10 +194,9 @@ public:
     double dashLengthAt(int index) const;
     // The sum of the dash lengths taken positive.
     double patternLength() const;
-    // Host side only: the whole pattern at once.
-    void hostSetPattern(const double* dashes, int count);
 
 private:
+    friend class HostSide;
     char* m_comments;
     double* m_dashes;
     int m_dashCount;
@@ -222,13 +225,12 @@ public:
     Acad::ErrorStatus add(AcDbLayerTableRecord* record);
     Acad::ErrorStatus add(AcDbObjectId& id, AcDbLayerTableRecord* record);
 
-    // Host side only.
-    AcDbLayerTable();
     ~AcDbLayerTable() override;
-    struct Index;
-    Index* hostIndex() const { return m_index; }
 
 private:
+    friend class HostSide;
+    AcDbLayerTable();
+    struct Index;
     Index* m_index;
 };
 
@@ -241,13 +243,12 @@ public:
     bool has(const char* name) const;
     Acad::ErrorStatus getAt(const char* name, AcDbObjectId& id, bool getErasedRecord = false) const;
 
-    // Host side only.
-    AcDbLinetypeTable();
     ~AcDbLinetypeTable() override;
-    struct Index;
-    Index* hostIndex() const { return m_index; }
 
 private:
+    friend class HostSide;
+    AcDbLinetypeTable();
+    struct Index;
     Index* m_index;
 };
 
@@ -279,23 +280,21 @@ public:
     Acad::ErrorStatus setClayer(AcDbObjectId layerId);
     AcDbObjectId clayer() const;
 
-    // Host side only.
-    AcDbDatabase();
     ~AcDbDatabase() override;
-    struct Impl;
-    Impl* hostImpl() const { return m_impl; }
 
 private:
+    friend class HostSide;
+    AcDbDatabase();
+    struct Impl;
     Impl* m_impl;
 };
 
 class HOST_API AcDbHostApplicationServices : public AcRxObject {
 public:
     virtual AcDbDatabase* workingDatabase() const;
-    // Host side only.
-    void hostSetWorkingDatabase(AcDbDatabase* database) { m_working = database; }
 
 private:
+    friend class HostSide;
     AcDbDatabase* m_working = nullptr;
 };
 

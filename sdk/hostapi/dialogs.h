@@ -2,7 +2,7 @@
 // host they build on the framework: include mfc/afxwin.h first.
 #pragma once
 #ifndef __AFXWIN_H__
-#error "host/dialogs.h builds on the framework: include mfc/afxwin.h before it"
+#error "hostapi/dialogs.h builds on the framework: include mfc/afxwin.h before it"
 #endif
 #include "hostapi/colors.h"
 

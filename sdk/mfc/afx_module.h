@@ -15,9 +15,6 @@ MFCLAYER_API BOOL AfxInitExtensionModule(AFX_EXTENSION_MODULE& state, HMODULE hM
 // Takes the module's entries out of the chain and deletes them; with bAll every
 // entry of the chain goes.
 MFCLAYER_API void AfxTermExtensionModule(AFX_EXTENSION_MODULE& state, BOOL bAll = FALSE);
-// Test seam: makes the next AfxInitExtensionModule fail as for an unusable module,
-// so that a test can see what a module does when its initialisation fails.
-MFCLAYER_API void AfxTestFailNextExtensionInit();
 
 // One entry of the resource chain. Constructing it enters the module, destroying it
 // takes the module out again.

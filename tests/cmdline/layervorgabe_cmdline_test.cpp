@@ -3,10 +3,10 @@
 #include "tests/support/module_fixture.h"
 #include "tests/support/module_in_host.h"
 #include "tests/support/test_files.h"
+#include "tests/support/unwritable_file.h"
 
 #include <windows.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -274,41 +274,32 @@ TEST_F(LayervorgabeCmdline, EscAtAnyPromptEndsCancelledWithNothingWritten) {
     }
 }
 
-enum Obstacle { kReadOnly, kLockedByAnother, kFolderInItsPlace };
+using dorq_test::UnwritableFile;
 
 struct FailureCase {
     const char* name;
-    Obstacle obstacle;
+    UnwritableFile::Way obstacle;
     const char* cause; // the sentence that follows the line, in Windows-1252
 };
 
 TEST_F(LayervorgabeCmdline, AFailedWriteSaysSoWithItsCauseAndLeavesTheFileAsItWas) {
     const FailureCase cases[] = {
-        {"read-only file", kReadOnly, "Die Datei ist schreibgesch\xFCtzt."},
-        {"file locked by another holder", kLockedByAnother,
+        {"read-only file", UnwritableFile::kReadOnly, "Die Datei ist schreibgesch\xFCtzt."},
+        {"file locked by another holder", UnwritableFile::kLocked,
          "Die Datei ist von einem anderen Programm ge\xF6"
          "ffnet oder gesperrt."},
-        {"folder named like the file", kFolderInItsPlace,
+        {"folder named like the file", UnwritableFile::kFolder,
          "An Stelle der Datei liegt ein Ordner gleichen Namens."},
     };
     for (const FailureCase& c : cases) {
         const std::string path = scene::PresetPath();
-        std::unique_ptr<dorq_test::ReadOnlyFile> readOnly;
-        HANDLE lock = INVALID_HANDLE_VALUE;
-        if (c.obstacle == kFolderInItsPlace) {
-            ASSERT_TRUE(CreateDirectoryA(path.c_str(), nullptr)) << "case: " << c.name;
-        } else {
+        if (c.obstacle != UnwritableFile::kFolder) {
             scene::WritePresets(kComplete);
         }
         const std::string before = dorq_test::ReadRawFile(path);
-        if (c.obstacle == kReadOnly) {
-            readOnly.reset(new dorq_test::ReadOnlyFile(path));
-            ASSERT_TRUE(readOnly->refusesWrites()) << "case: " << c.name;
-        } else if (c.obstacle == kLockedByAnother) {
-            lock = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-            ASSERT_NE(INVALID_HANDLE_VALUE, lock) << "case: " << c.name;
-        }
+        UnwritableFile unwritable(path, c.obstacle);
+        unwritable.Apply();
+        ASSERT_TRUE(unwritable.refusesWrites()) << "case: " << c.name;
 
         EXPECT_EQ(kHostCommandFailed, scene::RunCommand("-LAYERVORGABE", {"B", "Neu", "4"}))
             << "case: " << c.name;
@@ -318,10 +309,7 @@ TEST_F(LayervorgabeCmdline, AFailedWriteSaysSoWithItsCauseAndLeavesTheFileAsItWa
             << Transcript();
         EXPECT_EQ(0, TranscriptCount(kSaved)) << "case: " << c.name;
 
-        if (lock != INVALID_HANDLE_VALUE) {
-            CloseHandle(lock);
-        }
-        readOnly.reset();
+        EXPECT_TRUE(unwritable.Release()) << "case: " << c.name << ": no longer an empty folder";
         EXPECT_EQ(before, dorq_test::ReadRawFile(path)) << "case: " << c.name;
         NextCase();
     }

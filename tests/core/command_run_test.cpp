@@ -254,6 +254,8 @@ TEST_F(CommandRun, PrefixedNamesRunTheCommandItself) {
         {"..TENDED", kHostCommandUnknown, "unknown ..TENDED"},
         {"_._TENDED", kHostCommandUnknown, "unknown _._TENDED"},
         {"_", kHostCommandUnknown, "unknown _"},
+        {" \tTENDED\r\n", kHostCommandEnded, "start TENDED, ended TENDED"},
+        {"\r\n' _TPLAIN ", kHostCommandEnded, "start TPLAIN, ended TPLAIN"},
     };
     for (const OutcomeCase& entry : cases) {
         reactor.clear();
@@ -271,7 +273,7 @@ TEST_F(CommandRun, NameWithAPrefixOfItsOwnComesFirst) {
 }
 
 TEST_F(CommandRun, EmptyNameDoesNothing) {
-    const char* typed[] = {"", "   ", "'", nullptr};
+    const char* typed[] = {"", "   ", "'", " \r\n", nullptr};
     for (const char* name : typed) {
         EXPECT_EQ(kHostCommandUnknown, hostRunCommand(name));
     }

@@ -32,6 +32,8 @@ TEST_F(StringPrompt, EachLineGivesItsStatusAndNothingIsCut) {
         {"word", "Bem", 0, 512, RTNORM, "Bem"},
         {"just Enter", "", 0, 512, RTNORM, ""},
         {"blanks dropped", "  Neu Text \t", 0, 512, RTNORM, "Neu Text"},
+        {"line ends dropped as blanks", "\r\n Neu Text\r\n", 0, 512, RTNORM, "Neu Text"},
+        {"only blanks and line ends", " \t\r\n", 0, 512, RTNORM, ""},
         {"blanks kept for a name", "  Neu Text ", 1, 512, RTNORM, "  Neu Text "},
         {"umlaut",
          "Bema\xDF"

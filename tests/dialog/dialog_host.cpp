@@ -1,10 +1,10 @@
 #include "tests/dialog/dialog_host.h"
+#include "tests/support/folder_listing.h"
 #include "tests/support/host_reset.h"
 #include "tests/support/module_in_host.h"
 #include "tests/support/test_paths.h"
 
 #include <windows.h>
-#include <algorithm>
 
 std::string ProgramFolder() {
     const std::string folder = testFolder();
@@ -23,26 +23,7 @@ std::string ExpectedWarning(const std::string& cause) {
 }
 
 std::vector<std::string> FolderListing() {
-    std::vector<std::string> names;
-    WIN32_FIND_DATAA found = {};
-    HANDLE search = FindFirstFileA((ProgramFolder() + "\\*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) {
-        return names;
-    }
-    do {
-        names.push_back(found.cFileName);
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-int CountOf(const std::string& text, const std::string& part) {
-    int count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-        ++count;
-    }
-    return count;
+    return dorq_test::NamesInFolder(ProgramFolder());
 }
 
 const HostUiControl* FindControl(const HostUiRecord& record, int id) {

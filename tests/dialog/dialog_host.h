@@ -10,9 +10,11 @@
 
 #include "inspect/host_view_core.h"
 #include "inspect/ui_driver.h"
+#include "tests/support/count_of.h"
 #include "tests/support/preset_file.h"
 #include "tests/support/scripted_input.h"
 
+using dorq_test::CountOf;
 using scene::kMissing;
 using scene::PresetPath;
 using scene::ScriptedInput;
@@ -30,7 +32,6 @@ std::string ExpectedWarning(const std::string& cause);
 // The names in the program's folder, sorted: a save leaves no file of its own behind.
 std::vector<std::string> FolderListing();
 
-int CountOf(const std::string& text, const std::string& part);
 const HostUiControl* FindControl(const HostUiRecord& record, int id);
 
 // Loads the module once for all tests of the program, installs the UI driver and

@@ -134,13 +134,14 @@ TEST_F(PresetDialogTest, SaveAgainAfterTheFileIsFreedStoresWhatWasEntered) {
 TEST_F(PresetDialogTest, SaveOverAFolderOfThatNameWarns) {
     // A folder named like the preset file: it counts as present, and no write can
     // replace it.
-    ASSERT_TRUE(CreateDirectoryA(PresetPath().c_str(), nullptr));
+    UnwritableFile folder(PresetPath(), UnwritableFile::kFolder);
+    folder.Apply();
+    ASSERT_TRUE(folder.refusesWrites());
     EXPECT_EQ(RunLayervorgabe({"203=X", "204=Y", "205=Z", "Speichern", "OK", "ESC"}),
               kHostCommandEnded);
     ASSERT_EQ(hostUiWindowCount(), 2);
     EXPECT_EQ(std::string(Record(1).text), ExpectedWarning(kFolderCause));
     EXPECT_STREQ(Record(0).closedBy, "ESC");
-    RemoveDirectoryA(PresetPath().c_str());
 }
 
 } // namespace

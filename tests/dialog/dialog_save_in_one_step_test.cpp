@@ -4,9 +4,9 @@
 #include "tests/dialog/dialog_host.h"
 
 #include <windows.h>
-#include <memory>
 
 #include "tests/support/test_files.h"
+#include "tests/support/unwritable_file.h"
 
 using dorq_test::ReadRawFile;
 using dorq_test::WriteRawFile;
@@ -20,89 +20,34 @@ const char kHandWritten[] = "; Vorgaben des Bueros\r\n"
                             "[BemassungsLayer]\r\nLayername=Bem\r\nLayerfarbe=3\r\n"
                             "[TextLayer]\r\nLayername=Text\r\nLayerfarbe=2\r\nStil=ISO\r\n";
 
-enum class Obstacle {
-    kReadOnlyAttribute, // the attribute alone, as a user sets it in the file's properties
-    kReadOnlyFile,      // the attribute, and more where the test runs as a superuser
-    kLockedSharingNothing,
-    kFolder,
-};
-
-// Puts the obstacle in the way until Remove.
-class Obstruction {
-public:
-    explicit Obstruction(Obstacle obstacle) : m_obstacle(obstacle) {
-        const std::string path = PresetPath();
-        switch (obstacle) {
-        case Obstacle::kReadOnlyAttribute:
-            SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY);
-            break;
-        case Obstacle::kReadOnlyFile:
-            m_readOnly.reset(new dorq_test::ReadOnlyFile(path));
-            break;
-        case Obstacle::kLockedSharingNothing:
-            m_lock = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
-                                 FILE_ATTRIBUTE_NORMAL, nullptr);
-            break;
-        case Obstacle::kFolder:
-            CreateDirectoryA(path.c_str(), nullptr);
-            break;
-        }
-    }
-    ~Obstruction() { Remove(); }
-    bool inPlace() const {
-        switch (m_obstacle) {
-        case Obstacle::kReadOnlyAttribute:
-            return GetFileAttributesA(PresetPath().c_str()) & FILE_ATTRIBUTE_READONLY;
-        case Obstacle::kReadOnlyFile:
-            return m_readOnly->refusesWrites();
-        case Obstacle::kFolder:
-            return GetFileAttributesA(PresetPath().c_str()) & FILE_ATTRIBUTE_DIRECTORY;
-        default:
-            return m_lock != INVALID_HANDLE_VALUE;
-        }
-    }
-    void Remove() {
-        if (m_obstacle == Obstacle::kReadOnlyAttribute) {
-            SetFileAttributesA(PresetPath().c_str(), FILE_ATTRIBUTE_NORMAL);
-        }
-        m_readOnly.reset();
-        if (m_lock != INVALID_HANDLE_VALUE) {
-            CloseHandle(m_lock);
-            m_lock = INVALID_HANDLE_VALUE;
-        }
-    }
-
-private:
-    Obstacle m_obstacle;
-    std::unique_ptr<dorq_test::ReadOnlyFile> m_readOnly;
-    HANDLE m_lock = INVALID_HANDLE_VALUE;
-};
+using dorq_test::UnwritableFile;
 
 struct ObstacleCase {
     const char* name;
-    Obstacle obstacle;
+    UnwritableFile::Way way;
     const char* cause;
 };
 
 // A file open elsewhere for reading and writing is written in place: see the saves
 // of tests/presets/preset_save_where_test.cpp.
 const ObstacleCase kObstacleCases[] = {
-    {"read-only attribute", Obstacle::kReadOnlyAttribute, kReadOnlyCause},
-    {"read-only file", Obstacle::kReadOnlyFile, kReadOnlyCause},
-    {"locked, sharing nothing", Obstacle::kLockedSharingNothing, kHeldCause},
-    {"a folder where the file should be", Obstacle::kFolder, kFolderCause},
+    {"read-only attribute", UnwritableFile::kReadOnlyAttribute, kReadOnlyCause},
+    {"read-only file", UnwritableFile::kReadOnly, kReadOnlyCause},
+    {"locked, sharing nothing", UnwritableFile::kLocked, kHeldCause},
+    {"a folder where the file should be", UnwritableFile::kFolder, kFolderCause},
 };
 
 TEST_F(PresetDialogTest, AnObstructedSaveLeavesTheFileAsItWasAndNoCopy) {
     for (const ObstacleCase& c : kObstacleCases) {
         SetUp();
-        const bool folder = c.obstacle == Obstacle::kFolder;
+        const bool folder = c.way == UnwritableFile::kFolder;
         if (!folder) {
             ASSERT_TRUE(WriteRawFile(PresetPath(), kHandWritten)) << "case: " << c.name;
         }
         const std::string bytesBefore = ReadRawFile(PresetPath());
-        Obstruction obstruction(c.obstacle);
-        ASSERT_TRUE(obstruction.inPlace()) << "case: " << c.name;
+        UnwritableFile obstruction(PresetPath(), c.way);
+        obstruction.Apply();
+        ASSERT_TRUE(obstruction.refusesWrites()) << "case: " << c.name;
         const std::vector<std::string> listingBefore = FolderListing();
 
         EXPECT_EQ(RunLayervorgabe({"203=SchraffurNeu1", "204=Bem2", "205=Text", "210#4",
@@ -119,14 +64,10 @@ TEST_F(PresetDialogTest, AnObstructedSaveLeavesTheFileAsItWasAndNoCopy) {
             << "case: " << c.name << ": the dialog did not stay open";
         EXPECT_EQ(CountOf(hostTranscript(), "zeilennummer ist 4 \n"), 1) << "case: " << c.name;
         EXPECT_EQ(FolderListing(), listingBefore) << "case: " << c.name << ": a copy was left";
-        EXPECT_TRUE(obstruction.inPlace()) << "case: " << c.name;
-        obstruction.Remove();
-        if (folder) {
-            EXPECT_TRUE(GetFileAttributesA(PresetPath().c_str()) & FILE_ATTRIBUTE_DIRECTORY)
-                << "case: " << c.name;
-            EXPECT_TRUE(RemoveDirectoryA(PresetPath().c_str()))
-                << "case: " << c.name << ": the folder is no longer empty";
-        } else {
+        EXPECT_TRUE(obstruction.refusesWrites()) << "case: " << c.name;
+        EXPECT_TRUE(obstruction.Release())
+            << "case: " << c.name << ": the folder is no longer empty";
+        if (!folder) {
             EXPECT_EQ(ReadRawFile(PresetPath()), bytesBefore) << "case: " << c.name;
         }
     }

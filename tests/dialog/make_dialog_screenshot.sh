@@ -2,7 +2,7 @@
 # Renews docs/dialog.png: builds the screenshot program, runs it on a virtual
 # display and copies the picture into docs/.
 # Usage: tests/dialog/make_dialog_screenshot.sh [build folder]
-set -e
+set -eu
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 build_dir=${1:-$source_dir/build}
 cmake --build "$build_dir" --target dialog_screenshot

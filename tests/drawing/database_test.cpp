@@ -19,7 +19,7 @@ Acad::ErrorStatus addLayer(AcDbLayerTable* table, const std::string& name,
             *idOut = id;
         }
     } else {
-        EXPECT_FALSE(record->isResident());
+        EXPECT_EQ(nullptr, record->database());
         delete record;
     }
     return status;
@@ -123,10 +123,10 @@ TEST_F(DrawingTest, AnAddedRecordStaysOpenForWriteUntilClosed) {
     EXPECT_EQ(1, hostOpenObjectCount());
     AcDbLayerTableRecord* record = new AcDbLayerTableRecord;
     record->setName("Offen");
-    EXPECT_FALSE(record->isResident());
+    EXPECT_EQ(nullptr, record->database());
     EXPECT_TRUE(record->isWriteEnabled());
     ASSERT_EQ(Acad::eOk, table->add(record));
-    EXPECT_TRUE(record->isResident());
+    EXPECT_NE(nullptr, record->database());
     EXPECT_TRUE(record->isWriteEnabled());
     EXPECT_EQ(drawing(), record->database());
     EXPECT_FALSE(record->objectId().isNull());

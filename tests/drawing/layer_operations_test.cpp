@@ -7,6 +7,12 @@
 namespace {
 const char kExists[] = "\nLayer schon vorhanden !";
 
+// A layer of no further properties, as the switch makes one for a preset without them.
+EnsuredLayer EnsurePlainLayer(const char* layerName, int colorIndex) {
+    bool linetypeFound = true;
+    return EnsureLayer(layerName, colorIndex, LayerProperties(), linetypeFound);
+}
+
 class LayerOperationsTest : public DrawingTest {
 protected:
     void TearDown() override {
@@ -18,7 +24,7 @@ protected:
 
 TEST_F(LayerOperationsTest, ANewLayerIsThawedOnUnlockedInItsColourAndSilent) {
     long liveBefore = hostHeapLiveCount();
-    EnsureLayer("Schraffur", 3);
+    EnsurePlainLayer("Schraffur", 3);
     HostLayerInfo made = layer("Schraffur");
     EXPECT_STREQ("Schraffur", made.name);
     EXPECT_EQ(3, made.colorIndex);
@@ -44,7 +50,7 @@ TEST_F(LayerOperationsTest, AnExistingLayerKeepsEverythingAndTheUserIsTold) {
     const Case cases[] = {{"Bemassung", 5}, {"BEMASSUNG", 1}, {"bemassung", -1}, {"0", 3}};
     std::string expected;
     for (const Case& c : cases) {
-        EnsureLayer(c.name, c.color);
+        EnsurePlainLayer(c.name, c.color);
         expected += kExists;
         EXPECT_EQ(expected, hostTranscript()) << c.name;
         EXPECT_EQ(0, hostOpenObjectCount()) << "the table is closed before the message";
@@ -72,7 +78,7 @@ TEST_F(LayerOperationsTest, TheColourReachesTheHostAsItsLow16Bits) {
         {"Big", 70000, 4464, 7},  {"MinusBig", -65535, 1, 1},
     };
     for (const Case& c : cases) {
-        EnsureLayer(c.name, c.given);
+        EnsurePlainLayer(c.name, c.given);
         EXPECT_EQ(c.hostReceives, hostLastColorIndexGiven()) << c.name;
         EXPECT_EQ(c.layerColor, layer(c.name).colorIndex) << c.name;
     }
@@ -84,7 +90,7 @@ TEST_F(LayerOperationsTest, ARefusedNameLeavesNothingBehind) {
     for (const char* name : refused) {
         long liveBefore = hostHeapLiveCount();
         long bytesBefore = hostHeapLiveBytes();
-        EnsureLayer(name, 3);
+        EnsurePlainLayer(name, 3);
         EXPECT_EQ(liveBefore, hostHeapLiveCount()) << "record leaked for \"" << name << "\"";
         EXPECT_EQ(bytesBefore, hostHeapLiveBytes()) << name;
         EXPECT_EQ(0, hostOpenObjectCount()) << name;
@@ -119,7 +125,7 @@ TEST_F(LayerOperationsTest, MakeLayerCurrentTable) {
 
 TEST_F(LayerOperationsTest, TheCurrentNameComesAsTheHostSpellsIt) {
     EXPECT_EQ("0", GetCurrentLayerName());
-    EnsureLayer("TextLayer", 2);
+    EnsurePlainLayer("TextLayer", 2);
     ASSERT_TRUE(MakeLayerCurrent("TEXTLAYER"));
     EXPECT_EQ("TextLayer", GetCurrentLayerName());
     ASSERT_TRUE(MakeLayerCurrent("0"));
@@ -129,7 +135,7 @@ TEST_F(LayerOperationsTest, TheCurrentNameComesAsTheHostSpellsIt) {
 TEST_F(LayerOperationsTest, NothingIsUsedWhileTheTableCannotBeOpened) {
     AcDbLayerTable* held = openTable(AcDb::kForRead);
     long liveBefore = hostHeapLiveCount();
-    EnsureLayer("Gesperrt", 3);
+    EnsurePlainLayer("Gesperrt", 3);
     EXPECT_FALSE(MakeLayerCurrent("0"));
     EXPECT_EQ(liveBefore, hostHeapLiveCount());
     EXPECT_EQ(1, hostOpenObjectCount()) << "only the test's own open";
@@ -142,11 +148,11 @@ TEST_F(LayerOperationsTest, NothingIsUsedWhileTheTableCannotBeOpened) {
 
 TEST_F(LayerOperationsTest, TheSwitchAndRestoreOfOneCommand) {
     std::string remembered = GetCurrentLayerName();
-    EnsureLayer("Schraffur", 3);
+    EnsurePlainLayer("Schraffur", 3);
     EXPECT_TRUE(MakeLayerCurrent("Schraffur"));
     EXPECT_STREQ("Schraffur", hostCurrentLayerName());
     EXPECT_TRUE(MakeLayerCurrent(remembered.c_str()));
     EXPECT_STREQ("0", hostCurrentLayerName());
-    EnsureLayer("Schraffur", 3);
+    EnsurePlainLayer("Schraffur", 3);
     EXPECT_STREQ(kExists, hostTranscript());
 }

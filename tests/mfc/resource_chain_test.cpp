@@ -5,6 +5,7 @@
 #include <string>
 
 #include "mfc/afxdllx.h"
+#include "framework/afx_test_seam.h"
 #include "tests/mfc/test_resource_ids.h"
 
 namespace {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "lifecycle/extension_module.h"
+#include "framework/afx_test_seam.h"
 
 namespace {
 

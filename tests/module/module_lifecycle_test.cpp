@@ -10,6 +10,7 @@
 #include "inspect/host_view_core.h"
 #include "hostapi/commands.h"
 #include "mfc/afxdllx.h"
+#include "framework/afx_test_seam.h"
 #include "tests/support/module_in_host.h"
 #include "tests/support/host_reset.h"
 

@@ -4,6 +4,7 @@
 
 #include "presets/preset_file.h"
 #include "tests/support/test_files.h"
+#include "tests/support/unwritable_file.h"
 
 using dorq_test::FileOrFolderExists;
 using dorq_test::FreshFolder;
@@ -188,11 +189,11 @@ TEST(WritePresetValue, LockedFileFailsAndStaysUnchanged) {
     std::string path = FreshFolder("write_locked") + "\\clayer.ini";
     ASSERT_TRUE(WriteRawFile(path, kComplete));
     // Another holder that shares nothing, as an editor with the file open would.
-    HANDLE lock = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+    dorq_test::UnwritableFile lock(path, dorq_test::UnwritableFile::kLocked);
+    lock.Apply();
+    ASSERT_TRUE(lock.refusesWrites());
     EXPECT_FALSE(WritePresetValue(path, "TextLayer", "Layername", "Neu"));
-    CloseHandle(lock);
+    lock.Release();
     EXPECT_EQ(ReadRawFile(path), kComplete);
 }
 

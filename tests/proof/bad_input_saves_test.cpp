@@ -10,6 +10,7 @@
 #include "tests/support/test_files.h"
 #include "tests/support/unwritable_file.h"
 
+#include <optional>
 #include <windows.h>
 
 namespace {
@@ -29,27 +30,27 @@ TEST_F(ModuleFixture, APresetSaveThatCannotWorkKeepsTheFileBytes) {
                                 "r ";
     // A file open elsewhere, sharing reading and writing, is written in place now
     // (tests/presets/preset_save_where_test.cpp).
-    enum Obstacle { kNone, kReadOnlyAttribute, kReadOnly, kFolder };
+    using dorq_test::UnwritableFile;
     struct Case {
         const char* what;
-        Obstacle obstacle;
+        std::optional<UnwritableFile::Way> obstacle; // none: the name is what fails
         std::string typed;
         std::string box;
     };
     const Case cases[] = {
-        {"read-only attribute", kReadOnlyAttribute, "203=Neu", readOnly},
-        {"read-only file", kReadOnly, "203=Neu", readOnly},
-        {"a folder where the file should be", kFolder, "203=Neu", folder},
-        {"hatch name A<B", kNone, "203=A<B",
+        {"read-only attribute", UnwritableFile::kReadOnlyAttribute, "203=Neu", readOnly},
+        {"read-only file", UnwritableFile::kReadOnly, "203=Neu", readOnly},
+        {"a folder where the file should be", UnwritableFile::kFolder, "203=Neu", folder},
+        {"hatch name A<B", std::nullopt, "203=A<B",
          refused + "Schraffur enth\xE4"
                    "lt das Zeichen \"<\", das in Layernamen nicht erlaubt ist."},
-        {"dimension name with an inline comment", kNone, "204=Bem ; Kommentar",
+        {"dimension name with an inline comment", std::nullopt, "204=Bem ; Kommentar",
          refused + "Bemassung enth\xE4"
                    "lt das Zeichen \";\", das in Layernamen nicht erlaubt ist."},
-        {"text name A*B", kNone, "205=A*B",
+        {"text name A*B", std::nullopt, "205=A*B",
          refused + "Text enth\xE4"
                    "lt das Zeichen \"*\", das in Layernamen nicht erlaubt ist."},
-        {"hatch name of 256 characters", kNone, "203=" + std::string(256, 'n'),
+        {"hatch name of 256 characters", std::nullopt, "203=" + std::string(256, 'n'),
          refused + "Schraffur ist 256 Zeichen lang; Layernamen d\xFC"
                    "rfen h\xF6"
                    "chstens 255 Zeichen lang sein."},
@@ -57,16 +58,14 @@ TEST_F(ModuleFixture, APresetSaveThatCannotWorkKeepsTheFileBytes) {
     for (const Case& c : cases) {
         hostUiClearRecords();
         RemovePresets();
-        if (c.obstacle == kFolder) {
-            ASSERT_TRUE(CreateDirectoryA(PresetPath().c_str(), nullptr)) << c.what;
-        } else {
+        if (c.obstacle != UnwritableFile::kFolder) {
             WritePresets(before);
         }
-        std::unique_ptr<dorq_test::ReadOnlyFile> readOnlyFile;
-        if (c.obstacle == kReadOnlyAttribute) {
-            SetFileAttributesA(PresetPath().c_str(), FILE_ATTRIBUTE_READONLY);
-        } else if (c.obstacle == kReadOnly) {
-            readOnlyFile.reset(new dorq_test::ReadOnlyFile(PresetPath()));
+        std::optional<UnwritableFile> unwritable;
+        if (c.obstacle) {
+            unwritable.emplace(PresetPath(), *c.obstacle);
+            unwritable->Apply();
+            ASSERT_TRUE(unwritable->refusesWrites()) << c.what;
         }
         EXPECT_EQ(kHostCommandEnded, RunCommand("LAYERVORGABE", {"204=Bem", "205=Text", c.typed,
                                                                  "Speichern", "OK", "Abbrechen"}))
@@ -75,12 +74,10 @@ TEST_F(ModuleFixture, APresetSaveThatCannotWorkKeepsTheFileBytes) {
         HostUiRecord dialog = {};
         hostUiWindowRecord(0, &dialog);
         EXPECT_STREQ("Abbrechen", dialog.closedBy) << c.what << ": the dialog did not stay open";
-        readOnlyFile.reset();
-        SetFileAttributesA(PresetPath().c_str(), FILE_ATTRIBUTE_NORMAL);
-        if (c.obstacle == kFolder) {
-            EXPECT_TRUE(RemoveDirectoryA(PresetPath().c_str()))
-                << c.what << ": no longer an empty folder";
-        } else {
+        if (unwritable) {
+            EXPECT_TRUE(unwritable->Release()) << c.what << ": no longer an empty folder";
+        }
+        if (c.obstacle != UnwritableFile::kFolder) {
             EXPECT_EQ(before, ReadPresets()) << c.what << ": the file was changed";
         }
         EXPECT_EQ("", LeftOver()) << c.what;

@@ -55,6 +55,8 @@ TEST_F(UserCommands, TheFirstMatchingEntryDecidesTheLayerOfACommand) {
         {"question mark", "L?NE=TextLayer", "Beschriftung"},
         {"two question marks", "??NE=TextLayer", "Beschriftung"},
         {"blanks around key and value", "  LINE  =  TextLayer  ", "Beschriftung"},
+        {"the profile read's other blanks around key and value", "\tLINE\f=\v TextLayer\x1a",
+         "Beschriftung"},
         {"own category", "LINE=HilfslinienLayer", "Hilfslinien"},
         {"first match in file order", "L*=TextLayer\r\nLINE=BemassungsLayer", "Beschriftung"},
         {"earlier entry that does not match", "XLINE=TextLayer\r\nLINE=BemassungsLayer",

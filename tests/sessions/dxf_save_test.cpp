@@ -4,8 +4,10 @@
 #include "inspect/dxf_api.h"
 #include "inspect/host_view_core.h"
 #include "inspect/host_view_drawing.h"
-#include "tests/support/test_paths.h"
+#include "tests/support/count_of.h"
+#include "tests/support/folder_listing.h"
 #include "tests/support/host_reset.h"
+#include "tests/support/test_paths.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -18,6 +20,9 @@
 #include <psapi.h>
 
 namespace {
+using dorq_test::CountOf;
+using dorq_test::NamesInFolder;
+
 std::string readFile(const std::string& path) {
     std::string contents;
     FILE* file = fopen(path.c_str(), "rb");
@@ -42,30 +47,6 @@ void writeFile(const std::string& path, const char* contents) {
 
 bool exists(const std::string& path) {
     return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
-// The names in folder (which ends in a separator), sorted.
-std::vector<std::string> filesIn(const std::string& folder) {
-    std::vector<std::string> names;
-    WIN32_FIND_DATAA found;
-    HANDLE find = FindFirstFileA((folder + "*").c_str(), &found);
-    if (find == INVALID_HANDLE_VALUE) {
-        return names;
-    }
-    do {
-        names.push_back(found.cFileName);
-    } while (FindNextFileA(find, &found));
-    FindClose(find);
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-size_t countOf(const std::string& text, const std::string& part) {
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-        ++count;
-    }
-    return count;
 }
 
 class DxfSave : public ::testing::Test {
@@ -238,7 +219,7 @@ TEST_F(DxfSave, CommandAsksForANameAndNeverLosesAFile) {
         SCOPED_TRACE(c.name);
         std::string target = testFolder() + c.target;
         DeleteFileA(target.c_str());
-        const std::vector<std::string> filesBefore = filesIn(testFolder());
+        const std::vector<std::string> filesBefore = NamesInFolder(testFolder());
         if (c.before) {
             writeFile(target, c.before);
         }
@@ -260,14 +241,14 @@ TEST_F(DxfSave, CommandAsksForANameAndNeverLosesAFile) {
             EXPECT_FALSE(exists(target));
         }
         DeleteFileA(target.c_str());
-        EXPECT_EQ(filesBefore, filesIn(testFolder())) << "a partial file was left behind";
+        EXPECT_EQ(filesBefore, NamesInFolder(testFolder())) << "a partial file was left behind";
     }
 }
 
 TEST_F(DxfSave, FolderInPlaceOfTheFileIsNotReplaced) {
     std::string target = testFolder() + "ordner.dxf";
     CreateDirectoryA(target.c_str(), nullptr);
-    const std::vector<std::string> filesBefore = filesIn(testFolder());
+    const std::vector<std::string> filesBefore = NamesInFolder(testFolder());
     EXPECT_EQ(kHostCommandCancelled, run("SAVE", {"ordner.dxf", "ESC"}));
     EXPECT_NE(std::string::npos,
               std::string(hostTranscript())
@@ -275,7 +256,7 @@ TEST_F(DxfSave, FolderInPlaceOfTheFileIsNotReplaced) {
     EXPECT_TRUE(GetFileAttributesA(target.c_str()) & FILE_ATTRIBUTE_DIRECTORY);
     EXPECT_FALSE(hostSaveDrawingDxf(target.c_str())) << "the API refuses it as well";
     EXPECT_STRNE("", hostLastSaveError());
-    EXPECT_EQ(filesBefore, filesIn(testFolder())) << "a partial file was left behind";
+    EXPECT_EQ(filesBefore, NamesInFolder(testFolder())) << "a partial file was left behind";
     RemoveDirectoryA(target.c_str());
 }
 
@@ -336,8 +317,8 @@ TEST_F(DxfSave, DeviceNamesAreRefusedAndNearMissesSaved) {
         hostNewDrawing();
         hostClearTranscript();
         ASSERT_EQ(kHostCommandEnded, run("LINE", {"0,0", "10,10", ""}));
-        const std::vector<std::string> filesBefore = filesIn(testFolder());
-        const std::vector<std::string> subBefore = filesIn(testFolder() + "sub\\");
+        const std::vector<std::string> filesBefore = NamesInFolder(testFolder());
+        const std::vector<std::string> subBefore = NamesInFolder(testFolder() + "sub\\");
         // A device name is said and asked again; ESC then leaves the command.
         EXPECT_EQ(c.device ? kHostCommandCancelled : kHostCommandEnded,
                   run(command, {c.answer, "ESC"}));
@@ -350,8 +331,8 @@ TEST_F(DxfSave, DeviceNamesAreRefusedAndNearMissesSaved) {
                       transcript.find(std::string("\nDatei \"") + c.file + "\" " + kRefused +
                                       "\nDateiname eingeben <Zeichnung.dxf>: "))
                 << transcript;
-            EXPECT_EQ(filesBefore, filesIn(testFolder())) << "nothing is written";
-            EXPECT_EQ(subBefore, filesIn(testFolder() + "sub\\")) << "nothing is written";
+            EXPECT_EQ(filesBefore, NamesInFolder(testFolder())) << "nothing is written";
+            EXPECT_EQ(subBefore, NamesInFolder(testFolder() + "sub\\")) << "nothing is written";
             EXPECT_FALSE(hostSaveDrawingDxf(c.file)) << "the API refuses it as well";
             EXPECT_NE(std::string::npos, std::string(kRefused).find(hostLastSaveError()))
                 << hostLastSaveError();
@@ -608,7 +589,7 @@ size_t countInFile(const std::string& path, const std::string& part, std::string
     size_t got = 0;
     while ((got = fread(piece.data(), 1, piece.size(), file)) > 0) {
         window.append(piece.data(), got);
-        count += countOf(window, part);
+        count += static_cast<size_t>(CountOf(window, part));
         tail = window.substr(window.size() > 64 ? window.size() - 64 : 0);
         window = window.substr(window.size() - std::min(window.size(), part.size() - 1));
     }
@@ -630,8 +611,8 @@ TEST_F(DxfSave, DrawingOf300000HatchesIsSavedInBoundedMemory) {
     std::string one = testFolder() + "eine_schraffur.dxf";
     ASSERT_TRUE(hostSaveDrawingDxf(one.c_str())) << hostLastSaveError();
     const std::string oneHatch = readFile(one);
-    ASSERT_EQ(1u, countOf(oneHatch, kHatch));
-    EXPECT_EQ(0u, countOf(oneHatch, "  0\r\nLINE\r\n"));
+    ASSERT_EQ(1, CountOf(oneHatch, kHatch));
+    EXPECT_EQ(0, CountOf(oneHatch, "  0\r\nLINE\r\n"));
     DeleteFileA(one.c_str());
 
     const int kHatches = 300000;
@@ -682,7 +663,7 @@ TEST_F(DxfSave, FullFileSystemKeepsTheFileAndTheDrawing) {
     const std::string target = folder + "voll.dxf";
     writeFile(target, existing.c_str());
     ASSERT_EQ(existing, readFile(target)) << "the small file system takes the old file";
-    const std::vector<std::string> filesBefore = filesIn(folder);
+    const std::vector<std::string> filesBefore = NamesInFolder(folder);
 
     // Some 4 MB of DXF, more than the file system (or the file size limit) allows.
     drawHatches(8000);
@@ -693,7 +674,7 @@ TEST_F(DxfSave, FullFileSystemKeepsTheFileAndTheDrawing) {
         << transcript;
     EXPECT_EQ(std::string::npos, transcript.find("unbekannte Ursache")) << transcript;
     EXPECT_EQ(existing, readFile(target)) << "the old file is untouched";
-    EXPECT_EQ(filesBefore, filesIn(folder)) << "no partial file is left";
+    EXPECT_EQ(filesBefore, NamesInFolder(folder)) << "no partial file is left";
 
     // The drawing is still all there: saved where there is room, it is complete.
     EXPECT_EQ(8000, hostEntityCount());

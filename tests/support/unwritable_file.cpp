@@ -2,6 +2,13 @@
 
 namespace dorq_test {
 
+namespace {
+bool HasAttribute(const std::string& path, DWORD attribute) {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & attribute);
+}
+} // namespace
+
 UnwritableFile::UnwritableFile(const std::string& path, Way way) : m_path(path), m_way(way) {}
 
 UnwritableFile::~UnwritableFile() {
@@ -14,14 +21,18 @@ void UnwritableFile::Apply() {
     }
     m_applied = true;
     switch (m_way) {
+    case kReadOnlyAttribute:
+        SetFileAttributesA(m_path.c_str(), FILE_ATTRIBUTE_READONLY);
+        break;
     case kReadOnly:
         m_readOnly.reset(new ReadOnlyFile(m_path));
         break;
     case kLocked:
-        m_lock = CreateFileA(m_path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        m_lock.reset(CreateFileA(m_path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
         break;
     case kFolder:
+        m_hadFile = FileOrFolderExists(m_path);
         m_savedContent = ReadRawFile(m_path);
         DeleteFileA(m_path.c_str());
         CreateDirectoryA(m_path.c_str(), nullptr);
@@ -29,19 +40,31 @@ void UnwritableFile::Apply() {
     }
 }
 
-void UnwritableFile::Release() {
+bool UnwritableFile::Release() {
     if (!m_applied) {
-        return;
+        return true;
     }
     m_applied = false;
-    m_readOnly.reset();
-    if (m_lock != INVALID_HANDLE_VALUE) {
-        CloseHandle(m_lock);
-        m_lock = INVALID_HANDLE_VALUE;
+    switch (m_way) {
+    case kReadOnlyAttribute:
+        SetFileAttributesA(m_path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        break;
+    case kReadOnly:
+        m_readOnly.reset();
+        break;
+    case kLocked:
+        m_lock.reset();
+        break;
+    case kFolder:
+        if (!RemoveDirectoryA(m_path.c_str())) {
+            return false;
+        }
+        if (m_hadFile) {
+            WriteRawFile(m_path, m_savedContent);
+        }
+        break;
     }
-    if (m_way == kFolder && RemoveDirectoryA(m_path.c_str())) {
-        WriteRawFile(m_path, m_savedContent);
-    }
+    return true;
 }
 
 bool UnwritableFile::refusesWrites() const {
@@ -49,15 +72,16 @@ bool UnwritableFile::refusesWrites() const {
         return false;
     }
     switch (m_way) {
+    case kReadOnlyAttribute:
+        return HasAttribute(m_path, FILE_ATTRIBUTE_READONLY);
     case kReadOnly:
         return m_readOnly->refusesWrites();
     case kLocked:
-        return m_lock != INVALID_HANDLE_VALUE;
+        return m_lock.valid();
     case kFolder:
         break;
     }
-    const DWORD attributes = GetFileAttributesA(m_path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+    return HasAttribute(m_path, FILE_ATTRIBUTE_DIRECTORY);
 }
 
 } // namespace dorq_test

@@ -4,8 +4,7 @@
 #include <memory>
 #include <string>
 
-#include <windows.h>
-
+#include "tests/support/scoped_handle.h"
 #include "tests/support/test_files.h"
 
 namespace dorq_test {
@@ -13,9 +12,10 @@ namespace dorq_test {
 class UnwritableFile {
 public:
     enum Way {
-        kReadOnly, // the read-only attribute (and, where needed, the immutable flag)
-        kLocked,   // opened by another holder that shares nothing
-        kFolder,   // replaced by a folder of its name; its content comes back after
+        kReadOnlyAttribute, // the attribute alone, as a user sets it in the file's properties
+        kReadOnly,          // the read-only attribute (and, where needed, the immutable flag)
+        kLocked,            // opened by another holder that shares nothing
+        kFolder,            // a folder of its name in its place; a file there comes back after
     };
     UnwritableFile(const std::string& path, Way way);
     ~UnwritableFile();
@@ -23,7 +23,9 @@ public:
     UnwritableFile& operator=(const UnwritableFile&) = delete;
 
     void Apply();
-    void Release();
+    // False when the folder put in the file's place is no longer empty: it stays,
+    // and a file that was there does not come back.
+    bool Release();
     // True when the way was applied and holds.
     bool refusesWrites() const;
 
@@ -32,7 +34,8 @@ private:
     Way m_way;
     bool m_applied = false;
     std::unique_ptr<ReadOnlyFile> m_readOnly;
-    HANDLE m_lock = INVALID_HANDLE_VALUE;
+    ScopedHandle m_lock;
+    bool m_hadFile = false;
     std::string m_savedContent;
 };
 
