@@ -79,8 +79,12 @@ struct AcDbDatabase::Impl {
     AcDbObjectId clayer;
     AcDbBlockTable* blocks = nullptr;
     AcDbBlockTableRecord* modelSpace = nullptr;
-    // The file the drawing was opened from (full path), empty for a new drawing.
+    // The drawing's file (full path): the one it was opened from or last saved
+    // under with SAVE or SAVEAS; empty for a new drawing that was never saved.
     std::string path;
+    // The file it was read from, which a save must not write over while it cannot
+    // write back all that file holds; empty for a drawing not read from a file.
+    std::string openedFrom;
     // Set when an object of the drawing is closed after a write or the current
     // layer changes; cleared when the drawing is saved.
     bool modified = false;

@@ -35,3 +35,13 @@ std::string drawingPath(const AcDbDatabase& drawing) {
     const std::string& path = drawing.hostImpl()->path;
     return path.empty() ? std::string(kNewDrawingName) : path;
 }
+
+bool drawingTitled(const AcDbDatabase& drawing) {
+    return !drawing.hostImpl()->path.empty();
+}
+
+void nameDrawing(AcDbDatabase& drawing, const std::string& path) {
+    char full[MAX_PATH] = {};
+    const DWORD length = GetFullPathNameA(path.c_str(), MAX_PATH, full, nullptr);
+    drawing.hostImpl()->path = length > 0 && length < MAX_PATH ? std::string(full, length) : path;
+}

@@ -189,6 +189,7 @@ std::unique_ptr<AcDbDatabase> drawingFromDxf(std::unique_ptr<DxfReadDocument> do
     addEntities(*drawing, *document);
     AcDbDatabase::Impl& impl = *drawing->hostImpl();
     impl.path = path;
+    impl.openedFrom = path;
     impl.kept.reset(new KeptDxfDocument(std::move(document)));
     impl.modified = false;
     return drawing;

@@ -20,7 +20,8 @@ bool SameNoCase(const std::string& a, const std::string& b) {
 bool IsPresetKey(const std::string& key) {
     for (const char* presetKey :
          {kLayerNameKey, kLayerColorKey, kLinetypeKey, kLineweightKey, kPlotKey, kDescriptionKey,
-          kThawOptionKey, kRestoreOptionKey, kForcePropertiesOptionKey}) {
+          kThawOptionKey, kRestoreOptionKey, kForcePropertiesOptionKey, kProjectPresetsOptionKey,
+          kUserPresetsOptionKey}) {
         if (SameNoCase(key, presetKey)) {
             return true;
         }

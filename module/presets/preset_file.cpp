@@ -53,6 +53,26 @@ bool PresetFileExists(const std::string& path) {
     return finder.FindFile(path.c_str()) != FALSE;
 }
 
+PresetFileSearch SearchPresetFile(const std::string& path) {
+    WIN32_FIND_DATAA found;
+    const HANDLE search = FindFirstFileA(path.c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        FindClose(search);
+        return PresetFileSearch::kFound;
+    }
+    switch (GetLastError()) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_NO_MORE_FILES:
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_PATHNAME:
+    case ERROR_DIRECTORY:
+        return PresetFileSearch::kMissing;
+    default:
+        return PresetFileSearch::kUnreadable;
+    }
+}
+
 std::string ReadPresetValue(const std::string& path, const char* section, const char* key) {
     char value[512] = {};
     GetPrivateProfileStringA(section, key, "", value, sizeof value, path.c_str());

@@ -17,6 +17,15 @@ std::string GetPresetFilePath();
 // True when the file system has an entry of that path; a folder counts.
 bool PresetFileExists(const std::string& path);
 
+enum class PresetFileSearch {
+    kFound,      // an entry of that path, a folder too
+    kMissing,    // neither the file nor, perhaps, its folder is there
+    kUnreadable, // the folder could not be searched
+};
+// One search for the path that tells a missing file from a folder that cannot be
+// read.
+PresetFileSearch SearchPresetFile(const std::string& path);
+
 // The value, at most 511 characters; empty when it is missing, empty or unreadable.
 std::string ReadPresetValue(const std::string& path, const char* section, const char* key);
 

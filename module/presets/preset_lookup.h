@@ -1,5 +1,6 @@
 // The two preset values of one category, with the warnings and fallbacks a user
-// sees when they are missing.
+// sees when they are missing, from the preset file in force for the running command
+// (PresetFileForCommand).
 #pragma once
 #include <string>
 

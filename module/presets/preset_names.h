@@ -23,3 +23,6 @@ inline constexpr char kOptionsSection[] = "Optionen";
 inline constexpr char kThawOptionKey[] = "Auftauen";
 inline constexpr char kRestoreOptionKey[] = "Zuruecksetzen";
 inline constexpr char kForcePropertiesOptionKey[] = "EigenschaftenErzwingen";
+// Read from the installation's file alone: where the preset file in force may lie.
+inline constexpr char kProjectPresetsOptionKey[] = "Projektvorgaben";
+inline constexpr char kUserPresetsOptionKey[] = "Benutzervorgaben";

@@ -13,6 +13,12 @@ struct PresetOptions {
     // EigenschaftenErzwingen=1: colour and properties of the preset are applied to
     // an existing preset layer at every switch too. Any other value, or none, is 0.
     bool forceProperties = false;
+    // Projektvorgaben=1 and Benutzervorgaben=1: a clayer.ini in the working
+    // drawing's folder, or in the user's settings folder, is the preset file in
+    // force. Only the installation's file can turn them on; any other value, or
+    // none, is 0.
+    bool projectPresets = false;
+    bool userPresets = false;
 };
 
 // One read of the section; the defaults when the file or the section is missing.

@@ -5,6 +5,7 @@
 #include "presets/command_map.h"
 #include "presets/preset_color.h"
 #include "presets/preset_file.h"
+#include "presets/preset_file_in_force.h"
 #include "presets/preset_lookup.h"
 #include "presets/preset_options.h"
 #include "reactor/command_classification.h"
@@ -112,9 +113,12 @@ void DorqCommandReactor::commandWillStart(const char* cmdStr) {
     AcEditorReactor::commandWillStart(cmdStr);
     const bool startedInsideAnother = m_runningCommands > 0;
     ++m_runningCommands;
+    // The drawing may have another folder since the last start.
+    ThePresetFileInForce().Forget();
     if (const char* section = PresetSectionOfCommand(cmdStr)) {
         // A missing preset file leads the user into the same dialog as the command.
-        SwitchLayer(LookupLayerPreset(section, &LayervorgabeCommand), GetPresetFilePath(), cmdStr);
+        const LayerPreset preset = LookupLayerPreset(section, &LayervorgabeCommand);
+        SwitchLayer(preset, PresetFileForCommand().options, cmdStr);
         return;
     }
     // The user's own commands cost a file search and a section read, but only
@@ -141,10 +145,11 @@ void DorqCommandReactor::commandFailed(const char* cmdStr) {
 
 void DorqCommandReactor::SwitchToUserCommandLayer(const char* commandName,
                                                   bool startedInsideAnother) {
-    const std::string path = GetPresetFilePath();
-    if (!PresetFileExists(path)) {
+    const PresetFileChoice& choice = PresetFileForCommand();
+    if (!choice.found) {
         return;
     }
+    const std::string& path = choice.place.path;
     const std::vector<CommandMapEntry> entries = ReadCommandMap(path);
     const CommandMapEntry* entry = UserCommandEntry(entries, commandName, startedInsideAnother);
     if (!entry) {
@@ -156,7 +161,7 @@ void DorqCommandReactor::SwitchToUserCommandLayer(const char* commandName,
         SayEntryNamesNoCategory(entry->pattern, entry->section, GetCurrentLayerName());
         return;
     }
-    SwitchLayer(LookupLayerPresetInFile(path, entry->section.c_str()), path, commandName);
+    SwitchLayer(LookupLayerPresetInFile(path, entry->section.c_str()), choice.options, commandName);
 }
 
 namespace {
@@ -220,13 +225,12 @@ void ForcePresetLayer(const LayerPreset& preset, const PresetLayerValues& values
 
 } // namespace
 
-void DorqCommandReactor::SwitchLayer(const LayerPreset& preset, const std::string& presetPath,
+void DorqCommandReactor::SwitchLayer(const LayerPreset& preset, const PresetOptions& options,
                                      const char* commandName) {
     const std::string& name = preset.name;
     if (name.empty()) {
         return;
     }
-    const PresetOptions options = ReadPresetOptions(presetPath);
     const std::string current = GetCurrentLayerName();
     const PresetLayerValues values{PresetColourIndex(preset.colour), ParsePresetProperties(preset)};
     bool existing = false;
@@ -268,6 +272,8 @@ void DorqCommandReactor::EndCommand(const char* commandName) {
     if (m_runningCommands > 0) {
         --m_runningCommands;
     }
+    // What runs between commands chooses for itself.
+    ThePresetFileInForce().Forget();
     // Only the end of the command that made the switch undoes it; the user's own
     // layer changes in other commands stay.
     if (m_switchCommand.empty() || !commandName || m_switchCommand != commandName) {
