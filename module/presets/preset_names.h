@@ -23,3 +23,8 @@ inline constexpr char kOptionsSection[] = "Optionen";
 inline constexpr char kThawOptionKey[] = "Auftauen";
 inline constexpr char kRestoreOptionKey[] = "Zuruecksetzen";
 inline constexpr char kForcePropertiesOptionKey[] = "EigenschaftenErzwingen";
+// Objects that LAYERVORGABEPRUEFEN moves get colour, linetype and lineweight by layer.
+inline constexpr char kByLayerOptionKey[] = "VonLayer";
+
+// Optional: the object types of a drawing and the sections of their categories.
+inline constexpr char kObjectMapSection[] = "Objekte";
