@@ -1,6 +1,6 @@
 #include "cmdline/layervorgabe_cmdline_command.h"
 
-#include "cmdline/preset_categories.h"
+#include "presets/preset_categories.h"
 #include "cmdline/preset_prompts.h"
 #include "cmdline/preset_save.h"
 #include "hostapi/cmdline.h"

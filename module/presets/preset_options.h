@@ -1,4 +1,4 @@
-// The options of the layer switch: the optional section [Optionen] of the preset
+// The options of the layer switch and of the check: the optional section [Optionen] of the preset
 // file. A file without it gives today's switch.
 #pragma once
 #include <string>
@@ -13,6 +13,9 @@ struct PresetOptions {
     // EigenschaftenErzwingen=1: colour and properties of the preset are applied to
     // an existing preset layer at every switch too. Any other value, or none, is 0.
     bool forceProperties = false;
+    // VonLayer=1: an object the check moves onto its preset layer also gets colour,
+    // linetype and lineweight by layer. Any other value, or none, is 0.
+    bool byLayerLook = false;
     // Projektvorgaben=1 and Benutzervorgaben=1: a clayer.ini in the working
     // drawing's folder, or in the user's settings folder, is the preset file in
     // force. Only the installation's file can turn them on; any other value, or

@@ -9,7 +9,7 @@
 #include "presets/preset_lookup.h"
 #include "presets/preset_options.h"
 #include "reactor/command_classification.h"
-#include "reactor/preset_properties.h"
+#include "reactor/preset_layer.h"
 #include "reactor/switch_notices.h"
 
 #include <vector>
@@ -166,47 +166,6 @@ void DorqCommandReactor::SwitchToUserCommandLayer(const char* commandName,
 
 namespace {
 
-// What the preset gives a layer beyond its name, read once per start.
-struct PresetLayerValues {
-    int colourIndex; // 1 to 255; 0 when the preset's text means none
-    PresetProperties properties;
-};
-
-// Says the lines of properties that were given to a layer.
-void SayPropertyNotices(const PresetLayerValues& values, const std::string& name,
-                        bool linetypeFound) {
-    for (const std::string& notice : values.properties.notices) {
-        Say(notice);
-    }
-    if (!linetypeFound) {
-        Say(LinetypeNotFoundNotice(values.properties.layer.linetype, name));
-    }
-}
-
-// Creates the preset layer with the preset's colour and properties unless the
-// drawing has it. False when the host refused the name; every line a user needs
-// is printed.
-bool ProvidePresetLayer(const LayerPreset& preset, const PresetLayerValues& values,
-                        const std::string& currentLayer, bool& existing) {
-    const std::string& name = preset.name;
-    bool linetypeFound = true;
-    const EnsuredLayer ensured =
-        EnsureLayer(name.c_str(), values.colourIndex ? values.colourIndex : kFallbackLayerColour,
-                    values.properties.layer, linetypeFound);
-    existing = ensured == EnsuredLayer::kExisting;
-    if (ensured == EnsuredLayer::kRefused) {
-        SayNameRefused(name, currentLayer);
-        return false;
-    }
-    if (ensured == EnsuredLayer::kCreated) {
-        if (!values.colourIndex) {
-            SayColourInvalid(preset.colour, name);
-        }
-        SayPropertyNotices(values, name, linetypeFound);
-    }
-    return true;
-}
-
 // With EigenschaftenErzwingen=1 an existing preset layer that was made current
 // is given the preset's colour and properties.
 void ForcePresetLayer(const LayerPreset& preset, const PresetLayerValues& values) {
@@ -232,20 +191,20 @@ void DorqCommandReactor::SwitchLayer(const LayerPreset& preset, const PresetOpti
         return;
     }
     const std::string current = GetCurrentLayerName();
-    const PresetLayerValues values{PresetColourIndex(preset.colour), ParsePresetProperties(preset)};
+    const PresetLayerValues values = ReadPresetLayerValues(preset);
     bool existing = false;
-    if (!ProvidePresetLayer(preset, values, current, existing)) {
+    if (!ProvidePresetLayer(preset, values, DrawsOnLayer(current), existing)) {
         return;
     }
     switch (SwitchToLayer(name.c_str(), options.thawPresetLayer)) {
     case LayerSwitch::kFrozen:
         // A layer the switch leaves alone keeps its properties too.
-        SayLayerFrozen(name, current);
+        SayLayerFrozen(name, DrawsOnLayer(current));
         return;
     case LayerSwitch::kFailed:
         return;
     case LayerSwitch::kSwitchedToOffLayer:
-        SayLayerOff(name);
+        SayLayerOff(name, NewObjectsHidden());
         break;
     case LayerSwitch::kSwitchedAfterThawing:
         SayLayerThawed(name);
