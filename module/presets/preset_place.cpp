@@ -20,7 +20,11 @@ const char* OriginWord(PresetOrigin origin) {
 std::string PlaceLine(const PresetPlace& place) {
     std::string line = "\n";
     if (!place.unreadableFolder.empty()) {
-        line += "Ordner \"" + place.unreadableFolder + "\" kann nicht gelesen werden: ";
+        std::string folder = place.unreadableFolder;
+        if (folder.size() > 1 && folder.back() == '\\') {
+            folder.pop_back();
+        }
+        line += "Ordner \"" + folder + "\" kann nicht gelesen werden: ";
     }
     return line + "Layervorgaben aus \"" + place.path + "\" (" + OriginWord(place.origin) + ").";
 }

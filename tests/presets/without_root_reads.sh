@@ -1,0 +1,15 @@
+#!/bin/bash
+# without_root_reads.sh PROGRAM [ARGS...]
+# Runs the program so that a folder without read rights cannot be read by it: a
+# superuser's program would read it all the same, so its right to pass over the
+# file rights is taken away first. The folders the program locked are opened again
+# afterwards, so the build tree can be removed.
+set -u
+if [ "$(id -u)" = 0 ]; then
+  setpriv --bounding-set -dac_override,-dac_read_search -- "$@"
+else
+  "$@"
+fi
+status=$?
+find "$PWD" -type d ! -perm -u+rwx -exec chmod u+rwx {} + 2>/dev/null
+exit $status
