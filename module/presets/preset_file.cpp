@@ -53,6 +53,17 @@ bool PresetFileExists(const std::string& path) {
     return finder.FindFile(path.c_str()) != FALSE;
 }
 
+bool PresetFileExists(const std::string& path, PresetFileStamp& stamp) {
+    CFileFind finder;
+    if (!finder.FindFile(path.c_str())) {
+        return false;
+    }
+    finder.FindNextFile();
+    finder.GetLastWriteTime(&stamp.written);
+    stamp.size = finder.GetLength();
+    return true;
+}
+
 PresetFileSearch SearchPresetFile(const std::string& path) {
     WIN32_FIND_DATAA found;
     const HANDLE search = FindFirstFileA(path.c_str(), &found);

@@ -1,6 +1,8 @@
 // The preset file clayer.ini: where it lies, whether it is there, and reading and
 // writing its values. Nothing is cached: every call goes to the file.
 #pragma once
+#include <windows.h>
+
 #include <string>
 
 // The folder of a file's path with its closing backslash (multibyte-aware, like
@@ -16,6 +18,18 @@ std::string GetPresetFilePath();
 
 // True when the file system has an entry of that path; a folder counts.
 bool PresetFileExists(const std::string& path);
+
+// When the file was last written and how long it is, as the search for it tells:
+// what the profile functions compare to know that a file they read is unchanged.
+struct PresetFileStamp {
+    FILETIME written = {};
+    ULONGLONG size = 0;
+    bool operator==(const PresetFileStamp& other) const {
+        return CompareFileTime(&written, &other.written) == 0 && size == other.size;
+    }
+};
+// The same one search, which also gives the entry's stamp.
+bool PresetFileExists(const std::string& path, PresetFileStamp& stamp);
 
 enum class PresetFileSearch {
     kFound,      // an entry of that path, a folder too

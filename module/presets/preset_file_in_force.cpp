@@ -100,11 +100,17 @@ const PresetFileChoice& PresetFileInForce::ForCommand() {
     m_choice.place.path = installationPath;
     // Without the installation's file there are no options that could name another
     // file, and the search for it is the only one a start makes, as it always was.
-    m_choice.found = PresetFileExists(installationPath);
+    PresetFileStamp stamp;
+    m_choice.found = PresetFileExists(installationPath, stamp);
     if (!m_choice.found) {
         return m_choice;
     }
-    m_choice.options = ReadPresetOptions(installationPath);
+    if (m_optionsPath != installationPath || !(m_optionsStamp == stamp)) {
+        m_installationOptions = ReadPresetOptions(installationPath);
+        m_optionsPath = installationPath;
+        m_optionsStamp = stamp;
+    }
+    m_choice.options = m_installationOptions;
     if (!m_choice.options.projectPresets && !m_choice.options.userPresets) {
         return m_choice;
     }

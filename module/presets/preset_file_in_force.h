@@ -4,6 +4,7 @@
 // when one of the two options is on in the installation's file; the options
 // themselves are read from that file alone.
 #pragma once
+#include "presets/preset_file.h"
 #include "presets/preset_options.h"
 #include "presets/preset_place.h"
 
@@ -60,6 +61,12 @@ private:
     std::string m_knownUnreadable;
     bool m_chosen = false;
     PresetFileChoice m_choice;
+    // The installation's [Optionen] as last read, and the file's stamp then: a start
+    // reads them again only when the file changed, so that with both options off a
+    // start outside the fixed table makes no file access more than it always did.
+    std::string m_optionsPath;
+    PresetFileStamp m_optionsStamp;
+    PresetOptions m_installationOptions;
 };
 
 // The module's one record of the file in force: what the user was told of it
