@@ -1,6 +1,7 @@
 #include "bench/project_presets.h"
 
 #include "bench/bench_drawing.h"
+#include "bench/floor_cycle.h"
 #include "bench/stopwatch.h"
 
 #include "hostapi/database.h"
@@ -10,7 +11,6 @@
 #include "inspect/host_view_drawing.h"
 
 #include <windows.h>
-#include <mbstring.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -70,16 +70,6 @@ bool ProjectCycle() {
     return switched && strcmp(hostCurrentLayerName(), "0") == 0;
 }
 
-bool FoundFile(const char* path) {
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA(path, &found);
-    if (search == INVALID_HANDLE_VALUE) {
-        return false;
-    }
-    FindClose(search);
-    return true;
-}
-
 // A text system variable into buffer; false when the host has none of the name.
 bool TextVariable(const char* name, char* buffer, size_t size) {
     resbuf* rb = acutNewRb(RTSHORT);
@@ -99,13 +89,7 @@ bool TextVariable(const char* name, char* buffer, size_t size) {
 // two setClayer, as the floor of the plain cycle.
 bool ProjectFloorCycle() {
     char installation[MAX_PATH + 16] = {};
-    const DWORD length = GetModuleFileNameA(nullptr, installation, MAX_PATH);
-    unsigned char* cut = _mbsrchr(reinterpret_cast<unsigned char*>(installation), '\\');
-    if (length == 0 || !cut) {
-        return false;
-    }
-    strcpy(reinterpret_cast<char*>(cut), "\\clayer.ini");
-    if (!FoundFile(installation)) {
+    if (!FloorInstallationPath(installation) || !FloorFileFound(installation)) {
         return false;
     }
     char option[16];
@@ -121,29 +105,12 @@ bool ProjectFloorCycle() {
         return false;
     }
     strcat(project, "clayer.ini");
-    if (!FoundFile(project)) {
+    if (!FloorFileFound(project)) {
         return false;
     }
     char name[512];
-    char colour[512];
-    GetPrivateProfileStringA("SchraffurLayer", "Layername", "", name, sizeof name, project);
-    GetPrivateProfileStringA("SchraffurLayer", "Layerfarbe", "", colour, sizeof colour, project);
-
-    char remembered[256] = {};
-    TextVariable("CLAYER", remembered, sizeof remembered);
-    AcDbDatabase* drawing = acdbHostApplicationServices()->workingDatabase();
-    const AcDbObjectId previous = drawing->clayer();
-    AcDbLayerTable* table = nullptr;
-    if (drawing->getSymbolTable(table, AcDb::kForWrite) != Acad::eOk) {
-        return false;
-    }
-    AcDbObjectId preset;
-    const bool known = table->getAt(name, preset, false) == Acad::eOk;
-    table->close();
-    if (!known || drawing->setClayer(preset) != Acad::eOk) {
-        return false;
-    }
-    return drawing->setClayer(previous) == Acad::eOk && remembered[0] != '\0';
+    FloorReadHatchValues(project, name);
+    return FloorSwitchAndBack(name);
 }
 
 double TimeBatch(bool (*cycle)(), bool& ok) {
