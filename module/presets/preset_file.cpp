@@ -44,7 +44,7 @@ std::string PresetPathFromProgramFile(const char* programFile) {
     return (folder.empty() ? std::string("\\") : folder) + kPresetFileName;
 }
 
-std::string GetPresetFilePath() {
+std::string InstallationPresetFilePath() {
     return PresetPathFromProgramFile(RunningProgramFile().c_str());
 }
 

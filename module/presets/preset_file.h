@@ -13,7 +13,13 @@ std::string FolderOfFile(const std::string& path);
 // its last backslash, read as multibyte text) followed by "\\clayer.ini".
 std::string PresetPathFromProgramFile(const char* programFile);
 
-// The preset file beside the running host program.
+// The installation's preset file, beside the running host program.
+std::string InstallationPresetFilePath();
+
+// The preset file in force for the running command: the installation's, unless
+// its Projektvorgaben=1 or Benutzervorgaben=1 put a project's or the user's in its
+// place (PresetFileForCommand, presets/preset_file_in_force.h, which also says
+// whether it is there and gives its options).
 std::string GetPresetFilePath();
 
 // True when the file system has an entry of that path; a folder counts.

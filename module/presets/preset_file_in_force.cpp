@@ -91,12 +91,13 @@ bool PresetFileInForce::TakeNewPlace() {
 }
 
 const PresetFileChoice& PresetFileInForce::ForCommand() {
-    if (m_chosen) {
+    // Outside a command nothing says when the drawing or the files change.
+    if (m_chosen && m_runningCommands > 0) {
         return m_choice;
     }
     m_chosen = true;
     m_choice = PresetFileChoice();
-    const std::string installationPath = GetPresetFilePath();
+    const std::string installationPath = InstallationPresetFilePath();
     m_choice.place.path = installationPath;
     // Without the installation's file there are no options that could name another
     // file, and the search for it is the only one a start makes, as it always was.
@@ -136,4 +137,8 @@ PresetFileInForce& ThePresetFileInForce() {
 
 const PresetFileChoice& PresetFileForCommand() {
     return ThePresetFileInForce().ForCommand();
+}
+
+std::string GetPresetFilePath() {
+    return PresetFileForCommand().place.path;
 }

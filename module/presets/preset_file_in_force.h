@@ -45,11 +45,21 @@ public:
     bool TakeNewPlace();
 
     // The choice for the running command: made, and named to the user when it is
-    // new, at the first use after Forget; later uses in the same command take it
-    // as it is.
+    // new, at the first use after a command started or ended; later uses in the
+    // same command take it as it is. Outside any command every use chooses anew.
     const PresetFileChoice& ForCommand();
-    // A command starts or ends: the next use chooses anew.
-    void Forget() { m_chosen = false; }
+    // The host's editor tells of every command's start and end (transparent ones
+    // too): the drawing, its folder or the files may have changed.
+    void CommandStarts() {
+        ++m_runningCommands;
+        m_chosen = false;
+    }
+    void CommandEnds() {
+        if (m_runningCommands > 0) {
+            --m_runningCommands;
+        }
+        m_chosen = false;
+    }
 
 private:
     PresetPlace m_place;
@@ -59,6 +69,7 @@ private:
     bool m_known = false;
     std::string m_knownPath;
     std::string m_knownUnreadable;
+    int m_runningCommands = 0;
     bool m_chosen = false;
     PresetFileChoice m_choice;
     // The installation's [Optionen] as last read, and the file's stamp then: a start

@@ -114,7 +114,7 @@ void DorqCommandReactor::commandWillStart(const char* cmdStr) {
     const bool startedInsideAnother = m_runningCommands > 0;
     ++m_runningCommands;
     // The drawing may have another folder since the last start.
-    ThePresetFileInForce().Forget();
+    ThePresetFileInForce().CommandStarts();
     if (const char* section = PresetSectionOfCommand(cmdStr)) {
         // A missing preset file leads the user into the same dialog as the command.
         const LayerPreset preset = LookupLayerPreset(section, &LayervorgabeCommand);
@@ -231,8 +231,7 @@ void DorqCommandReactor::EndCommand(const char* commandName) {
     if (m_runningCommands > 0) {
         --m_runningCommands;
     }
-    // What runs between commands chooses for itself.
-    ThePresetFileInForce().Forget();
+    ThePresetFileInForce().CommandEnds();
     // Only the end of the command that made the switch undoes it; the user's own
     // layer changes in other commands stay.
     if (m_switchCommand.empty() || !commandName || m_switchCommand != commandName) {
