@@ -5,6 +5,9 @@
 // ezdxf's (make_place_drawing.py), copied into the project folders and opened.
 #include "tests/presets/place_scene.h"
 
+#include "presets/preset_file.h"
+#include "presets/preset_file_in_force.h"
+
 namespace {
 
 using namespace scene;
@@ -288,6 +291,27 @@ TEST_F(PresetPlaces, AnUnreadableProjectFolderFallsBackWithOneLine) {
         EXPECT_EQ(1, TranscriptCount(Line(ProjectA() + "clayer.ini", "Projekt"))) << c.what;
         EXPECT_EQ("", LeftOver()) << c.what;
     }
+}
+
+// The one function every reader of the presets asks (the switch, the dialog,
+// -LAYERVORGABE, LAYERVORGABEPRUEFEN) gives the file in force, here called outside
+// any command, where it chooses anew at each call.
+TEST_F(PresetPlaces, GetPresetFilePathNamesTheFileInForce) {
+    WritePresets(std::string(kInstallationSections) + kBoth);
+    ASSERT_TRUE(WriteRawFile(ProjectA() + "clayer.ini", kProjectFile));
+    EXPECT_EQ(PresetPath(), GetPresetFilePath()) << "a new drawing, no user's file";
+    WriteUserFile(kUserFile);
+    EXPECT_EQ(UserFile(), GetPresetFilePath());
+    Open(ProjectA());
+    EXPECT_EQ(ProjectA() + "clayer.ini", GetPresetFilePath());
+    const PresetFileChoice& choice = PresetFileForCommand();
+    EXPECT_TRUE(choice.found);
+    EXPECT_EQ(PresetOrigin::kProject, choice.place.origin);
+    EXPECT_EQ(UserFile(), choice.place.userPath) << "where a save would go instead";
+    EXPECT_TRUE(ChoiceNamesFile(choice));
+    WritePresets(kInstallationSections);
+    EXPECT_EQ(PresetPath(), GetPresetFilePath()) << "both keys gone";
+    EXPECT_FALSE(ChoiceNamesFile(PresetFileForCommand()));
 }
 
 } // namespace
