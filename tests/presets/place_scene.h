@@ -175,6 +175,7 @@ protected:
     void TearDown() override {
         SetCurrentDirectoryA(testFolder().c_str());
         RemoveTree(Base());
+        DeleteFileA((testFolder() + "neu.dxf").c_str());
         ModuleFixture::TearDown();
     }
 
@@ -188,6 +189,7 @@ protected:
         }
         SetCurrentDirectoryA(testFolder().c_str());
         RemoveTree(Base());
+        DeleteFileA((testFolder() + "neu.dxf").c_str());
         ASSERT_TRUE(CreateFolders(ProjectA()));
         ASSERT_TRUE(CreateFolders(ProjectB()));
         ASSERT_TRUE(CopyFileA(Drawing().c_str(), (ProjectA() + "plan.dxf").c_str(), FALSE))

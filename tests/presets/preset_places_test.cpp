@@ -12,11 +12,12 @@ namespace {
 
 using namespace scene;
 using namespace place_scene;
+using dorq_test::ReadRawFile;
 using dorq_test::WriteRawFile;
 
 using PresetPlaces = PlaceFixture;
 
-enum class Where { kNew, kNewInProjectFolder, kProjectA, kProjectB };
+enum class Where { kNew, kNewInProjectFolder, kProjectA, kProjectB, kInstallationFolder };
 
 TEST_F(PresetPlaces, TheFileInForceAndTheLineThatNamesIt) {
     struct Case {
@@ -44,6 +45,8 @@ TEST_F(PresetPlaces, TheFileInForceAndTheLineThatNamesIt) {
          Where::kNew, "Installation", nullptr},
         {"Projektvorgaben=1, a drawing without a folder while the current folder has a file",
          kProject, kProjectFile, nullptr, Where::kNewInProjectFolder, "Installation", nullptr},
+        {"Projektvorgaben=1, a drawing saved beside the installation's file", kProject, nullptr,
+         nullptr, Where::kInstallationFolder, "Installation", nullptr},
         {"Projektvorgaben=1 alone, a user file", kProject, nullptr, kUserFile, Where::kProjectB,
          "Installation", nullptr},
         {"Benutzervorgaben=1, a user file", kUser, nullptr, kUserFile, Where::kNew, "Benutzer",
@@ -74,6 +77,9 @@ TEST_F(PresetPlaces, TheFileInForceAndTheLineThatNamesIt) {
         }
         switch (c.drawing) {
         case Where::kNew:
+            break;
+        case Where::kInstallationFolder:
+            SaveAs(testFolder());
             break;
         case Where::kNewInProjectFolder:
             SetCurrentDirectoryA(ProjectA().c_str());
@@ -290,6 +296,32 @@ TEST_F(PresetPlaces, AnUnreadableProjectFolderFallsBackWithOneLine) {
         EXPECT_EQ("Projekt", HatchLayer()) << c.what;
         EXPECT_EQ(1, TranscriptCount(Line(ProjectA() + "clayer.ini", "Projekt"))) << c.what;
         EXPECT_EQ("", LeftOver()) << c.what;
+    }
+}
+
+// A project file that cannot be read is there all the same: it is in force and
+// gives the boxes and stand-ins an unreadable installation's file gives.
+TEST_F(PresetPlaces, AnUnreadableProjectFileGivesTheBoxesOfAFileWithoutValues) {
+    WritePresets(std::string(kInstallationSections) + kProject);
+    const std::string file = ProjectA() + "clayer.ini";
+    ASSERT_TRUE(WriteRawFile(file, kProjectFile));
+    ASSERT_TRUE(StartUnixProgram("Z:\\bin\\chmod", "chmod 000 " + Quoted(file)));
+    for (int attempt = 0; attempt < 100 && !ReadRawFile(file).empty(); ++attempt) {
+        Sleep(50);
+    }
+    ASSERT_EQ("", ReadRawFile(file)) << "the file stays readable";
+    Open(ProjectA());
+    hostUiClearRecords();
+    EXPECT_EQ(kHostCommandEnded, RunCommand("HATCH", {"", "", "1,1"})) << hostTranscript();
+    EXPECT_EQ("0", LastEntityLayer());
+    const std::vector<std::string> boxes = {kNameMissing, kColourMissing};
+    EXPECT_EQ(boxes, WindowsShown());
+    EXPECT_EQ(1, TranscriptCount(Line(file, "Projekt"))) << hostTranscript();
+    EXPECT_EQ("", LeftOver());
+    // Windows cannot delete a file it may not open.
+    ASSERT_TRUE(StartUnixProgram("Z:\\bin\\chmod", "chmod 600 " + Quoted(file)));
+    for (int attempt = 0; attempt < 100 && ReadRawFile(file).empty(); ++attempt) {
+        Sleep(50);
     }
 }
 
