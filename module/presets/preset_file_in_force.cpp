@@ -104,6 +104,9 @@ const PresetFileChoice& PresetFileInForce::ForCommand() {
     PresetFileStamp stamp;
     m_choice.found = PresetFileExists(installationPath, stamp);
     if (!m_choice.found) {
+        // Nothing was said while another file could not be in force: when one can
+        // again, it is named as at the first time.
+        m_known = false;
         return m_choice;
     }
     if (m_optionsPath != installationPath || !(m_optionsStamp == stamp)) {
@@ -113,6 +116,7 @@ const PresetFileChoice& PresetFileInForce::ForCommand() {
     }
     m_choice.options = m_installationOptions;
     if (!m_choice.options.projectPresets && !m_choice.options.userPresets) {
+        m_known = false;
         return m_choice;
     }
     m_choice.place = Settle(installationPath, m_choice.options, WorkingDrawingFolder());

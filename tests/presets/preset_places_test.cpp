@@ -253,6 +253,14 @@ TEST_F(PresetPlaces, TheLineComesAgainWheneverTheFileInForceChanges) {
     hostClearTranscript();
     EXPECT_EQ("Benutzer", HatchLayer());
     EXPECT_EQ(1, TranscriptCount(Line(UserFile(), "Benutzer"))) << hostTranscript();
+    // The keys taken out and put back: the user's file is in force again, and said.
+    WritePresets(kInstallationSections);
+    hostClearTranscript();
+    EXPECT_EQ("Installation", HatchLayer());
+    EXPECT_EQ(0, LinesNamingAFile()) << "nothing is said with both keys off";
+    WritePresets(std::string(kInstallationSections) + kBoth);
+    EXPECT_EQ("Benutzer", HatchLayer());
+    EXPECT_EQ(1, TranscriptCount(Line(UserFile(), "Benutzer"))) << hostTranscript();
     EXPECT_EQ("", LeftOver());
 }
 
