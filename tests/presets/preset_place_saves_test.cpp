@@ -170,6 +170,42 @@ TEST_F(PresetPlaceSaves, ASaveThroughALinkedProjectFileWritesTheSharedFile) {
     EXPECT_EQ(expected, ReadRawFile(shared)) << "the shared file stays";
 }
 
+// The file's Unix mode in octal, as stat says it on the Unix side into a file the
+// test then reads; empty when it did not come.
+std::string UnixMode(const std::string& path) {
+    const std::string out = ProjectA() + "mode.txt";
+    DeleteFileA(out.c_str());
+    if (!StartUnixProgram("Z:\\bin\\sh", "sh -c \"stat -c %a " + UnixName(path) + " > " +
+                                             UnixName(out) + ".new && mv " + UnixName(out) +
+                                             ".new " + UnixName(out) + "\"")) {
+        return std::string();
+    }
+    for (int attempt = 0; attempt < 100 && !FileOrFolderExists(out); ++attempt) {
+        Sleep(50);
+    }
+    std::string mode = ReadRawFile(out);
+    DeleteFileA(out.c_str());
+    return mode;
+}
+
+// The file's rights stay: a project file of mode 0640 (the office's group may
+// read it) is still 0640 after the save.
+TEST_F(PresetPlaceSaves, ASaveKeepsTheRightsOfAProjectFile) {
+    WritePresets(std::string(kInstallationSections) + kProject);
+    const std::string file = ProjectA() + "clayer.ini";
+    ASSERT_TRUE(WriteRawFile(file, kProjectFile));
+    ASSERT_TRUE(StartUnixProgram("Z:\\bin\\chmod", "chmod 640 " + Quoted(file)));
+    for (int attempt = 0; attempt < 20 && UnixMode(file) != "640\n"; ++attempt) {
+    }
+    ASSERT_EQ("640\n", UnixMode(file));
+    Open(ProjectA());
+    EXPECT_EQ(kHostCommandEnded, RunCommand("-LAYERVORGABE", {"S", "Neu", "4"}))
+        << hostTranscript();
+    EXPECT_EQ("; Projekt A\r\n[SchraffurLayer]\r\nLayername=Neu\r\nLayerfarbe=4\r\n",
+              ReadRawFile(file));
+    EXPECT_EQ("640\n", UnixMode(file));
+}
+
 TEST_F(PresetPlaceSaves, TheListOfMinusLayervorgabeNamesTheFileInForce) {
     struct Case {
         const char* what;
