@@ -4,6 +4,8 @@
 // they show.
 #include "tests/presets/place_scene.h"
 
+#include "presets/preset_file_lock.h"
+
 #include <memory>
 
 namespace {
@@ -204,6 +206,27 @@ TEST_F(PresetPlaceSaves, ASaveKeepsTheRightsOfAProjectFile) {
     EXPECT_EQ("; Projekt A\r\n[SchraffurLayer]\r\nLayername=Neu\r\nLayerfarbe=4\r\n",
               ReadRawFile(file));
     EXPECT_EQ("640\n", UnixMode(file));
+}
+
+// Saves into a project file take turns as the installation's do: while another
+// save holds its lock, this one waits, then fails and writes nothing, here or in
+// any other file.
+TEST_F(PresetPlaceSaves, ASaveWaitsForTheLockOfAProjectFile) {
+    WritePresets(std::string(kInstallationSections) + kBoth);
+    const std::string file = ProjectA() + "clayer.ini";
+    ASSERT_TRUE(WriteRawFile(file, kProjectFile));
+    Open(ProjectA());
+    PresetFileLock otherSave;
+    ASSERT_EQ(PresetFileLock::kLocked,
+              otherSave.Acquire(LockFileOf(file), PresetFileLock::kLockFile, 0));
+    hostClearTranscript();
+    EXPECT_EQ(kHostCommandFailed, RunCommand("-LAYERVORGABE", {"S", "Neu", "4"}));
+    otherSave.Release();
+    EXPECT_EQ(1, TranscriptCount(NotSaved(file, "Eine andere Sitzung speichert gerade in die "
+                                                "Datei; bitte versuchen Sie es noch einmal.")))
+        << hostTranscript();
+    EXPECT_EQ(kProjectFile, ReadRawFile(file));
+    EXPECT_FALSE(FileOrFolderExists(UserFile()));
 }
 
 TEST_F(PresetPlaceSaves, TheListOfMinusLayervorgabeNamesTheFileInForce) {
