@@ -134,7 +134,9 @@ BOOL CDorq_Dialog::OnInitDialog() {
     if (ChoiceNamesFile(choice)) {
         ::SetWindowTextA(m_hWnd, PlaceCaption(m_place).c_str());
     }
-    if (!PresetFileExists(m_presetFilePath)) {
+    // A choice made just now has searched for the file already; one made at the
+    // command's start, before the box that led here, is searched for again.
+    if (!(choice.fresh ? choice.found : PresetFileExists(m_presetFilePath))) {
         return FALSE;
     }
     for (size_t i = 0; i < kFieldCount; ++i) {

@@ -93,10 +93,12 @@ bool PresetFileInForce::TakeNewPlace() {
 const PresetFileChoice& PresetFileInForce::ForCommand() {
     // Outside a command nothing says when the drawing or the files change.
     if (m_chosen && m_runningCommands > 0) {
+        m_choice.fresh = false;
         return m_choice;
     }
     m_chosen = true;
     m_choice = PresetFileChoice();
+    m_choice.fresh = true;
     const std::string installationPath = InstallationPresetFilePath();
     m_choice.place.path = installationPath;
     // Without the installation's file there are no options that could name another

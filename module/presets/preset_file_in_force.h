@@ -18,6 +18,9 @@ struct PresetFileChoice {
     bool found = false;
     // The [Optionen] of the file in force; the defaults when it is missing.
     PresetOptions options;
+    // Set when this very call made the choice, so that found is as of now; a choice
+    // kept from earlier in the command may be older than a window the user saw.
+    bool fresh = false;
 };
 
 // Whether the installation lets another file be in force (Projektvorgaben=1 or
