@@ -3,6 +3,7 @@
 // rounds; each side's figure is the median over the rounds.
 #include "bench/bench_drawing.h"
 #include "bench/floor_cycle.h"
+#include "bench/project_presets.h"
 #include "bench/stopwatch.h"
 
 #include "inspect/host_view_core.h"
@@ -223,6 +224,7 @@ int main() {
     const double floorRatio = ModuleAgainstFloor(ok);
     const double layerRatio = LayerCounts(ok);
     CommandsOutsideTheTable(ok);
+    const double projectRatio = ProjectPresetsAgainstFloor(ok);
     hostUnloadApp(module.c_str());
     LoadUnload(ok);
     RemovePresets();
@@ -231,6 +233,9 @@ int main() {
     if (!ok || hostUiWindowCount() != 0 || hostOpenObjectCount() != 0) {
         fprintf(stderr, "a cycle failed or a window opened: the figures are void\n");
         return 2;
+    }
+    if (projectRatio > kFloorTarget) {
+        return 1;
     }
     return floorRatio <= kFloorTarget && layerRatio <= kLayerCountTarget ? 0 : 1;
 }

@@ -7,27 +7,33 @@
 #include <mbstring.h>
 #include <string.h>
 
-bool FloorCycle() {
-    char path[MAX_PATH + 16] = {};
+bool FloorInstallationPath(char* path) {
     const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
     unsigned char* cut = _mbsrchr(reinterpret_cast<unsigned char*>(path), '\\');
     if (length == 0 || !cut) {
         return false;
     }
     strcpy(reinterpret_cast<char*>(cut), "\\clayer.ini");
+    return true;
+}
 
+bool FloorFileFound(const char* path) {
     WIN32_FIND_DATAA found;
     HANDLE search = FindFirstFileA(path, &found);
     if (search == INVALID_HANDLE_VALUE) {
         return false;
     }
     FindClose(search);
+    return true;
+}
 
-    char name[512];
+void FloorReadHatchValues(const char* path, char* name) {
     char colour[512];
-    GetPrivateProfileStringA("SchraffurLayer", "Layername", "", name, sizeof name, path);
+    GetPrivateProfileStringA("SchraffurLayer", "Layername", "", name, 512, path);
     GetPrivateProfileStringA("SchraffurLayer", "Layerfarbe", "", colour, sizeof colour, path);
+}
 
+bool FloorSwitchAndBack(const char* layerName) {
     char remembered[256] = {};
     resbuf* rb = acutNewRb(RTSHORT);
     acedGetVar("CLAYER", rb);
@@ -43,11 +49,21 @@ bool FloorCycle() {
         return false;
     }
     AcDbObjectId preset;
-    const bool known = table->getAt(name, preset, false) == Acad::eOk;
+    const bool known = table->getAt(layerName, preset, false) == Acad::eOk;
     table->close();
     if (!known || drawing->setClayer(preset) != Acad::eOk) {
         return false;
     }
     // The command runs here; at its end the previous layer comes back.
     return drawing->setClayer(previous) == Acad::eOk && remembered[0] != '\0';
+}
+
+bool FloorCycle() {
+    char path[MAX_PATH + 16] = {};
+    if (!FloorInstallationPath(path) || !FloorFileFound(path)) {
+        return false;
+    }
+    char name[512];
+    FloorReadHatchValues(path, name);
+    return FloorSwitchAndBack(name);
 }

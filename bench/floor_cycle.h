@@ -6,3 +6,14 @@
 // search, two profile reads, CLAYER, one layer look-up, two setClayer. False when
 // a step failed (then the measurement would be of something else).
 bool FloorCycle();
+
+// Its steps, for floors that add to them.
+// clayer.ini beside the running program into path (MAX_PATH + 16 bytes).
+bool FloorInstallationPath(char* path);
+// One search for the exact path.
+bool FloorFileFound(const char* path);
+// The two profile reads of the hatch's name (into name, 512 bytes) and colour.
+void FloorReadHatchValues(const char* path, char* name);
+// CLAYER through a result buffer, the layer looked up, made current and the
+// previous one made current again.
+bool FloorSwitchAndBack(const char* layerName);

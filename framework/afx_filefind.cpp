@@ -55,3 +55,18 @@ BOOL CFileFind::IsDots() const {
 LPCSTR CFileFind::GetFileName() const {
     return m_bHasFound ? m_found.cFileName : "";
 }
+
+BOOL CFileFind::GetLastWriteTime(FILETIME* pTimeStamp) const {
+    if (!m_bHasFound || !pTimeStamp) {
+        return FALSE;
+    }
+    *pTimeStamp = m_found.ftLastWriteTime;
+    return TRUE;
+}
+
+ULONGLONG CFileFind::GetLength() const {
+    if (!m_bHasFound) {
+        return 0;
+    }
+    return (ULONGLONG(m_found.nFileSizeHigh) << 32) | m_found.nFileSizeLow;
+}

@@ -59,6 +59,15 @@ struct AcDbEntity::Data {
     AcDbObjectId layer;
     std::vector<HostEntityPoint> points;
     std::string text;
+    // Its own look; the defaults are by layer. The linetype is a record's name or
+    // "ByBlock", empty by layer.
+    Adesk::UInt16 colorIndex = 256;
+    std::string linetype;
+    AcDb::LineWeight lineWeight = AcDb::kLnWtByLayer;
+    // Of a leader read from a file: the entity its group 340 names, if any.
+    AcDbObjectId annotation;
+    // Of an entity the host drew: the handle it was given when first asked for one.
+    std::string ownHandle;
 };
 
 struct AcDbBlockTable::Index : SymbolIndex {
@@ -79,13 +88,19 @@ struct AcDbDatabase::Impl {
     AcDbObjectId clayer;
     AcDbBlockTable* blocks = nullptr;
     AcDbBlockTableRecord* modelSpace = nullptr;
-    // The file the drawing was opened from (full path), empty for a new drawing.
+    // The drawing's file (full path): the one it was opened from or last saved
+    // under with SAVE or SAVEAS; empty for a new drawing that was never saved.
     std::string path;
+    // The file it was read from, which a save must not write over while it cannot
+    // write back all that file holds; empty for a drawing not read from a file.
+    std::string openedFrom;
     // Set when an object of the drawing is closed after a write or the current
     // layer changes; cleared when the drawing is saved.
     bool modified = false;
     // What the file held beyond the host's records, kept for a later save.
     std::unique_ptr<KeptDrawingFile> kept;
+    // The next handle an entity the host drew gets; above every handle of a read file.
+    unsigned long long nextHandle = 1;
 
     AcDbObjectId newId(AcDbDatabase* database, AcDbObject* object);
     // The record an id names in this drawing, or null.

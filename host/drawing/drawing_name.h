@@ -1,5 +1,6 @@
-// The name of the working drawing, as DWGNAME and DWGPREFIX give it: the file it
-// was opened from, or the name a new drawing is offered to be saved under.
+// The name of the working drawing, as DWGNAME, DWGPREFIX and DWGTITLED give it: the
+// file it was opened from or saved under, or the name a new drawing is offered to
+// be saved under.
 #pragma once
 #include "hostapi/database.h"
 
@@ -13,3 +14,8 @@ std::string drawingFileName(const AcDbDatabase& drawing);
 std::string drawingFolder(const AcDbDatabase& drawing);
 // The whole path of an opened drawing; of a new one its name alone.
 std::string drawingPath(const AcDbDatabase& drawing);
+// Whether the drawing has a file of its own (it was opened or saved).
+bool drawingTitled(const AcDbDatabase& drawing);
+// The drawing is the file at path from now on (SAVE, SAVEAS); a relative path is
+// taken from the current folder.
+void nameDrawing(AcDbDatabase& drawing, const std::string& path);

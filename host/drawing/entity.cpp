@@ -5,6 +5,8 @@
 #include "drawing/drawing_classes.h"
 #include "drawing/host_side.h"
 
+#include <stdio.h>
+
 AcDbEntity::AcDbEntity() : m_data(new Data) {}
 
 AcDbEntity::~AcDbEntity() {
@@ -76,4 +78,20 @@ Acad::ErrorStatus AcDbEntity::setLayer(AcDbObjectId layerId) {
     }
     m_data->layer = layerId;
     return Acad::eOk;
+}
+
+const char* AcDbEntity::handle() const {
+    if (!m_data->handle.empty()) {
+        return m_data->handle.c_str();
+    }
+    if (m_data->ownHandle.empty()) {
+        AcDbDatabase* db = database();
+        if (!db) {
+            return "";
+        }
+        char text[17];
+        snprintf(text, sizeof text, "%llX", HostSide::impl(*db).nextHandle++);
+        m_data->ownHandle = text;
+    }
+    return m_data->ownHandle.c_str();
 }

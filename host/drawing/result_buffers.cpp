@@ -49,3 +49,11 @@ bool setResultText(resbuf* rb, const char* text) {
     rb->resval.rstring = copy;
     return true;
 }
+
+void setResultShort(resbuf* rb, short value) {
+    if (rb->restype == RTSTR) {
+        free(rb->resval.rstring);
+    }
+    rb->restype = RTSHORT;
+    rb->resval.rint = value;
+}

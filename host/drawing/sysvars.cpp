@@ -1,6 +1,7 @@
 // System variables. The drawing knows CLAYER, the current layer's name, which may
-// be set, and DWGNAME and DWGPREFIX, the drawing's file name and folder, which
-// may only be read.
+// be set, and DWGNAME and DWGPREFIX, the drawing's file name and folder, and
+// DWGTITLED, 1 when the drawing has a file of its own (else DWGPREFIX is only the
+// current folder), which may only be read.
 #include "hostapi/sysvars.h"
 #include "drawing/database_impl.h"
 #include "drawing/drawing_name.h"
@@ -26,6 +27,10 @@ int acedGetVar(const char* name, resbuf* result) {
     }
     if (lstrcmpiA(name, "DWGPREFIX") == 0) {
         return setResultText(result, drawingFolder(*drawing).c_str()) ? RTNORM : RTERROR;
+    }
+    if (lstrcmpiA(name, "DWGTITLED") == 0) {
+        setResultShort(result, drawingTitled(*drawing) ? 1 : 0);
+        return RTNORM;
     }
     if (!isClayer(name)) {
         return RTERROR;

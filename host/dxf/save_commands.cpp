@@ -1,5 +1,11 @@
 // SAVE, SAVEAS and DXFOUT: the drawing goes to a DXF file named at the prompt.
+// After SAVE and SAVEAS the drawing is that file (DWGNAME, DWGPREFIX); DXFOUT
+// only writes a copy.
 #include "core/text_format.h"
+#include "drawing/database_impl.h"
+#include "drawing/host_side.h"
+#include "drawing/drawing_name.h"
+#include "drawing/working_drawing.h"
 #include "dxf/device_names.h"
 #include "dxf/save_failure.h"
 #include "inspect/dxf_api.h"
@@ -62,7 +68,8 @@ std::string refusedName(const std::string& name) {
     }
     // The save writes the host's own records only; over the file the drawing came
     // from it would take away everything else that file holds.
-    if (hostDrawingReadFromFile() && sameFile(name, hostDrawingPath())) {
+    const std::string& openedFrom = HostSide::impl(*workingDrawing()).openedFrom;
+    if (!openedFrom.empty() && sameFile(name, openedFrom)) {
         return formatText("\nDie Zeichnung wurde aus \"%s\" ge\xf6"
                           "ffnet; Speichern schreibt noch "
                           "nicht alles zur\xfc"
@@ -76,7 +83,7 @@ std::string refusedName(const std::string& name) {
 
 // A name the drawing cannot be saved to is said and asked again, so that in a
 // script the next line is the next name, not a command.
-HostCommandOutcome runSave(void*) {
+HostCommandOutcome runSave(void* namesDrawing) {
     // The drawing's own file, or a new drawing's name.
     std::string defaultName = hostDrawingPath();
     std::string prompt = "Dateiname eingeben <" + defaultName + ">: ";
@@ -112,6 +119,9 @@ HostCommandOutcome runSave(void*) {
         reportNotWritten(name, hostLastSaveError());
         return kHostCommandFailed;
     }
+    if (namesDrawing) {
+        nameDrawing(*workingDrawing(), name);
+    }
     acutPrintf("\nZeichnung gespeichert in \"%s\" (%d Layer, %d Objekte).", name.c_str(),
                hostLayerCount(), hostEntityCount());
     if (hostDrawingReadFromFile()) {
@@ -133,8 +143,8 @@ void hostRegisterFileCommands() {
         return;
     }
     registered = true;
-    const char* names[] = {"SAVE", "SAVEAS", "DXFOUT"};
-    for (const char* name : names) {
-        hostAddBuiltinCommand(name, runSave, nullptr, 0);
-    }
+    static int namesDrawing = 1;
+    hostAddBuiltinCommand("SAVE", runSave, &namesDrawing, 0);
+    hostAddBuiltinCommand("SAVEAS", runSave, &namesDrawing, 0);
+    hostAddBuiltinCommand("DXFOUT", runSave, nullptr, 0);
 }

@@ -1,12 +1,13 @@
 #include "cmdline/layervorgabe_cmdline_command.h"
 
-#include "cmdline/preset_categories.h"
+#include "presets/preset_categories.h"
 #include "cmdline/preset_prompts.h"
 #include "cmdline/preset_save.h"
 #include "hostapi/cmdline.h"
 #include "hostapi/commands.h"
 #include "presets/preset_color.h"
 #include "presets/preset_file.h"
+#include "presets/preset_file_in_force.h"
 #include "presets/preset_names.h"
 
 #include <string>
@@ -31,8 +32,14 @@ std::string Shown(const char* what, const std::string& value, bool quoted) {
     return std::string(what) + (quoted ? " \"" + value + "\"" : " " + value);
 }
 
-void ListPresets(const PresetSource& file, const std::vector<PresetCategoryChoice>& choices,
+// With another file than the installation's allowed, the list says first which
+// file it shows.
+void ListPresets(const PresetFileChoice& inForce, const PresetSource& file,
+                 const std::vector<PresetCategoryChoice>& choices,
                  const std::vector<CommandMapEntry>& commandEntries) {
+    if (ChoiceNamesFile(inForce)) {
+        acutPrintf("%s", PlaceLine(inForce.place).c_str());
+    }
     for (const PresetCategoryChoice& choice : choices) {
         acutPrintf("\n%s: %s, %s", choice.word.c_str(),
                    Shown("Layer", file.Read(choice.section, kLayerNameKey), true).c_str(),
@@ -54,8 +61,9 @@ void EndCancelled() {
 } // namespace
 
 void LayervorgabeCmdlineCommand() {
-    PresetSource file{GetPresetFilePath(), false};
-    file.exists = PresetFileExists(file.path);
+    // A copy: a command run inside a prompt chooses anew for itself.
+    const PresetFileChoice inForce = PresetFileForCommand();
+    PresetSource file{inForce.place.path, inForce.found};
     const std::vector<CommandMapEntry> commandEntries =
         file.exists ? ReadCommandMap(file.path) : std::vector<CommandMapEntry>();
     const std::vector<PresetCategoryChoice> choices = PresetCategoryChoices(commandEntries);
@@ -69,7 +77,7 @@ void LayervorgabeCmdlineCommand() {
         if (outcome == kPromptAnswered) {
             break;
         }
-        ListPresets(file, choices, commandEntries);
+        ListPresets(inForce, file, choices, commandEntries);
     }
 
     const std::string storedName = file.Read(chosen->section, kLayerNameKey);
@@ -87,13 +95,17 @@ void LayervorgabeCmdlineCommand() {
         return EndCancelled();
     }
 
-    SaveFailureCause failure;
-    if (!SavePresetValues(file.path, chosen->section.c_str(),
-                          {{kLayerNameKey, name}, {kLayerColorKey, color}}, &failure)) {
+    const PresetSaveResult saved = SavePresetValues(
+        inForce.place, chosen->section.c_str(), {{kLayerNameKey, name}, {kLayerColorKey, color}});
+    if (!saved.saved) {
         acutPrintf("\nDie Vorgaben f\xFCr %s konnten nicht in \"%s\" gespeichert werden. %s",
-                   chosen->word.c_str(), file.path.c_str(), SaveFailureWords(failure).c_str());
+                   chosen->word.c_str(), saved.path.c_str(),
+                   SaveFailureWords(saved.failure).c_str());
         acedSetCommandStatus(RTERROR);
         return;
+    }
+    if (saved.intoUserFile) {
+        acutPrintf("%s", SavedIntoUserFileLine(saved, inForce.place).c_str());
     }
     acutPrintf("\nVorgaben f\xFCr %s gespeichert.", chosen->word.c_str());
 }

@@ -1,7 +1,7 @@
 // The prompts of -Layervorgabe. Each asks again after an answer it refuses, with a
 // line that says what it expects.
 #pragma once
-#include "cmdline/preset_categories.h"
+#include "presets/preset_categories.h"
 
 #include <string>
 #include <vector>

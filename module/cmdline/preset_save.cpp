@@ -2,19 +2,16 @@
 
 #include "presets/preset_file_update.h"
 
-bool SavePresetValues(const std::string& path, const char* section,
-                      std::initializer_list<PresetEntry> entries, SaveFailureCause* failure) {
-    PresetFileUpdate update(path);
-    bool saved = true;
+PresetSaveResult SavePresetValues(const PresetPlace& place, const char* section,
+                                  std::initializer_list<PresetEntry> entries) {
+    PresetFileUpdate update(place.path);
     for (const PresetEntry& entry : entries) {
         if (!update.Write(section, entry.key, entry.value)) {
-            saved = false;
-            break;
+            PresetSaveResult refused;
+            refused.path = place.path;
+            refused.failure = update.Failure();
+            return refused;
         }
     }
-    saved = saved && update.Commit();
-    if (!saved && failure) {
-        *failure = update.Failure();
-    }
-    return saved;
+    return CommitToPlace(update, place);
 }

@@ -3,16 +3,18 @@
 #include <initializer_list>
 #include <string>
 
-#include "presets/preset_save_failure.h"
+#include "presets/preset_place.h"
+#include "presets/preset_save_place.h"
 
 struct PresetEntry {
     const char* key;
     std::string value;
 };
 
-// Writes the entries into the section, in order, all or none: the file changes in
-// one step, and after any failure it is exactly as it was. False on a failure, whose
-// cause then goes to *failure when given.
-bool SavePresetValues(const std::string& path, const char* section,
-                      std::initializer_list<PresetEntry> entries,
-                      SaveFailureCause* failure = nullptr);
+// Writes the entries into the section of the file in force, in order, all or none:
+// the file changes in one step, and after any failure it is exactly as it was.
+// When the installation's file cannot be written and the user may have presets of
+// their own, they go into the user's file (CommitToPlace). The result says where
+// they went, or why they could not be saved.
+PresetSaveResult SavePresetValues(const PresetPlace& place, const char* section,
+                                  std::initializer_list<PresetEntry> entries);

@@ -10,9 +10,11 @@
 #include "hostapi/cmdline.h"
 #include "presets/preset_color.h"
 #include "presets/preset_file.h"
+#include "presets/preset_file_in_force.h"
 #include "presets/preset_file_update.h"
 #include "presets/preset_names.h"
 #include "presets/preset_save_failure.h"
+#include "presets/preset_save_place.h"
 
 // One preset value, the control that shows it and the label of its row.
 struct PresetField {
@@ -126,8 +128,15 @@ void CDorq_Dialog::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CDorq_Dialog::OnInitDialog() {
     CAdUiBaseDialog::OnInitDialog();
-    m_presetFilePath = GetPresetFilePath();
-    if (!PresetFileExists(m_presetFilePath)) {
+    const PresetFileChoice& choice = PresetFileForCommand();
+    m_place = choice.place;
+    m_presetFilePath = m_place.path;
+    if (ChoiceNamesFile(choice)) {
+        ::SetWindowTextA(m_hWnd, PlaceCaption(m_place).c_str());
+    }
+    // A choice made just now has searched for the file already; one made at the
+    // command's start, before the box that led here, is searched for again.
+    if (!(choice.fresh ? choice.found : PresetFileExists(m_presetFilePath))) {
         return FALSE;
     }
     for (size_t i = 0; i < kFieldCount; ++i) {
@@ -193,9 +202,17 @@ void CDorq_Dialog::OnBnClickedSave() {
             written = false;
         }
     }
-    if (!written || !update.Commit()) {
+    if (!written) {
         ShowWarning(SaveFailedText(m_presetFilePath, update.Failure()));
         return;
+    }
+    const PresetSaveResult saved = CommitToPlace(update, m_place);
+    if (!saved.saved) {
+        ShowWarning(SaveFailedText(saved.path, saved.failure));
+        return;
+    }
+    if (saved.intoUserFile) {
+        acutPrintf("%s", SavedIntoUserFileLine(saved, m_place).c_str());
     }
     CAcUiDialog::OnOK();
 }

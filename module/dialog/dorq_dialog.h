@@ -9,6 +9,7 @@ class PresetFileUpdate;
 #include "mfc/afxwin.h"
 #include "hostapi/dialogs.h"
 #include "dialog/resource.h"
+#include "presets/preset_place.h"
 
 class CDorq_Dialog : public CAcUiDialog {
     DECLARE_DYNAMIC(CDorq_Dialog)
@@ -48,6 +49,9 @@ private:
     bool WouldStoreBlank(size_t fieldIndex, const std::string& name) const;
     CAcUiTrueColorComboBox& ColorBox(int controlId);
 
+    // The preset file in force when the dialog opened; its save goes there, or into
+    // the user's file when the installation's cannot be written.
+    PresetPlace m_place;
     std::string m_presetFilePath;
     CAcUiTrueColorComboBox m_hatchColorBox;
     CAcUiTrueColorComboBox m_dimensionColorBox;

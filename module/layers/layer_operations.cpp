@@ -165,6 +165,43 @@ LayerSwitch SetCurrentLayer(const char* layerName, bool readFlags, bool thaw) {
 }
 } // namespace
 
+namespace {
+// The id of the layer of that name; null when the drawing lacks it.
+AcDbObjectId FindLayer(const char* layerName) {
+    AcDbObjectId layerId;
+    AcDbLayerTable* table = nullptr;
+    AcDbDatabase* database = WorkingDatabase();
+    if (!layerName || !database || database->getSymbolTable(table, AcDb::kForRead) != Acad::eOk) {
+        return layerId;
+    }
+    OpenedObject tableOpen(table);
+    if (table->getAt(layerName, layerId, false) != Acad::eOk) {
+        layerId.setNull();
+    }
+    return layerId;
+}
+} // namespace
+
+LayerState ReadLayerState(const char* layerName) {
+    LayerState state;
+    AcDbLayerTableRecord* record = nullptr;
+    const AcDbObjectId layerId = FindLayer(layerName);
+    if (layerId.isNull() || acdbOpenObject(record, layerId, AcDb::kForRead) != Acad::eOk) {
+        return state;
+    }
+    OpenedObject recordOpen(record);
+    state.exists = true;
+    state.frozen = record->isFrozen();
+    state.off = record->isOff();
+    state.locked = record->isLocked();
+    return state;
+}
+
+bool ThawLayer(const char* layerName) {
+    const AcDbObjectId layerId = FindLayer(layerName);
+    return !layerId.isNull() && ThawAndSwitchOn(layerId);
+}
+
 LayerSwitch SwitchToLayer(const char* layerName, bool thaw) {
     return SetCurrentLayer(layerName, true, thaw);
 }

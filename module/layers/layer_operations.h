@@ -32,6 +32,18 @@ enum class LayerSwitch {
     kFailed                // no such layer, or the host refused it
 };
 
+// What the drawing says of a layer, taken by name without regard to case.
+struct LayerState {
+    bool exists = false;
+    bool frozen = false;
+    bool off = false;
+    bool locked = false;
+};
+LayerState ReadLayerState(const char* layerName);
+// Thaws and switches on the layer without making it current; true when the
+// drawing has it and it is now thawed and on.
+bool ThawLayer(const char* layerName);
+
 // Makes the layer current unless it is frozen, and says what it found. With thaw,
 // a frozen or switched-off layer is thawed and switched on first.
 LayerSwitch SwitchToLayer(const char* layerName, bool thaw = false);

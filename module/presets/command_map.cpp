@@ -62,6 +62,15 @@ std::vector<CommandMapEntry> ReadCommandMap(const std::string& path) {
     return entries;
 }
 
+std::vector<CommandMapEntry> ReadObjectMap(const std::string& path) {
+    std::vector<CommandMapEntry> entries;
+    const PresetSection section = ReadPresetSection(path, kObjectMapSection);
+    for (const auto& line : section.Entries()) {
+        entries.push_back({WithoutBlanks(line.first), WithoutBlanks(line.second)});
+    }
+    return entries;
+}
+
 std::string MappedSectionOfCommand(const std::string& path, const char* commandName) {
     for (const CommandMapEntry& entry : ReadCommandMap(path)) {
         if (MatchesCommandPattern(entry.pattern.c_str(), commandName)) {

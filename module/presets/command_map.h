@@ -18,6 +18,12 @@ struct CommandMapEntry {
 // and entries with an empty key or value are no entries.
 std::vector<CommandMapEntry> ReadCommandMap(const std::string& path);
 
+// The entries of [Objekte] in the file's order: each key a DXF type of an object
+// or a pattern of types as in [Befehle], each value a category. Comment lines are
+// left out; every other line is kept, with an empty key or value if it has one, so
+// that its reader can say what is wrong with it.
+std::vector<CommandMapEntry> ReadObjectMap(const std::string& path);
+
 // The section of the first entry whose pattern matches the command; empty when
 // none does or the file has no [Befehle].
 std::string MappedSectionOfCommand(const std::string& path, const char* commandName);

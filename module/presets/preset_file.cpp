@@ -44,13 +44,44 @@ std::string PresetPathFromProgramFile(const char* programFile) {
     return (folder.empty() ? std::string("\\") : folder) + kPresetFileName;
 }
 
-std::string GetPresetFilePath() {
+std::string InstallationPresetFilePath() {
     return PresetPathFromProgramFile(RunningProgramFile().c_str());
 }
 
 bool PresetFileExists(const std::string& path) {
     CFileFind finder;
     return finder.FindFile(path.c_str()) != FALSE;
+}
+
+bool PresetFileExists(const std::string& path, PresetFileStamp& stamp) {
+    CFileFind finder;
+    if (!finder.FindFile(path.c_str())) {
+        return false;
+    }
+    finder.FindNextFile();
+    finder.GetLastWriteTime(&stamp.written);
+    stamp.size = finder.GetLength();
+    return true;
+}
+
+PresetFileSearch SearchPresetFile(const std::string& path) {
+    WIN32_FIND_DATAA found;
+    const HANDLE search = FindFirstFileA(path.c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        FindClose(search);
+        return PresetFileSearch::kFound;
+    }
+    switch (GetLastError()) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_NO_MORE_FILES:
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_PATHNAME:
+    case ERROR_DIRECTORY:
+        return PresetFileSearch::kMissing;
+    default:
+        return PresetFileSearch::kUnreadable;
+    }
 }
 
 std::string ReadPresetValue(const std::string& path, const char* section, const char* key) {

@@ -131,6 +131,11 @@ bool IsReadOnly(DWORD attributes) {
 
 PresetFileUpdate::PresetFileUpdate(const std::string& path) : m_path(path) {}
 
+PresetFileUpdate::PresetFileUpdate(const PresetFileUpdate& change, const std::string& path,
+                                   const std::string& firstBytes)
+    : m_path(path), m_firstBytes(firstBytes), m_written(change.m_written),
+      m_badValue(change.m_badValue) {}
+
 bool PresetFileUpdate::Write(const char* section, const char* key, const std::string& value) {
     m_written.push_back({section, key, value, false, std::string(), false});
     if (value.find_first_of("\r\n") != std::string::npos) {
@@ -254,7 +259,7 @@ bool PresetFileUpdate::Commit() {
 
 bool PresetFileUpdate::CreateMissingFile(const std::string& target, bool* retry) {
     std::string bytes;
-    if (!Apply(std::string(), &bytes)) {
+    if (!Apply(m_firstBytes, &bytes)) {
         return Fail(SaveFailure::kCheckFailed);
     }
     NewFile file;

@@ -16,6 +16,10 @@
 class PresetFileUpdate {
 public:
     explicit PresetFileUpdate(const std::string& path);
+    // The values noted in change, to be set in the file at path instead; a file
+    // missing there is begun with firstBytes rather than empty.
+    PresetFileUpdate(const PresetFileUpdate& change, const std::string& path,
+                     const std::string& firstBytes);
     PresetFileUpdate(const PresetFileUpdate&) = delete;
     PresetFileUpdate& operator=(const PresetFileUpdate&) = delete;
 
@@ -52,6 +56,7 @@ private:
     bool WriteInPlace(HANDLE file, const std::string& old, const std::string& changed);
 
     std::string m_path;
+    std::string m_firstBytes;
     std::vector<Written> m_written;
     SaveFailureCause m_failure;
     bool m_badValue = false;

@@ -1,6 +1,7 @@
 #include "presets/preset_lookup.h"
 
 #include "presets/preset_file.h"
+#include "presets/preset_file_in_force.h"
 #include "presets/preset_names.h"
 #include "presets/preset_section.h"
 
@@ -41,7 +42,7 @@ std::string PresetFileMissing(OpenPresetEditor openEditor) {
 
 std::string LookupPresetValue(const char* section, const PresetKey& key,
                               OpenPresetEditor openEditor) {
-    const std::string path = GetPresetFilePath();
+    const std::string path = PresetFileForCommand().place.path;
     if (!PresetFileExists(path)) {
         return PresetFileMissing(openEditor);
     }
@@ -83,8 +84,10 @@ LayerPreset LookupLayerPresetInFile(const std::string& path, const char* section
 
 LayerPreset LookupLayerPreset(const char* section, OpenPresetEditor openEditor) {
     LayerPreset preset;
-    const std::string path = GetPresetFilePath();
-    if (!PresetFileExists(path)) {
+    // The choice of the file searched for it already: no second search.
+    const PresetFileChoice& choice = PresetFileForCommand();
+    const std::string path = choice.place.path;
+    if (!choice.found) {
         preset.name = PresetFileMissing(openEditor);
     } else {
         // One read of the section gives both values as their own reads would; the

@@ -1,6 +1,7 @@
 // The preset of one category: its layer name and colour, with the warnings and
 // fallbacks a user sees when they are missing, and the layer's four optional
-// properties.
+// properties, from the preset file in force for the running command
+// (PresetFileForCommand).
 #pragma once
 #include <string>
 

@@ -23,3 +23,11 @@ inline constexpr char kOptionsSection[] = "Optionen";
 inline constexpr char kThawOptionKey[] = "Auftauen";
 inline constexpr char kRestoreOptionKey[] = "Zuruecksetzen";
 inline constexpr char kForcePropertiesOptionKey[] = "EigenschaftenErzwingen";
+// Objects that LAYERVORGABEPRUEFEN moves get colour, linetype and lineweight by layer.
+inline constexpr char kByLayerOptionKey[] = "VonLayer";
+// Read from the installation's file alone: where the preset file in force may lie.
+inline constexpr char kProjectPresetsOptionKey[] = "Projektvorgaben";
+inline constexpr char kUserPresetsOptionKey[] = "Benutzervorgaben";
+
+// Optional: the object types of a drawing and the sections of their categories.
+inline constexpr char kObjectMapSection[] = "Objekte";

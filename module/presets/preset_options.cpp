@@ -9,5 +9,8 @@ PresetOptions ReadPresetOptions(const std::string& path) {
     options.thawPresetLayer = section.Value(kThawOptionKey) == "1";
     options.restorePreviousLayer = section.Value(kRestoreOptionKey) != "0";
     options.forceProperties = section.Value(kForcePropertiesOptionKey) == "1";
+    options.byLayerLook = section.Value(kByLayerOptionKey) == "1";
+    options.projectPresets = section.Value(kProjectPresetsOptionKey) == "1";
+    options.userPresets = section.Value(kUserPresetsOptionKey) == "1";
     return options;
 }

@@ -5,10 +5,11 @@
 #include "presets/command_map.h"
 #include "presets/preset_color.h"
 #include "presets/preset_file.h"
+#include "presets/preset_file_in_force.h"
 #include "presets/preset_lookup.h"
 #include "presets/preset_options.h"
 #include "reactor/command_classification.h"
-#include "reactor/preset_properties.h"
+#include "reactor/preset_layer.h"
 #include "reactor/switch_notices.h"
 
 #include <vector>
@@ -112,9 +113,12 @@ void DorqCommandReactor::commandWillStart(const char* cmdStr) {
     AcEditorReactor::commandWillStart(cmdStr);
     const bool startedInsideAnother = m_runningCommands > 0;
     ++m_runningCommands;
+    // The drawing may have another folder since the last start.
+    ThePresetFileInForce().CommandStarts();
     if (const char* section = PresetSectionOfCommand(cmdStr)) {
         // A missing preset file leads the user into the same dialog as the command.
-        SwitchLayer(LookupLayerPreset(section, &LayervorgabeCommand), GetPresetFilePath(), cmdStr);
+        const LayerPreset preset = LookupLayerPreset(section, &LayervorgabeCommand);
+        SwitchLayer(preset, PresetFileForCommand().options, cmdStr);
         return;
     }
     // The user's own commands cost a file search and a section read, but only
@@ -141,10 +145,11 @@ void DorqCommandReactor::commandFailed(const char* cmdStr) {
 
 void DorqCommandReactor::SwitchToUserCommandLayer(const char* commandName,
                                                   bool startedInsideAnother) {
-    const std::string path = GetPresetFilePath();
-    if (!PresetFileExists(path)) {
+    const PresetFileChoice& choice = PresetFileForCommand();
+    if (!choice.found) {
         return;
     }
+    const std::string& path = choice.place.path;
     const std::vector<CommandMapEntry> entries = ReadCommandMap(path);
     const CommandMapEntry* entry = UserCommandEntry(entries, commandName, startedInsideAnother);
     if (!entry) {
@@ -156,51 +161,10 @@ void DorqCommandReactor::SwitchToUserCommandLayer(const char* commandName,
         SayEntryNamesNoCategory(entry->pattern, entry->section, GetCurrentLayerName());
         return;
     }
-    SwitchLayer(LookupLayerPresetInFile(path, entry->section.c_str()), path, commandName);
+    SwitchLayer(LookupLayerPresetInFile(path, entry->section.c_str()), choice.options, commandName);
 }
 
 namespace {
-
-// What the preset gives a layer beyond its name, read once per start.
-struct PresetLayerValues {
-    int colourIndex; // 1 to 255; 0 when the preset's text means none
-    PresetProperties properties;
-};
-
-// Says the lines of properties that were given to a layer.
-void SayPropertyNotices(const PresetLayerValues& values, const std::string& name,
-                        bool linetypeFound) {
-    for (const std::string& notice : values.properties.notices) {
-        Say(notice);
-    }
-    if (!linetypeFound) {
-        Say(LinetypeNotFoundNotice(values.properties.layer.linetype, name));
-    }
-}
-
-// Creates the preset layer with the preset's colour and properties unless the
-// drawing has it. False when the host refused the name; every line a user needs
-// is printed.
-bool ProvidePresetLayer(const LayerPreset& preset, const PresetLayerValues& values,
-                        const std::string& currentLayer, bool& existing) {
-    const std::string& name = preset.name;
-    bool linetypeFound = true;
-    const EnsuredLayer ensured =
-        EnsureLayer(name.c_str(), values.colourIndex ? values.colourIndex : kFallbackLayerColour,
-                    values.properties.layer, linetypeFound);
-    existing = ensured == EnsuredLayer::kExisting;
-    if (ensured == EnsuredLayer::kRefused) {
-        SayNameRefused(name, currentLayer);
-        return false;
-    }
-    if (ensured == EnsuredLayer::kCreated) {
-        if (!values.colourIndex) {
-            SayColourInvalid(preset.colour, name);
-        }
-        SayPropertyNotices(values, name, linetypeFound);
-    }
-    return true;
-}
 
 // With EigenschaftenErzwingen=1 an existing preset layer that was made current
 // is given the preset's colour and properties.
@@ -220,28 +184,27 @@ void ForcePresetLayer(const LayerPreset& preset, const PresetLayerValues& values
 
 } // namespace
 
-void DorqCommandReactor::SwitchLayer(const LayerPreset& preset, const std::string& presetPath,
+void DorqCommandReactor::SwitchLayer(const LayerPreset& preset, const PresetOptions& options,
                                      const char* commandName) {
     const std::string& name = preset.name;
     if (name.empty()) {
         return;
     }
-    const PresetOptions options = ReadPresetOptions(presetPath);
     const std::string current = GetCurrentLayerName();
-    const PresetLayerValues values{PresetColourIndex(preset.colour), ParsePresetProperties(preset)};
+    const PresetLayerValues values = ReadPresetLayerValues(preset);
     bool existing = false;
-    if (!ProvidePresetLayer(preset, values, current, existing)) {
+    if (!ProvidePresetLayer(preset, values, DrawsOnLayer(current), existing)) {
         return;
     }
     switch (SwitchToLayer(name.c_str(), options.thawPresetLayer)) {
     case LayerSwitch::kFrozen:
         // A layer the switch leaves alone keeps its properties too.
-        SayLayerFrozen(name, current);
+        SayLayerFrozen(name, DrawsOnLayer(current));
         return;
     case LayerSwitch::kFailed:
         return;
     case LayerSwitch::kSwitchedToOffLayer:
-        SayLayerOff(name);
+        SayLayerOff(name, NewObjectsHidden());
         break;
     case LayerSwitch::kSwitchedAfterThawing:
         SayLayerThawed(name);
@@ -268,6 +231,7 @@ void DorqCommandReactor::EndCommand(const char* commandName) {
     if (m_runningCommands > 0) {
         --m_runningCommands;
     }
+    ThePresetFileInForce().CommandEnds();
     // Only the end of the command that made the switch undoes it; the user's own
     // layer changes in other commands stay.
     if (m_switchCommand.empty() || !commandName || m_switchCommand != commandName) {

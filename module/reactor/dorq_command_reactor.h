@@ -5,6 +5,7 @@
 #pragma once
 #include "hostapi/editor.h"
 #include "presets/preset_lookup.h"
+#include "presets/preset_options.h"
 #include "reactor/current_layer_mark.h"
 
 #include <string>
@@ -37,7 +38,7 @@ public:
 
 private:
     void SwitchToUserCommandLayer(const char* commandName, bool startedInsideAnother);
-    void SwitchLayer(const LayerPreset& preset, const std::string& presetPath,
+    void SwitchLayer(const LayerPreset& preset, const PresetOptions& options,
                      const char* commandName);
     void EndCommand(const char* commandName);
 

@@ -8,18 +8,28 @@ void Say(const std::string& line) {
     acutPrintf("%s", line.c_str());
 }
 
-void SayNameRefused(const std::string& name, const std::string& currentLayer) {
-    acutPrintf("\nLayername \"%s\" ist ung\xFCltig: der Befehl zeichnet auf Layer \"%s\".",
-               name.c_str(), currentLayer.c_str());
+void SayNameRefused(const std::string& name, const std::string& consequence) {
+    acutPrintf("\nLayername \"%s\" ist ung\xFCltig: %s", name.c_str(), consequence.c_str());
 }
 
-void SayLayerFrozen(const std::string& name, const std::string& currentLayer) {
-    acutPrintf("\nLayer \"%s\" ist gefroren: der Befehl zeichnet auf Layer \"%s\".", name.c_str(),
-               currentLayer.c_str());
+void SayLayerFrozen(const std::string& name, const std::string& consequence) {
+    acutPrintf("\nLayer \"%s\" ist gefroren: %s", name.c_str(), consequence.c_str());
 }
 
-void SayLayerOff(const std::string& name) {
-    acutPrintf("\nLayer \"%s\" ist ausgeschaltet: neue Objekte sind nicht sichtbar.", name.c_str());
+void SayLayerLocked(const std::string& name, const std::string& consequence) {
+    acutPrintf("\nLayer \"%s\" ist gesperrt: %s", name.c_str(), consequence.c_str());
+}
+
+void SayLayerOff(const std::string& name, const std::string& consequence) {
+    acutPrintf("\nLayer \"%s\" ist ausgeschaltet: %s", name.c_str(), consequence.c_str());
+}
+
+std::string DrawsOnLayer(const std::string& currentLayer) {
+    return "der Befehl zeichnet auf Layer \"" + currentLayer + "\".";
+}
+
+std::string NewObjectsHidden() {
+    return "neue Objekte sind nicht sichtbar.";
 }
 
 void SayLayerThawed(const std::string& name) {

@@ -8,9 +8,16 @@ const int kFallbackLayerColour = 7;
 
 // Prints a line that is made already.
 void Say(const std::string& line);
-void SayNameRefused(const std::string& name, const std::string& currentLayer);
-void SayLayerFrozen(const std::string& name, const std::string& currentLayer);
-void SayLayerOff(const std::string& name);
+// The lines of a preset layer that cannot serve as asked; each ends with what
+// follows from it for the command that wanted it.
+void SayNameRefused(const std::string& name, const std::string& consequence);
+void SayLayerFrozen(const std::string& name, const std::string& consequence);
+void SayLayerLocked(const std::string& name, const std::string& consequence);
+void SayLayerOff(const std::string& name, const std::string& consequence);
+// What follows for a preset command: it draws on the layer that stays current.
+std::string DrawsOnLayer(const std::string& currentLayer);
+// What follows for a preset command on a layer that is off.
+std::string NewObjectsHidden();
 void SayLayerThawed(const std::string& name);
 void SayColourInvalid(const std::string& colourText, const std::string& name);
 // The colour of a forced preset is no index: the existing layer keeps its own.

@@ -19,6 +19,8 @@ public:
     BOOL IsDirectory() const;
     BOOL IsDots() const;
     LPCSTR GetFileName() const;
+    BOOL GetLastWriteTime(FILETIME* pTimeStamp) const;
+    ULONGLONG GetLength() const;
 
 private:
     HANDLE m_hContext;

@@ -1,4 +1,4 @@
-#include "cmdline/preset_categories.h"
+#include "presets/preset_categories.h"
 
 #include "presets/preset_text.h"
 #include "presets/preset_names.h"
@@ -21,7 +21,8 @@ bool SameNoCase(const std::string& a, const std::string& b) {
 bool IsPresetKey(const std::string& key) {
     for (const char* presetKey :
          {kLayerNameKey, kLayerColorKey, kLinetypeKey, kLineweightKey, kPlotKey, kDescriptionKey,
-          kThawOptionKey, kRestoreOptionKey, kForcePropertiesOptionKey}) {
+          kThawOptionKey, kRestoreOptionKey, kForcePropertiesOptionKey, kByLayerOptionKey,
+          kProjectPresetsOptionKey, kUserPresetsOptionKey}) {
         if (SameNoCase(key, presetKey)) {
             return true;
         }

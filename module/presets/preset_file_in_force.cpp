@@ -1,0 +1,150 @@
+#include "presets/preset_file_in_force.h"
+
+#include "hostapi/cmdline.h"
+#include "hostapi/sysvars.h"
+#include "presets/preset_file.h"
+
+#include <windows.h>
+
+namespace {
+
+const char kPresetFileName[] = "clayer.ini";
+
+bool SamePath(const std::string& a, const std::string& b) {
+    return lstrcmpiA(a.c_str(), b.c_str()) == 0;
+}
+
+// The working drawing's folder with its closing backslash; empty for a drawing
+// that was never opened or saved, whose DWGPREFIX is only the current folder.
+std::string WorkingDrawingFolder() {
+    AcResultBuffer titled(RTSHORT);
+    if (!titled.get() || acedGetVar("DWGTITLED", titled.get()) != RTNORM ||
+        titled.get()->restype != RTSHORT || titled.get()->resval.rint == 0) {
+        return std::string();
+    }
+    AcResultBuffer prefix(RTSTR);
+    if (!prefix.get() || acedGetVar("DWGPREFIX", prefix.get()) != RTNORM ||
+        prefix.get()->restype != RTSTR || !prefix.get()->resval.rstring) {
+        return std::string();
+    }
+    std::string folder = prefix.get()->resval.rstring;
+    if (!folder.empty() && folder.back() != '\\' && folder.back() != '/') {
+        folder += '\\';
+    }
+    return folder;
+}
+
+} // namespace
+
+const PresetPlace& PresetFileInForce::Settle(const std::string& installationPath,
+                                             const PresetOptions& installationOptions,
+                                             const std::string& drawingFolder) {
+    m_settled = true;
+    m_place = PresetPlace();
+    m_place.path = installationPath;
+    if (!installationOptions.projectPresets && !installationOptions.userPresets) {
+        return m_place;
+    }
+    const std::string userPath =
+        installationOptions.userPresets ? UserPresetFilePath() : std::string();
+    m_place.userPath = userPath;
+    if (installationOptions.projectPresets && !drawingFolder.empty()) {
+        const std::string projectPath = drawingFolder + kPresetFileName;
+        // The installation's own folder holds the installation's file, whatever
+        // drawing lies beside it.
+        if (!SamePath(projectPath, installationPath)) {
+            switch (SearchPresetFile(projectPath)) {
+            case PresetFileSearch::kFound:
+                m_place.path = projectPath;
+                m_place.origin = PresetOrigin::kProject;
+                return m_place;
+            case PresetFileSearch::kUnreadable:
+                m_place.unreadableFolder = drawingFolder;
+                break;
+            case PresetFileSearch::kMissing:
+                break;
+            }
+        }
+    }
+    if (!userPath.empty() && !SamePath(userPath, installationPath) &&
+        SearchPresetFile(userPath) == PresetFileSearch::kFound) {
+        m_place.path = userPath;
+        m_place.origin = PresetOrigin::kUser;
+    }
+    return m_place;
+}
+
+bool PresetFileInForce::TakeNewPlace() {
+    if (!m_settled) {
+        return false;
+    }
+    const bool first = !m_known;
+    const bool changed = first || !SamePath(m_knownPath, m_place.path) ||
+                         !SamePath(m_knownUnreadable, m_place.unreadableFolder);
+    m_known = true;
+    m_knownPath = m_place.path;
+    m_knownUnreadable = m_place.unreadableFolder;
+    if (first) {
+        return m_place.origin != PresetOrigin::kInstallation || !m_place.unreadableFolder.empty();
+    }
+    return changed;
+}
+
+const PresetFileChoice& PresetFileInForce::ForCommand() {
+    // Outside a command nothing says when the drawing or the files change.
+    if (m_chosen && m_runningCommands > 0) {
+        m_choice.fresh = false;
+        return m_choice;
+    }
+    m_chosen = true;
+    m_choice = PresetFileChoice();
+    m_choice.fresh = true;
+    const std::string installationPath = InstallationPresetFilePath();
+    m_choice.place.path = installationPath;
+    // Without the installation's file there are no options that could name another
+    // file, and the search for it is the only one a start makes, as it always was.
+    PresetFileStamp stamp;
+    m_choice.found = PresetFileExists(installationPath, stamp);
+    if (!m_choice.found) {
+        // Nothing was said while another file could not be in force: when one can
+        // again, it is named as at the first time.
+        m_known = false;
+        return m_choice;
+    }
+    if (m_optionsPath != installationPath || !(m_optionsStamp == stamp)) {
+        m_installationOptions = ReadPresetOptions(installationPath);
+        m_optionsPath = installationPath;
+        m_optionsStamp = stamp;
+    }
+    m_choice.options = m_installationOptions;
+    if (!m_choice.options.projectPresets && !m_choice.options.userPresets) {
+        m_known = false;
+        return m_choice;
+    }
+    m_choice.place = Settle(installationPath, m_choice.options, WorkingDrawingFolder());
+    if (m_choice.place.origin != PresetOrigin::kInstallation) {
+        // The file in force counts whole, its options as well; only where a preset
+        // file may lie is the installation's to say.
+        const PresetOptions installationOptions = m_choice.options;
+        m_choice.options = ReadPresetOptions(m_choice.place.path);
+        m_choice.options.projectPresets = installationOptions.projectPresets;
+        m_choice.options.userPresets = installationOptions.userPresets;
+    }
+    if (TakeNewPlace()) {
+        acutPrintf("%s", PlaceLine(m_choice.place).c_str());
+    }
+    return m_choice;
+}
+
+PresetFileInForce& ThePresetFileInForce() {
+    static PresetFileInForce inForce;
+    return inForce;
+}
+
+const PresetFileChoice& PresetFileForCommand() {
+    return ThePresetFileInForce().ForCommand();
+}
+
+std::string GetPresetFilePath() {
+    return PresetFileForCommand().place.path;
+}

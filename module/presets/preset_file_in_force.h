@@ -1,0 +1,93 @@
+// The preset file in force for the working drawing: the drawing's own clayer.ini
+// (Projektvorgaben=1), else the user's (Benutzervorgaben=1), else the
+// installation's. Chosen at most once per command start, and searched for only
+// when one of the two options is on in the installation's file; the options
+// themselves are read from that file alone.
+#pragma once
+#include "presets/preset_file.h"
+#include "presets/preset_options.h"
+#include "presets/preset_place.h"
+
+#include <string>
+
+// What a command uses of the file in force.
+struct PresetFileChoice {
+    PresetPlace place;
+    // Whether the file in force is there; a missing installation's file leads into
+    // the box and the dialog as it always did.
+    bool found = false;
+    // The [Optionen] of the file in force; the defaults when it is missing.
+    PresetOptions options;
+    // Set when this very call made the choice, so that found is as of now; a choice
+    // kept from earlier in the command may be older than a window the user saw.
+    bool fresh = false;
+};
+
+// Whether the installation lets another file be in force (Projektvorgaben=1 or
+// Benutzervorgaben=1): only then do the dialog's caption and the list of
+// -LAYERVORGABE name the file.
+inline bool ChoiceNamesFile(const PresetFileChoice& choice) {
+    return choice.options.projectPresets || choice.options.userPresets;
+}
+
+class PresetFileInForce {
+public:
+    // The file in force now. installationOptions are those of the installation's
+    // file at installationPath; drawingFolder is the working drawing's folder with
+    // its closing backslash, empty for a drawing that has none. With neither
+    // option on no file is searched.
+    const PresetPlace& Settle(const std::string& installationPath,
+                              const PresetOptions& installationOptions,
+                              const std::string& drawingFolder);
+
+    const PresetPlace& Place() const { return m_place; }
+
+    // True when the file settled last is to be named to the user: the first file
+    // in force that is not the installation's (or when a folder could not be
+    // searched), and every file that takes another's place. Each is named once.
+    bool TakeNewPlace();
+
+    // The choice for the running command: made, and named to the user when it is
+    // new, at the first use after a command started or ended; later uses in the
+    // same command take it as it is. Outside any command every use chooses anew.
+    const PresetFileChoice& ForCommand();
+    // The host's editor tells of every command's start and end (transparent ones
+    // too): the drawing, its folder or the files may have changed.
+    void CommandStarts() {
+        ++m_runningCommands;
+        m_chosen = false;
+    }
+    void CommandEnds() {
+        if (m_runningCommands > 0) {
+            --m_runningCommands;
+        }
+        m_chosen = false;
+    }
+
+private:
+    PresetPlace m_place;
+    bool m_settled = false;
+    // What the user was told last, or was in force silently: the path and the
+    // folder that could not be searched.
+    bool m_known = false;
+    std::string m_knownPath;
+    std::string m_knownUnreadable;
+    int m_runningCommands = 0;
+    bool m_chosen = false;
+    PresetFileChoice m_choice;
+    // The installation's [Optionen] as last read, and the file's stamp then: a start
+    // reads them again only when the file changed, so that with both options off a
+    // start outside the fixed table makes no file access more than it always did.
+    std::string m_optionsPath;
+    PresetFileStamp m_optionsStamp;
+    PresetOptions m_installationOptions;
+};
+
+// The module's one record of the file in force: what the user was told of it
+// lasts from command to command, and the switch, the dialog, -LAYERVORGABE and
+// LAYERVORGABEPRUEFEN all ask this one, so each command start looks once.
+PresetFileInForce& ThePresetFileInForce();
+
+// ThePresetFileInForce().ForCommand(): the file every preset read of the running
+// command goes to.
+const PresetFileChoice& PresetFileForCommand();
