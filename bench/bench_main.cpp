@@ -3,6 +3,7 @@
 // rounds; each side's figure is the median over the rounds.
 #include "bench/bench_drawing.h"
 #include "bench/floor_cycle.h"
+#include "bench/open_figure.h"
 #include "bench/stopwatch.h"
 
 #include "inspect/host_view_core.h"
@@ -220,6 +221,9 @@ int main() {
         return 2;
     }
     hostClearTranscript();
+    // First, while the process has had no larger step whose peak would hide OPEN's.
+    const OpenFigures open = OpenAgainstEzdxf(ok);
+    hostClearTranscript();
     const double floorRatio = ModuleAgainstFloor(ok);
     const double layerRatio = LayerCounts(ok);
     CommandsOutsideTheTable(ok);
@@ -228,9 +232,9 @@ int main() {
     RemovePresets();
 
     // A window or a failed cycle means the figures measured something else.
-    if (!ok || hostUiWindowCount() != 0 || hostOpenObjectCount() != 0) {
+    if (!ok || !open.measured || hostUiWindowCount() != 0 || hostOpenObjectCount() != 0) {
         fprintf(stderr, "a cycle failed or a window opened: the figures are void\n");
         return 2;
     }
-    return floorRatio <= kFloorTarget && layerRatio <= kLayerCountTarget ? 0 : 1;
+    return floorRatio <= kFloorTarget && layerRatio <= kLayerCountTarget && open.targetsMet ? 0 : 1;
 }
