@@ -157,6 +157,9 @@ AcDbEntity* entityFromDxf(const DxfReadDocument& document, const DxfObject& obje
     data.dxfType = type;
     data.handle = hexHandle(document.handle(object));
     data.points = pointsOf(document, object, type, data.kind.c_str());
+    // Kept for the drawing's life: gathered one by one, a hatch's four corners held
+    // room for eight.
+    data.points.shrink_to_fit();
     data.text = textOf(document, object, type);
     return entity;
 }
