@@ -9,8 +9,8 @@ reads:
     seconds <median> first <first read> peak_bytes <growth of the peak> rounds <ROUNDS>
 
 The time is the wall-clock time of ezdxf.readfile alone (time.perf_counter); the
-first read of a process is slower than the others, as it is on the host's side,
-so both the first and the median of all rounds are given. The memory is the
+first read of a process may differ from the later ones, so both the first and the
+median of all rounds are given, as on the host's side. The memory is the
 growth of the process's peak resident set (resource.getrusage, ru_maxrss) over
 the first read, against the peak before it: all the memory the read needed, the
 interpreter's own excepted. tracemalloc is not used, since it slows every
