@@ -1,6 +1,8 @@
 // Measures the real module in the host against the least work its job
 // needs. The two sides of a figure run alternately in the same process, several
-// rounds; each side's figure is the median over the rounds.
+// rounds; each side's figure is the median over the rounds. OPEN against ezdxf is
+// the exception: ezdxf's side runs in Python before the program (open_figure.h).
+#include "bench/beside_program.h"
 #include "bench/bench_drawing.h"
 #include "bench/floor_cycle.h"
 #include "bench/open_figure.h"
@@ -26,11 +28,7 @@ const double kFloorTarget = 1.10;
 const double kLayerCountTarget = 1.20;
 
 std::string ModuleBesideProgram() {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path);
-    folder.erase(folder.find_last_of('\\') + 1);
-    return folder + "Dorqmorvane.arx";
+    return BesideProgram("Dorqmorvane.arx");
 }
 
 // Seconds per cycle of one batch; the transcript the module fills is cleared

@@ -1,4 +1,5 @@
 #include "bench/open_figure.h"
+#include "bench/beside_program.h"
 #include "bench/process_memory.h"
 #include "bench/stopwatch.h"
 
@@ -22,14 +23,6 @@ const double kMemoryTarget = 3.0;
 // before it (tests/sessions/dxf_save_test.cpp): the same for any drawing.
 const size_t kSaveBoundBytes = 64u * 1024 * 1024;
 const double kMegabyte = 1024.0 * 1024.0;
-
-std::string BesideProgram(const char* name) {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path);
-    folder.erase(folder.find_last_of('\\') + 1);
-    return folder + name;
-}
 
 struct EzdxfFigures {
     double seconds;
