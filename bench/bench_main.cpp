@@ -4,6 +4,7 @@
 // the exception: ezdxf's side runs in Python before the program (open_figure.h).
 #include "bench/beside_program.h"
 #include "bench/bench_drawing.h"
+#include "bench/figure_line.h"
 #include "bench/floor_cycle.h"
 #include "bench/open_figure.h"
 #include "bench/stopwatch.h"
@@ -65,11 +66,6 @@ bool OrdinaryCycle() {
     return strcmp(hostCurrentLayerName(), "0") == 0;
 }
 
-void PrintFigure(const char* what, const std::string& detail, double ratio) {
-    printf("%-44s %s  ratio %.3f\n", what, detail.c_str(), ratio);
-    fflush(stdout);
-}
-
 std::string Micro(const char* label, double seconds) {
     char text[64];
     snprintf(text, sizeof text, "%s %.2f us", label, seconds * 1e6);
@@ -106,7 +102,7 @@ double ModuleAgainstFloor(bool& ok) {
     const double ratio = Median(ratios);
     char target[64];
     snprintf(target, sizeof target, "(target %.2f, %s)", kFloorTarget,
-             ratio <= kFloorTarget ? "met" : "MISSED");
+             Verdict(ratio <= kFloorTarget));
     PrintFigure("preset command cycle, module against floor:",
                 Micro("module", Median(module)) + ", " + Micro("floor", Median(floor)) + " " +
                     target,
@@ -135,7 +131,7 @@ double LayerCounts(bool& ok) {
     const double ratio = Median(ratios);
     char target[64];
     snprintf(target, sizeof target, "(target %.2f, %s)", kLayerCountTarget,
-             ratio <= kLayerCountTarget ? "met" : "MISSED");
+             Verdict(ratio <= kLayerCountTarget));
     PrintFigure("preset command cycle, 100000 against 10 layers:",
                 Micro("10 layers", Median(times[0])) + ", " +
                     Micro("1000 layers", Median(times[1])) + ", " +

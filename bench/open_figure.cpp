@@ -1,5 +1,6 @@
 #include "bench/open_figure.h"
 #include "bench/beside_program.h"
+#include "bench/figure_line.h"
 #include "bench/process_memory.h"
 #include "bench/stopwatch.h"
 
@@ -53,15 +54,6 @@ double FileBytes(const std::string& path) {
         return 0;
     }
     return double(data.nFileSizeHigh) * 4294967296.0 + double(data.nFileSizeLow);
-}
-
-const char* Verdict(bool met) {
-    return met ? "met" : "MISSED";
-}
-
-void PrintLine(const char* what, const char* detail, double ratio) {
-    printf("%-44s %s  ratio %.3f\n", what, detail, ratio);
-    fflush(stdout);
 }
 
 // One OPEN from an empty working drawing, so that no old drawing is given back
@@ -137,18 +129,18 @@ OpenFigures OpenAgainstEzdxf(bool& ok) {
              host, ezdxf.seconds, kOpenRounds, ezdxf.rounds, firstSeconds, ezdxf.firstSeconds,
              ezdxf.firstSeconds / firstSeconds, fileBytes / kMegabyte, kSpeedTarget,
              Verdict(speed >= kSpeedTarget));
-    PrintLine("OPEN of 100000 objects, ezdxf against host:", detail, speed);
+    PrintFigure("OPEN of 100000 objects, ezdxf against host:", detail, speed);
     snprintf(detail, sizeof detail,
              "host peak +%.1f MB (process %.1f MB), kept +%.1f MB, ezdxf peak +%.1f MB "
              "(target %.2f, %s)",
              openPeak / kMegabyte, double(afterOpen.peakResidentBytes) / kMegabyte,
              kept / kMegabyte, ezdxf.peakBytes / kMegabyte, kMemoryTarget,
              Verdict(memory <= kMemoryTarget));
-    PrintLine("OPEN peak memory against the file's size:", detail, memory);
+    PrintFigure("OPEN peak memory against the file's size:", detail, memory);
     snprintf(detail, sizeof detail,
              "peak +%.1f MB at most, %.2f s, %.1f MB written (target 1.00 of %.0f MB, %s)",
              savePeak / kMegabyte, saveSeconds, savedBytes / kMegabyte,
              double(kSaveBoundBytes) / kMegabyte, Verdict(save <= 1.0));
-    PrintLine("SAVE of the opened drawing, against bound:", detail, save);
+    PrintFigure("SAVE of the opened drawing, against bound:", detail, save);
     return OpenFigures{true, speed >= kSpeedTarget && memory <= kMemoryTarget && save <= 1.0};
 }
