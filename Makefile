@@ -32,8 +32,10 @@ test: build
 	@env -u DISPLAY -u DORQ_WINEPREFIX $(WINE_RUN) --prepare
 	$(ONE_TEST_RUN) ctest --preset default
 
-# The benchmark against the floor; its figures are in docs/PERFORMANCE.md.
+# The benchmark against the floor, and OPEN against ezdxf, whose side runs first
+# (a minute, and the drawing written once); its figures are in docs/PERFORMANCE.md.
 bench: build
+	@$(ONE_BUILD) cmake --build --preset default --target dorq_bench_ezdxf
 	$(call ON_HIDDEN_DISPLAY,$(WINE_RUN) $(BUILD)/bin/bench/dorq_bench.exe)
 
 # The shell needs these, not the test programs; of the build's output only what

@@ -1,4 +1,5 @@
 #include "bench/bench_drawing.h"
+#include "bench/beside_program.h"
 
 #include "inspect/host_view_drawing.h"
 
@@ -6,11 +7,7 @@
 #include <stdio.h>
 
 std::string PresetFileBesideProgram() {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path);
-    folder.erase(folder.find_last_of('\\') + 1);
-    return folder + "clayer.ini";
+    return BesideProgram("clayer.ini");
 }
 
 void WriteHatchPresets() {

@@ -1,9 +1,13 @@
 // Measures the real module in the host against the least work its job
 // needs. The two sides of a figure run alternately in the same process, several
-// rounds; each side's figure is the median over the rounds.
+// rounds; each side's figure is the median over the rounds. OPEN against ezdxf is
+// the exception: ezdxf's side runs in Python before the program (open_figure.h).
+#include "bench/beside_program.h"
 #include "bench/bench_drawing.h"
+#include "bench/figure_line.h"
 #include "bench/floor_cycle.h"
 #include "bench/project_presets.h"
+#include "bench/open_figure.h"
 #include "bench/stopwatch.h"
 
 #include "inspect/host_view_core.h"
@@ -26,11 +30,7 @@ const double kFloorTarget = 1.10;
 const double kLayerCountTarget = 1.20;
 
 std::string ModuleBesideProgram() {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path);
-    folder.erase(folder.find_last_of('\\') + 1);
-    return folder + "Dorqmorvane.arx";
+    return BesideProgram("Dorqmorvane.arx");
 }
 
 // Seconds per cycle of one batch; the transcript the module fills is cleared
@@ -65,11 +65,6 @@ bool OrdinaryCycle() {
     hostNotifyEditor(kHostEventCommandWillStart, "LINE");
     hostNotifyEditor(kHostEventCommandEnded, "LINE");
     return strcmp(hostCurrentLayerName(), "0") == 0;
-}
-
-void PrintFigure(const char* what, const std::string& detail, double ratio) {
-    printf("%-44s %s  ratio %.3f\n", what, detail.c_str(), ratio);
-    fflush(stdout);
 }
 
 std::string Micro(const char* label, double seconds) {
@@ -108,7 +103,7 @@ double ModuleAgainstFloor(bool& ok) {
     const double ratio = Median(ratios);
     char target[64];
     snprintf(target, sizeof target, "(target %.2f, %s)", kFloorTarget,
-             ratio <= kFloorTarget ? "met" : "MISSED");
+             Verdict(ratio <= kFloorTarget));
     PrintFigure("preset command cycle, module against floor:",
                 Micro("module", Median(module)) + ", " + Micro("floor", Median(floor)) + " " +
                     target,
@@ -137,7 +132,7 @@ double LayerCounts(bool& ok) {
     const double ratio = Median(ratios);
     char target[64];
     snprintf(target, sizeof target, "(target %.2f, %s)", kLayerCountTarget,
-             ratio <= kLayerCountTarget ? "met" : "MISSED");
+             Verdict(ratio <= kLayerCountTarget));
     PrintFigure("preset command cycle, 100000 against 10 layers:",
                 Micro("10 layers", Median(times[0])) + ", " +
                     Micro("1000 layers", Median(times[1])) + ", " +
@@ -221,6 +216,9 @@ int main() {
         return 2;
     }
     hostClearTranscript();
+    // First, while the process has had no larger step whose peak would hide OPEN's.
+    const OpenFigures open = OpenAgainstEzdxf(ok);
+    hostClearTranscript();
     const double floorRatio = ModuleAgainstFloor(ok);
     const double layerRatio = LayerCounts(ok);
     CommandsOutsideTheTable(ok);
@@ -230,12 +228,12 @@ int main() {
     RemovePresets();
 
     // A window or a failed cycle means the figures measured something else.
-    if (!ok || hostUiWindowCount() != 0 || hostOpenObjectCount() != 0) {
+    if (!ok || !open.measured || hostUiWindowCount() != 0 || hostOpenObjectCount() != 0) {
         fprintf(stderr, "a cycle failed or a window opened: the figures are void\n");
         return 2;
     }
     if (projectRatio > kFloorTarget) {
         return 1;
     }
-    return floorRatio <= kFloorTarget && layerRatio <= kLayerCountTarget ? 0 : 1;
+    return floorRatio <= kFloorTarget && layerRatio <= kLayerCountTarget && open.targetsMet ? 0 : 1;
 }

@@ -1,9 +1,11 @@
 #include "dxfopen/dxf_values.h"
+#include "dxfread/dxf_group_codes.h"
 
 #include <stdlib.h>
 
 double numberAt(const DxfReadDocument& document, uint32_t group) {
-    return strtod(document.groups()[group].text, nullptr);
+    const DxfGroup& value = document.groups()[group];
+    return parseDxfReal(value.text, value.size);
 }
 
 double groupNumber(const DxfReadDocument& document, const DxfObject& object, int code,

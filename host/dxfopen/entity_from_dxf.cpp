@@ -2,7 +2,6 @@
 #include "drawing/database_impl.h"
 #include "dxfopen/dxf_values.h"
 
-#include <stdio.h>
 #include <string.h>
 
 namespace {
@@ -55,10 +54,10 @@ HostEntityPoint pointOf(const DxfReadDocument& document, const DxfObject& object
                            groupNumber(document, object, xCode + 10, 0.0)};
 }
 
-// Every point among the object's own groups, in file order: a group 10 to 18
-// with the group ten above it that follows.
-std::vector<HostEntityPoint> allPoints(const DxfReadDocument& document, const DxfObject& object) {
-    std::vector<HostEntityPoint> points;
+// Calls found(group of x) for every point among the object's own groups, in file
+// order: a group 10 to 18 with the group ten above it that follows.
+template <class Found>
+void forEachPoint(const DxfReadDocument& document, const DxfObject& object, Found found) {
     const DxfGroupStore& groups = document.groups();
     uint32_t end = object.firstGroup + object.groupCount;
     for (uint32_t i = object.firstGroup + 1; i + 1 < end; ++i) {
@@ -67,10 +66,26 @@ std::vector<HostEntityPoint> allPoints(const DxfReadDocument& document, const Dx
             break;
         }
         if (code >= 10 && code <= 18 && groups[i + 1].code == code + 10) {
-            points.push_back(HostEntityPoint{numberAt(document, i), numberAt(document, i + 1)});
+            found(i);
             ++i;
         }
     }
+}
+
+// The object's points after the first skipped ones. They are counted first: the
+// drawing keeps them for its life, so they get exactly their room, in one piece.
+std::vector<HostEntityPoint> allPoints(const DxfReadDocument& document, const DxfObject& object,
+                                       size_t skipped = 0) {
+    size_t count = 0;
+    forEachPoint(document, object, [&](uint32_t) { ++count; });
+    std::vector<HostEntityPoint> points;
+    points.reserve(count > skipped ? count - skipped : 0);
+    size_t seen = 0;
+    forEachPoint(document, object, [&](uint32_t x) {
+        if (seen++ >= skipped) {
+            points.push_back(HostEntityPoint{numberAt(document, x), numberAt(document, x + 1)});
+        }
+    });
     return points;
 }
 
@@ -106,12 +121,8 @@ std::vector<HostEntityPoint> pointsOf(const DxfReadDocument& document, const Dxf
     if (strcmp(type, "TEXT") == 0 || strcmp(type, "MTEXT") == 0) {
         return {pointOf(document, object, 10)};
     }
-    std::vector<HostEntityPoint> points = allPoints(document, object);
     // A hatch's first point is its elevation, no point of its boundary.
-    if (strcmp(type, "HATCH") == 0 && !points.empty()) {
-        points.erase(points.begin());
-    }
-    return points;
+    return allPoints(document, object, strcmp(type, "HATCH") == 0 ? 1 : 0);
 }
 
 // An MTEXT's text is its groups 3 in order, then its group 1.
@@ -140,10 +151,15 @@ std::string textOf(const DxfReadDocument& document, const DxfObject& object, con
     return std::string();
 }
 
+// As "%llX" writes it, without snprintf, which took some 0.25 us a handle here.
 std::string hexHandle(unsigned long long handle) {
-    char text[17];
-    snprintf(text, sizeof text, "%llX", handle);
-    return text;
+    char text[16];
+    char* start = text + sizeof text;
+    do {
+        *--start = "0123456789ABCDEF"[handle & 15];
+        handle >>= 4;
+    } while (handle != 0);
+    return std::string(start, text + sizeof text);
 }
 } // namespace
 

@@ -3,6 +3,8 @@
 #include <math.h>
 #include <stdlib.h>
 
+#include <charconv>
+
 namespace {
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
@@ -162,6 +164,20 @@ bool parseDxfInteger(const char* value, size_t size, long long& number) {
         number = (long long)magnitude;
     }
     return true;
+}
+
+double parseDxfReal(const char* value, size_t size) {
+    const char* text = value;
+    trim(text, size);
+    if (size > 0 && *text == '+') {
+        ++text;
+        --size;
+    }
+    double number = 0;
+    const std::from_chars_result parsed = std::from_chars(text, text + size, number);
+    // What from_chars leaves (a number beyond the range of double, a form only
+    // strtod knows), strtod decides, as it did for every value before.
+    return parsed.ec == std::errc() ? number : strtod(value, nullptr);
 }
 
 bool parseDxfHandle(const char* value, size_t size, unsigned long long& handle) {

@@ -6,7 +6,10 @@
 #include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
+#include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
+#include <ios>
 #include <string>
 
 namespace {
@@ -78,6 +81,67 @@ TEST(DxfValues, GroupCodesAreNumbersUpTo1071) {
         if (item.valid) {
             EXPECT_EQ(item.code, code) << "\"" << item.line << "\"";
         }
+    }
+}
+
+// A real value is the double strtod gives for it, to the last bit: the drawing's
+// points, a SAVE and ENTLIST depend on it.
+void expectSameAsStrtod(const std::string& value) {
+    const double expected = strtod(value.c_str(), nullptr);
+    const double read = parseDxfReal(value.c_str(), value.size());
+    EXPECT_EQ(0, memcmp(&expected, &read, sizeof read))
+        << "\"" << value << "\": " << std::hexfloat << read << " instead of " << expected;
+}
+
+TEST(DxfValues, RealsAreReadAsStrtodReadsThem) {
+    const char* cases[] = {
+        "0",
+        "-0",
+        "-0.0",
+        "1.5",
+        "  -0.25e-3 ",
+        "+12.5",
+        "\t7\t",
+        ".5",
+        "5.",
+        "1e300",
+        "1E-5",
+        "0.1",
+        "0.3",
+        "2.675",
+        "9007199254740993",
+        "1.7976931348623157e308",
+        "2.2250738585072011e-308",
+        "4.9406564584124654e-324",
+        "2e-324",
+        "1e-400",
+        "123456789012345678901234567890.123456789",
+        "0.000000000000000000000000000001",
+        "1.00000000000000011102230246251565404236316680908203125",
+    };
+    for (const char* value : cases) {
+        expectSameAsStrtod(value);
+    }
+    // More digits than a double holds, as some writers give them.
+    expectSameAsStrtod("1." + std::string(300, '3'));
+    expectSameAsStrtod(std::string(309, '9'));
+}
+
+TEST(DxfValues, CoordinatesAsWritersWriteThemAreReadAsStrtodReadsThem) {
+    // Fixed seeds: the forms of ezdxf (%.17g and shorter), of the host's SAVE and of
+    // aligned writers, over the sizes of a drawing in millimetres.
+    unsigned state = 17;
+    auto next = [&state]() {
+        state = state * 1103515245u + 12345u;
+        return (state >> 8) & 0xFFFFFF;
+    };
+    const char* forms[] = {"%.17g", "%.15g", "%.6f", "%.1f", "%g", "%16.10f", "%.3e"};
+    char text[64];
+    for (int i = 0; i < 20000; ++i) {
+        const double value =
+            (double(next()) - 8388608.0) * double(next()) / double(1 + next() % 100000);
+        snprintf(text, sizeof text, forms[i % 7], value);
+        expectSameAsStrtod(text);
     }
 }
 
