@@ -90,7 +90,7 @@ void LayervorgabePruefenCommand() {
     const std::string path = GetPresetFilePath();
     if (!PresetFileExists(path)) {
         // The lookup's box and the preset dialog, once for the whole check.
-        LookupLayerPreset(kHatchSection, &LayervorgabeCommand);
+        LookupLayerName(kHatchSection, &LayervorgabeCommand);
         acutPrintf("\nOhne Layervoreinstellung wird nichts gepr\xFC"
                    "ft.");
         acedSetCommandStatus(RTERROR);
