@@ -2,6 +2,7 @@
 // needs. The two sides of a figure run alternately in the same process, several
 // rounds; each side's figure is the median over the rounds.
 #include "bench/bench_drawing.h"
+#include "bench/check_figures.h"
 #include "bench/floor_cycle.h"
 #include "bench/stopwatch.h"
 
@@ -223,6 +224,7 @@ int main() {
     const double floorRatio = ModuleAgainstFloor(ok);
     const double layerRatio = LayerCounts(ok);
     CommandsOutsideTheTable(ok);
+    const bool checkMet = CheckFigures(ok);
     hostUnloadApp(module.c_str());
     LoadUnload(ok);
     RemovePresets();
@@ -232,5 +234,5 @@ int main() {
         fprintf(stderr, "a cycle failed or a window opened: the figures are void\n");
         return 2;
     }
-    return floorRatio <= kFloorTarget && layerRatio <= kLayerCountTarget ? 0 : 1;
+    return floorRatio <= kFloorTarget && layerRatio <= kLayerCountTarget && checkMet ? 0 : 1;
 }

@@ -174,7 +174,7 @@ void PrintReport(const std::vector<CheckTarget>& targets, const CheckTally& tall
 
 void PrintMoveList(const std::vector<CheckTarget>& targets, const CheckTally& tally) {
     for (size_t i = 0; i < targets.size(); ++i) {
-        const std::vector<AcDbObjectId>& moves = tally.categories[i].moves;
+        const ObjectList& moves = tally.categories[i].moves;
         if (moves.empty()) {
             continue;
         }

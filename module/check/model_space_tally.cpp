@@ -4,6 +4,8 @@
 #include "hostapi/entity.h"
 #include "layers/opened_object.h"
 
+#include <windows.h>
+
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
@@ -41,9 +43,10 @@ public:
     // The index of the entity's layer among those seen.
     int LayerOf(const AcDbEntity* entity) {
         const AcDbObjectId id = entity->layerId();
-        // Objects come in runs on one layer.
-        if (m_lastLayer >= 0 && m_tally.layers[size_t(m_lastLayer)].id == id) {
-            return m_lastLayer;
+        // Met once per object: a slot per id in a small table spares the map's hashing.
+        Slot& slot = m_recent[(reinterpret_cast<UINT_PTR>(id.stub()) >> 4) & (kRecentSlots - 1)];
+        if (slot.layer == id.stub()) {
+            return slot.index;
         }
         auto found = m_layerIndex.find(id.stub());
         if (found == m_layerIndex.end()) {
@@ -51,8 +54,8 @@ public:
             m_tally.layers.push_back({id, entity->layer(), ReadLayerState(id)});
             found = m_layerIndex.emplace(id.stub(), index).first;
         }
-        m_lastLayer = found->second;
-        return m_lastLayer;
+        slot = {id.stub(), found->second};
+        return found->second;
     }
 
     // Counts the object into the category, or with remove takes it out again.
@@ -93,8 +96,8 @@ public:
             if (taken.empty()) {
                 continue;
             }
-            std::vector<AcDbObjectId>& moves = m_tally.categories[category].moves;
-            std::vector<AcDbObjectId> kept;
+            ObjectList& moves = m_tally.categories[category].moves;
+            ObjectList kept;
             for (const AcDbObjectId& id : moves) {
                 if (!taken.count(id.stub())) {
                     kept.push_back(id);
@@ -108,7 +111,12 @@ private:
     const std::vector<CheckTarget>& m_targets;
     CheckTally& m_tally;
     std::unordered_map<const AcDbStub*, int> m_layerIndex;
-    int m_lastLayer = -1;
+    struct Slot {
+        const AcDbStub* layer = nullptr;
+        int index = 0;
+    };
+    static const size_t kRecentSlots = 4096;
+    std::vector<Slot> m_recent = std::vector<Slot>(kRecentSlots);
     // Per category, the objects counted out of it again.
     std::vector<std::unordered_set<const AcDbStub*>> m_taken;
 };
@@ -136,7 +144,7 @@ void CountAnnotationsWithLeaders(const std::vector<Annotation>& annotations,
         if (!text->isKindOf(AcDbText::desc()) && !text->isKindOf(AcDbMText::desc())) {
             continue;
         }
-        const int own = types.CategoryOfType(text->dxfType());
+        const int own = types.CategoryOfType(text->dxfType()).category;
         if (own == annotation.leaderCategory) {
             continue;
         }
@@ -174,15 +182,15 @@ CheckTally TallyModelSpace(ObjectCategories& types, const std::vector<CheckTarge
                 continue;
             }
             OpenedObject entityOpen(entity);
-            const int category = types.CategoryOfType(entity->dxfType());
-            if (category < 0) {
+            const ObjectCategories::TypeCategory type = types.CategoryOfType(entity->dxfType());
+            if (type.category < 0) {
                 continue;
             }
-            tallying.Count(category, tallying.LayerOf(entity), entity->objectId());
-            if (entity->isKindOf(AcDbLeader::desc())) {
+            tallying.Count(type.category, tallying.LayerOf(entity), entity->objectId());
+            if (type.leader && entity->isKindOf(AcDbLeader::desc())) {
                 const AcDbObjectId text = static_cast<AcDbLeader*>(entity)->annotationObjId();
                 if (!text.isNull()) {
-                    annotations.push_back({text, category});
+                    annotations.push_back({text, type.category});
                 }
             }
         }

@@ -5,8 +5,13 @@
 #include "check/object_categories.h"
 #include "hostapi/database.h"
 
+#include <deque>
 #include <string>
 #include <vector>
+
+// Objects of the drawing in the order met. Grown in blocks, never copied: on a big
+// drawing a vector's regrowth would cost more than the walk that fills it.
+using ObjectList = std::deque<AcDbObjectId>;
 
 // A layer the objects lie on, as met first.
 struct SeenLayer {
@@ -27,7 +32,7 @@ struct CategoryTally {
     // Per layer seen (its index), how many not on the preset layer lie there.
     std::vector<int> perLayer;
     // The objects to move, in the order of the drawing.
-    std::vector<AcDbObjectId> moves;
+    ObjectList moves;
 };
 
 struct CheckTally {

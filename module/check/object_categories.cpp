@@ -23,6 +23,8 @@ const DefaultType kDefaultTypes[] = {
     {"MTEXT", 2},
 };
 
+const char kLeaderType[] = "LEADER";
+
 // A type's name in a DXF file is short and of letters, digits and underscores.
 const size_t kLongestTypePattern = 64;
 
@@ -91,19 +93,19 @@ ObjectCategories::ObjectCategories(const std::vector<PresetCategoryChoice>& cate
     }
 }
 
-int ObjectCategories::CategoryOfType(const char* dxfType) {
+ObjectCategories::TypeCategory ObjectCategories::CategoryOfType(const char* dxfType) {
     if (!dxfType) {
-        return -1;
+        return {-1, false};
     }
     for (const KnownType& known : m_known) {
         if (strcmp(known.type.c_str(), dxfType) == 0) {
             return known.category;
         }
     }
-    int category = -1;
+    TypeCategory category{-1, strcmp(dxfType, kLeaderType) == 0};
     for (const Rule& rule : m_rules) {
         if (MatchesCommandPattern(rule.pattern.c_str(), dxfType)) {
-            category = rule.category;
+            category.category = rule.category;
             break;
         }
     }

@@ -15,8 +15,11 @@ public:
                      const std::vector<CommandMapEntry>& objectEntries,
                      std::vector<std::string>& entryNotices);
 
-    // The index into the categories, or -1 for a type no category takes.
-    int CategoryOfType(const char* dxfType);
+    struct TypeCategory {
+        int category; // the index into the categories, or -1 for a type no category takes
+        bool leader;  // a leader, whose annotation goes with it
+    };
+    TypeCategory CategoryOfType(const char* dxfType);
 
 private:
     struct Rule {
@@ -26,7 +29,7 @@ private:
     };
     struct KnownType {
         std::string type;
-        int category;
+        TypeCategory category;
     };
     std::vector<Rule> m_rules;
     // A drawing holds few types: each is matched once, then found here.

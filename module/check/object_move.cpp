@@ -25,8 +25,7 @@ void ShowLayerLook(AcDbEntity* entity) {
 
 } // namespace
 
-MoveOutcome MoveObjects(const std::vector<AcDbObjectId>& objects, AcDbObjectId layer,
-                        bool byLayerLook) {
+MoveOutcome MoveObjects(const ObjectList& objects, AcDbObjectId layer, bool byLayerLook) {
     MoveOutcome outcome;
     for (const AcDbObjectId& id : objects) {
         AcDbEntity* entity = nullptr;

@@ -1,8 +1,6 @@
 // The objects of one category moved onto its preset layer.
 #pragma once
-#include "hostapi/database.h"
-
-#include <vector>
+#include "check/model_space_tally.h"
 
 struct MoveOutcome {
     int moved = 0;
@@ -13,5 +11,4 @@ struct MoveOutcome {
 // Each object opened for write in turn and put on the layer; with byLayerLook it
 // also gets colour, linetype and lineweight by layer. Objects are changed only
 // when they move.
-MoveOutcome MoveObjects(const std::vector<AcDbObjectId>& objects, AcDbObjectId layer,
-                        bool byLayerLook);
+MoveOutcome MoveObjects(const ObjectList& objects, AcDbObjectId layer, bool byLayerLook);
