@@ -5,12 +5,16 @@
 #include <windows.h>
 #include <stdio.h>
 
-std::string PresetFileBesideProgram() {
+std::string FileBesideProgram(const char* name) {
     char path[MAX_PATH] = {};
     GetModuleFileNameA(nullptr, path, MAX_PATH);
     std::string folder(path);
     folder.erase(folder.find_last_of('\\') + 1);
-    return folder + "clayer.ini";
+    return folder + name;
+}
+
+std::string PresetFileBesideProgram() {
+    return FileBesideProgram("clayer.ini");
 }
 
 void WriteHatchPresets() {

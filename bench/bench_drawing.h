@@ -3,6 +3,8 @@
 #pragma once
 #include <string>
 
+// The file of that name in the folder of the running program.
+std::string FileBesideProgram(const char* name);
 // clayer.ini in the folder of the running program.
 std::string PresetFileBesideProgram();
 void WriteHatchPresets();

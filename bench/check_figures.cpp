@@ -1,5 +1,6 @@
 #include "bench/check_figures.h"
 
+#include "bench/bench_drawing.h"
 #include "bench/check_drawing_file.h"
 #include "bench/stopwatch.h"
 
@@ -24,11 +25,7 @@ const double kCheckTarget = 1.20;
 const char kCommand[] = "LAYERVORGABEPRUEFEN";
 
 std::string DrawingBesideProgram() {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path);
-    folder.erase(folder.find_last_of('\\') + 1);
-    return folder + "pruefen.dxf";
+    return FileBesideProgram("pruefen.dxf");
 }
 
 AcDbDatabase* Drawing() {
