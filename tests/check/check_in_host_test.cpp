@@ -5,6 +5,7 @@
 #include "tests/support/module_fixture.h"
 
 #include "bench/check_drawing_file.h"
+#include "inspect/dxf_api.h"
 #include "inspect/dxf_open_api.h"
 #include "inspect/host_view_drawing.h"
 #include "inspect/ui_driver.h"
@@ -153,6 +154,25 @@ TEST_F(CheckInHost, JaMovesExactlyTheObjectsTheListAnnounced) {
     EXPECT_NE(std::string::npos, Said().find("\nKeines dieser Objekte kann verschoben werden."))
         << Said();
     EXPECT_EQ(std::string::npos, Said().find(kQuestion)) << "nothing left to ask about";
+}
+
+TEST_F(CheckInHost, ASecondRunAfterEverythingMovedHasNothingToDo) {
+    WritePresets(kPresets);
+    Open("bestand.dxf");
+    ASSERT_TRUE(hostSetLayerLocked("Gesperrt", false));
+    EXPECT_EQ(kHostCommandEnded, RunCommand(kCommand, {"Ja"}));
+    const std::vector<Entity> moved = Entities();
+    ASSERT_TRUE(hostSaveDrawingDxf(besideTest("aufgeraeumt.dxf").c_str()));
+    ASSERT_FALSE(hostDrawingModified());
+    hostClearTranscript();
+    EXPECT_EQ(kHostCommandEnded, RunCommand(kCommand, {"Ja"}));
+    EXPECT_EQ("\nSchraffur: 0 von 7 Objekten nicht auf Layer \"Schraffur\""
+              "\nBemassung: 0 von 10 Objekten nicht auf Layer \"Bemassung\""
+              "\nText: 0 von 5 Objekten nicht auf Layer \"Text\""
+              "\nAlle Objekte liegen auf ihren Vorgabelayern.",
+              Said());
+    EXPECT_EQ(moved, Entities());
+    EXPECT_FALSE(hostDrawingModified()) << "nothing moved, nothing to save";
 }
 
 TEST_F(CheckInHost, AnswersOtherThanJaChangeNothing) {
