@@ -5,6 +5,7 @@
 #include "bench/beside_program.h"
 #include "bench/bench_drawing.h"
 #include "bench/figure_line.h"
+#include "bench/check_figures.h"
 #include "bench/floor_cycle.h"
 #include "bench/project_presets.h"
 #include "bench/open_figure.h"
@@ -223,6 +224,7 @@ int main() {
     const double layerRatio = LayerCounts(ok);
     CommandsOutsideTheTable(ok);
     const double projectRatio = ProjectPresetsAgainstFloor(ok);
+    const bool checkMet = CheckFigures(ok);
     hostUnloadApp(module.c_str());
     LoadUnload(ok);
     RemovePresets();
@@ -235,5 +237,8 @@ int main() {
     if (projectRatio > kFloorTarget) {
         return 1;
     }
-    return floorRatio <= kFloorTarget && layerRatio <= kLayerCountTarget && open.targetsMet ? 0 : 1;
+    return floorRatio <= kFloorTarget && layerRatio <= kLayerCountTarget && open.targetsMet &&
+                   checkMet
+               ? 0
+               : 1;
 }

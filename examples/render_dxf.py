@@ -23,20 +23,25 @@ from ezdxf.addons.drawing.matplotlib import MatplotlibBackend  # noqa: E402
 logging.getLogger("matplotlib.font_manager").setLevel(logging.ERROR)
 
 
-def render(dxf_path, png_path, window=None):
+def draw(dxf_path, axes, window=None):
+    """Draws the file's model space into the axes, only the window when given."""
     doc = ezdxf.readfile(dxf_path)
+    context = RenderContext(doc)
+    backend = MatplotlibBackend(axes, adjust_figure=not window)
+    Frontend(context, backend).draw_layout(doc.modelspace(), finalize=True)
+    if window:
+        xmin, ymin, xmax, ymax = window
+        axes.set_xlim(xmin, xmax)
+        axes.set_ylim(ymin, ymax)
+
+
+def render(dxf_path, png_path, window=None):
     size = (8, 5)
     if window:
         xmin, ymin, xmax, ymax = window
         size = (8, 8 * (ymax - ymin) / (xmax - xmin))
     figure = plt.figure(figsize=size)
-    axes = figure.add_axes([0, 0, 1, 1])
-    context = RenderContext(doc)
-    backend = MatplotlibBackend(axes, adjust_figure=not window)
-    Frontend(context, backend).draw_layout(doc.modelspace(), finalize=True)
-    if window:
-        axes.set_xlim(xmin, xmax)
-        axes.set_ylim(ymin, ymax)
+    draw(dxf_path, figure.add_axes([0, 0, 1, 1]), window)
     figure.savefig(png_path, dpi=100)
     plt.close(figure)
 

@@ -165,9 +165,7 @@ LayerSwitch SetCurrentLayer(const char* layerName, bool readFlags, bool thaw) {
 }
 } // namespace
 
-namespace {
-// The id of the layer of that name; null when the drawing lacks it.
-AcDbObjectId FindLayer(const char* layerName) {
+AcDbObjectId FindLayerId(const char* layerName) {
     AcDbObjectId layerId;
     AcDbLayerTable* table = nullptr;
     AcDbDatabase* database = WorkingDatabase();
@@ -180,12 +178,14 @@ AcDbObjectId FindLayer(const char* layerName) {
     }
     return layerId;
 }
-} // namespace
 
 LayerState ReadLayerState(const char* layerName) {
+    return ReadLayerState(FindLayerId(layerName));
+}
+
+LayerState ReadLayerState(AcDbObjectId layerId) {
     LayerState state;
     AcDbLayerTableRecord* record = nullptr;
-    const AcDbObjectId layerId = FindLayer(layerName);
     if (layerId.isNull() || acdbOpenObject(record, layerId, AcDb::kForRead) != Acad::eOk) {
         return state;
     }
@@ -198,7 +198,7 @@ LayerState ReadLayerState(const char* layerName) {
 }
 
 bool ThawLayer(const char* layerName) {
-    const AcDbObjectId layerId = FindLayer(layerName);
+    const AcDbObjectId layerId = FindLayerId(layerName);
     return !layerId.isNull() && ThawAndSwitchOn(layerId);
 }
 

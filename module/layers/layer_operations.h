@@ -40,6 +40,11 @@ struct LayerState {
     bool locked = false;
 };
 LayerState ReadLayerState(const char* layerName);
+// The same of a layer taken by its id; exists is false for an id of no layer.
+LayerState ReadLayerState(AcDbObjectId layerId);
+// The id of the layer of that name, without regard to case; null when the drawing
+// lacks it. Only reads the drawing.
+AcDbObjectId FindLayerId(const char* layerName);
 // Thaws and switches on the layer without making it current; true when the
 // drawing has it and it is now thawed and on.
 bool ThawLayer(const char* layerName);

@@ -4,6 +4,7 @@
 #include "reactor/dorq_command_reactor.h"
 #include "dialog/layervorgabe_command.h"
 #include "cmdline/layervorgabe_cmdline_command.h"
+#include "check/layervorgabe_pruefen_command.h"
 
 DORQ_LINK_SLOT(DORQ_CLASS_SECTION, "a") ClassRecord* const theClassTableBegin = nullptr;
 DORQ_LINK_SLOT(DORQ_CLASS_SECTION, "z") ClassRecord* const theClassTableEnd = nullptr;
@@ -24,5 +25,9 @@ DORQ_COMMAND_ENTRY(theLayervorgabe, "Dorqmorvane", kLayervorgabeCommandName,
 DORQ_COMMAND_ENTRY(theLayervorgabeCmdline, "Dorqmorvane", kLayervorgabeCmdlineCommandName,
                    kLayervorgabeCmdlineCommandName, ACRX_CMD_TRANSPARENT,
                    &LayervorgabeCmdlineCommand, nullptr, kNoLocalNameResource);
+// Not transparent: it changes the drawing, which no other command may be at work on.
+DORQ_COMMAND_ENTRY(theLayervorgabePruefen, "Dorqmorvane", kLayervorgabePruefenCommandName,
+                   kLayervorgabePruefenCommandName, ACRX_CMD_MODAL, &LayervorgabePruefenCommand,
+                   nullptr, kNoLocalNameResource);
 
 // The module defines no LISP functions.

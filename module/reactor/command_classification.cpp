@@ -1,5 +1,6 @@
 #include "reactor/command_classification.h"
 
+#include "check/layervorgabe_pruefen_command.h"
 #include "dialog/layervorgabe_command.h"
 #include "presets/preset_names.h"
 #include "presets/preset_text.h"
@@ -59,6 +60,9 @@ const char* PresetSectionOfCommand(const char* commandName) {
 bool IsModuleCommand(const char* commandName) {
     if (!commandName) {
         return false;
+    }
+    if (lstrcmpiA(commandName, kLayervorgabePruefenCommandName) == 0) {
+        return true;
     }
     if (*commandName == '-') {
         ++commandName;

@@ -96,7 +96,7 @@ TEST_F(ModuleInHost, InitialisationAndUnload) {
     EXPECT_TRUE(ModuleResourcesInChain(module_));
     EXPECT_EQ(0, hostAbortCount()) << hostLastAbortMessage();
 
-    // The module's two commands and its one class.
+    // The module's three commands and its one class.
     // The dialog command and its command-line form, registered the same way.
     for (const char* name : {"Layervorgabe", "-Layervorgabe"}) {
         HostCommandInfo info = {};
@@ -108,7 +108,16 @@ TEST_F(ModuleInHost, InitialisationAndUnload) {
         EXPECT_EQ(-1, info.functionCode) << name;
         EXPECT_EQ(module_, info.resourceHandle) << name;
     }
-    EXPECT_EQ(2, hostCommandCountInGroup("Dorqmorvane"));
+    // The check of a drawing changes it, so it never runs inside another command.
+    HostCommandInfo check = {};
+    ASSERT_TRUE(hostFindCommand("LAYERVORGABEPRUEFEN", &check));
+    EXPECT_STREQ("Dorqmorvane", check.group);
+    EXPECT_STREQ("LAYERVORGABEPRUEFEN", check.globalName);
+    EXPECT_STREQ("LAYERVORGABEPRUEFEN", check.localName);
+    EXPECT_EQ(ACRX_CMD_MODAL, check.flags);
+    EXPECT_EQ(-1, check.functionCode);
+    EXPECT_EQ(module_, check.resourceHandle);
+    EXPECT_EQ(3, hostCommandCountInGroup("Dorqmorvane"));
     EXPECT_TRUE(hostClassRegistered("DorqCommandReactor"));
     EXPECT_STREQ("AcEditorReactor", hostClassParentName("DorqCommandReactor"));
     EXPECT_EQ(1, hostClassCallCount(kHostNewClass));

@@ -153,6 +153,15 @@ TEST_F(UserCommands, TheModulesOwnCommandNeverSwitches) {
     EXPECT_EQ("0", CurrentLayer());
 }
 
+TEST_F(UserCommands, TheCheckOfTheDrawingNeverSwitches) {
+    Fresh(std::string(kCategories) +
+          "[Befehle]\r\n*=TextLayer\r\nLAYERVORGABEPRUEFEN=TextLayer\r\n");
+    EXPECT_EQ(kHostCommandEnded, RunCommand("LayervorgabePruefen", {}));
+    EXPECT_FALSE(HasLayer("Beschriftung"));
+    EXPECT_EQ(0, TranscriptCount(kAlreadyThere));
+    EXPECT_EQ("0", CurrentLayer());
+}
+
 TEST_F(UserCommands, AMappedCommandCancelledOrFailedPutsThePreviousLayerBack) {
     struct Case {
         const char* what;

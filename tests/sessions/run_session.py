@@ -1,11 +1,13 @@
 #!/usr/bin/python3
 """Runs a session file through scripts/run-shell.sh (the way `make run SESSION=...`
 does) in a fresh folder and compares the transcript with the expected one. Only
-line ends are normalised. On a difference it prints a diff naming the session.
+line ends and the paths beside the folder are normalised. On a difference it prints
+a diff naming the session.
 
     run_session.py BUILD SESSION EXPECTED FOLDER [--write-expected]
 
---write-expected stores the transcript as the new expected one instead.
+--write-expected stores the transcript as the new expected one instead. The full
+path of a file beside FOLDER is shown as ..\\NAME, as the session names it.
 """
 import difflib
 import os
@@ -44,12 +46,21 @@ def lines(text):
     return text.replace("\r\n", "\n").split("\n")
 
 
+def beside_folder(text, folder):
+    """A session names the files beside its folder as ..\\NAME; where the host shows
+    such a file's full path (a drawing opened so), it is shown so too, so that the
+    transcript does not depend on where the build lies."""
+    parent = os.path.dirname(os.path.abspath(folder).rstrip("/"))
+    return text.replace("Z:" + parent.replace("/", "\\") + "\\", "..\\")
+
+
 def main(argv):
     if len(argv) not in (5, 6):
         print(__doc__, file=sys.stderr)
         return 2
     build, session, expected_path, folder = argv[1:5]
     status, out, err = transcript(build, session, folder)
+    out = beside_folder(out, folder)
     problems = end_problems(status, err)
     if problems:
         print(f"{session}: " + "\n".join(problems))

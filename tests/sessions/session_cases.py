@@ -101,7 +101,8 @@ CASES = [
                     "\n  QUIT           beendet die Shell\n",
                     "\nBefehle der geladenen Anwendungen:\n"
                     "  -LAYERVORGABE  Befehl der Anwendung Dorqmorvane\n"
-                    "  LAYERVORGABE   Befehl der Anwendung Dorqmorvane\n",
+                    "  LAYERVORGABE   Befehl der Anwendung Dorqmorvane\n"
+                    "  LAYERVORGABEPRUEFEN Befehl der Anwendung Dorqmorvane\n",
                     "\nBefehl: ?\n\nBefehle der Shell:\n"],
         # After the unload the second list has no application part.
         "not_printed": ["Befehl der Anwendung Dorqmorvane\nVor einem Befehl: ' führt ihn in "

@@ -1,0 +1,30 @@
+#include "check/check_targets.h"
+
+#include "hostapi/layer_names.h"
+
+std::vector<CheckTarget> ReadCheckTargets(const std::string& path,
+                                          const std::vector<PresetCategoryChoice>& categories,
+                                          const PresetOptions& options) {
+    std::vector<CheckTarget> targets;
+    for (const PresetCategoryChoice& category : categories) {
+        CheckTarget target;
+        target.word = category.word;
+        target.preset = LookupLayerPresetInFile(path, category.section.c_str());
+        target.values = ReadPresetLayerValues(target.preset);
+        const std::string& name = target.preset.name;
+        if (acdbLayerNameFault(name.c_str(), nullptr) != AcDb::kLayerNameValid) {
+            target.use = TargetUse::kNameRefused;
+        } else {
+            target.layerId = FindLayerId(name.c_str());
+            target.state = ReadLayerState(target.layerId);
+            target.thaw = options.thawPresetLayer && (target.state.frozen || target.state.off);
+            if (target.state.locked) {
+                target.use = TargetUse::kLocked;
+            } else if (target.state.frozen && !target.thaw) {
+                target.use = TargetUse::kFrozen;
+            }
+        }
+        targets.push_back(target);
+    }
+    return targets;
+}

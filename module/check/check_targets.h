@@ -1,0 +1,37 @@
+// The preset layer of each category as the check finds it: the preset read as a
+// switch reads it, and whether objects can be moved onto that layer.
+#pragma once
+#include "layers/layer_operations.h"
+#include "presets/preset_categories.h"
+#include "presets/preset_lookup.h"
+#include "presets/preset_options.h"
+#include "reactor/preset_layer.h"
+
+#include <string>
+#include <vector>
+
+enum class TargetUse {
+    kUsable,
+    kNameRefused, // the host takes no layer of that name
+    kLocked,      // nothing is moved onto a locked layer
+    kFrozen,      // what is moved there would vanish from view; Auftauen=1 thaws it
+};
+
+struct CheckTarget {
+    std::string word; // the category as the user knows it
+    LayerPreset preset;
+    PresetLayerValues values;
+    AcDbObjectId layerId; // null while the drawing lacks the layer
+    LayerState state;
+    TargetUse use = TargetUse::kUsable;
+    // Frozen or off, and [Optionen] Auftauen=1: thawed and switched on before moving.
+    bool thaw = false;
+
+    bool usable() const { return use == TargetUse::kUsable; }
+};
+
+// One target per category, in the categories' order, from the preset file at path,
+// with the warnings and fallbacks of the lookups.
+std::vector<CheckTarget> ReadCheckTargets(const std::string& path,
+                                          const std::vector<PresetCategoryChoice>& categories,
+                                          const PresetOptions& options);

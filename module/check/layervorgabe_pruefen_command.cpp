@@ -1,0 +1,149 @@
+#include "check/layervorgabe_pruefen_command.h"
+
+#include "check/check_report.h"
+#include "check/check_targets.h"
+#include "check/model_space_tally.h"
+#include "check/move_question.h"
+#include "check/object_categories.h"
+#include "check/object_move.h"
+#include "dialog/layervorgabe_command.h"
+#include "hostapi/cmdline.h"
+#include "hostapi/commands.h"
+#include "layers/layer_operations.h"
+#include "presets/command_map.h"
+#include "presets/preset_file.h"
+#include "presets/preset_names.h"
+#include "reactor/preset_layer.h"
+#include "reactor/switch_notices.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+void EndCancelled() {
+    acutPrintf("\n*Abbruch*");
+    acedSetCommandStatus(RTCAN);
+}
+
+bool AnythingToMove(const CheckTally& tally) {
+    for (const CategoryTally& counts : tally.categories) {
+        if (!counts.moves.empty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool AnythingOffItsLayer(const CheckTally& tally) {
+    for (const CategoryTally& counts : tally.categories) {
+        if (counts.notOnPreset > 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The preset layer made ready to take the objects: created as the switch creates
+// it, or thawed under Auftauen=1. Null when it cannot take them.
+AcDbObjectId ReadyPresetLayer(const CheckTarget& target) {
+    const char* name = target.preset.name.c_str();
+    AcDbObjectId layer = FindLayerId(name);
+    if (layer.isNull()) {
+        bool existing = false;
+        if (!ProvidePresetLayer(target.preset, target.values,
+                                "die Objekte bleiben auf ihren Layern.", existing)) {
+            return AcDbObjectId();
+        }
+        return FindLayerId(name);
+    }
+    if (target.thaw && ThawLayer(name)) {
+        SayLayerThawed(target.preset.name);
+    }
+    return layer;
+}
+
+void MoveAll(const std::vector<CheckTarget>& targets, const CheckTally& tally, bool byLayerLook) {
+    for (size_t i = 0; i < targets.size(); ++i) {
+        const CheckTarget& target = targets[i];
+        const CategoryTally& counts = tally.categories[i];
+        if (counts.notOnPreset == 0) {
+            continue;
+        }
+        MoveOutcome outcome;
+        if (!counts.moves.empty()) {
+            const AcDbObjectId layer = ReadyPresetLayer(target);
+            if (layer.isNull()) {
+                outcome.failed = int(counts.moves.size());
+            } else {
+                outcome = MoveObjects(counts.moves, layer, byLayerLook);
+            }
+        }
+        PrintMoveResult(target, counts, outcome.moved, counts.onLockedLayers + outcome.stayedLocked,
+                        outcome.failed);
+    }
+}
+
+} // namespace
+
+void LayervorgabePruefenCommand() {
+    const std::string path = GetPresetFilePath();
+    if (!PresetFileExists(path)) {
+        // The lookup's box and the preset dialog, once for the whole check.
+        LookupLayerName(kHatchSection, &LayervorgabeCommand);
+        acutPrintf("\nOhne Layervoreinstellung wird nichts gepr\xFC"
+                   "ft.");
+        acedSetCommandStatus(RTERROR);
+        return;
+    }
+    const std::vector<PresetCategoryChoice> categories =
+        PresetCategoryChoices(ReadCommandMap(path));
+    std::vector<std::string> entryNotices;
+    ObjectCategories types(categories, ReadObjectMap(path), entryNotices);
+    for (const std::string& notice : entryNotices) {
+        Say(notice);
+    }
+    const PresetOptions options = ReadPresetOptions(path);
+    const std::vector<CheckTarget> targets = ReadCheckTargets(path, categories, options);
+    const CheckTally tally = TallyModelSpace(types, targets);
+    if (!tally.walked) {
+        acutPrintf("\nDer Modellbereich der Zeichnung ist nicht zu lesen: es wird nichts "
+                   "gepr\xFC"
+                   "ft.");
+        acedSetCommandStatus(RTERROR);
+        return;
+    }
+    PrintReport(targets, tally, options.byLayerLook);
+    if (!AnythingOffItsLayer(tally)) {
+        acutPrintf("\nAlle Objekte liegen auf ihren Vorgabelayern.");
+        return;
+    }
+    if (!AnythingToMove(tally)) {
+        acutPrintf("\nKeines dieser Objekte kann verschoben werden.");
+        return;
+    }
+    for (;;) {
+        switch (AskMoveQuestion()) {
+        case MoveAnswer::kList:
+            PrintMoveList(targets, tally);
+            continue;
+        case MoveAnswer::kNo:
+            acutPrintf("\nEs wurde nichts verschoben.");
+            return;
+        case MoveAnswer::kCancelled:
+            return EndCancelled();
+        case MoveAnswer::kYes:
+            // What was announced came from the file; without it the move would
+            // create layers from presets nobody can see any more.
+            if (!PresetFileExists(path)) {
+                acutPrintf("\nDie Layervoreinstellung \"%s\" ist nicht mehr vorhanden: es wird "
+                           "nichts verschoben.",
+                           path.c_str());
+                acedSetCommandStatus(RTERROR);
+                return;
+            }
+            MoveAll(targets, tally, options.byLayerLook);
+            return;
+        }
+    }
+}

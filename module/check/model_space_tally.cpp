@@ -1,0 +1,200 @@
+#include "check/model_space_tally.h"
+
+#include "hostapi/block_table.h"
+#include "hostapi/entity.h"
+#include "layers/opened_object.h"
+
+#include <windows.h>
+
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace {
+
+AcDbDatabase* WorkingDatabase() {
+    AcDbHostApplicationServices* services = acdbHostApplicationServices();
+    return services ? services->workingDatabase() : nullptr;
+}
+
+// The model space record, open for read; null when the host refuses.
+AcDbBlockTableRecord* OpenModelSpace() {
+    AcDbDatabase* database = WorkingDatabase();
+    AcDbBlockTable* blocks = nullptr;
+    if (!database || database->getBlockTable(blocks, AcDb::kForRead) != Acad::eOk) {
+        return nullptr;
+    }
+    OpenedObject blocksOpen(blocks);
+    AcDbBlockTableRecord* modelSpace = nullptr;
+    if (blocks->getAt(ACDB_MODEL_SPACE, modelSpace, AcDb::kForRead) != Acad::eOk) {
+        return nullptr;
+    }
+    return modelSpace;
+}
+
+class Tallying {
+public:
+    Tallying(const std::vector<CheckTarget>& targets, CheckTally& tally)
+        : m_targets(targets), m_tally(tally) {
+        m_tally.categories.resize(targets.size());
+        m_taken.resize(targets.size());
+    }
+
+    // The index of the entity's layer among those seen.
+    int LayerOf(const AcDbEntity* entity) {
+        const AcDbObjectId id = entity->layerId();
+        // Met once per object: a slot per id in a small table spares the map's hashing.
+        Slot& slot = m_recent[(reinterpret_cast<UINT_PTR>(id.stub()) >> 4) & (kRecentSlots - 1)];
+        if (slot.layer == id.stub()) {
+            return slot.index;
+        }
+        auto found = m_layerIndex.find(id.stub());
+        if (found == m_layerIndex.end()) {
+            const int index = int(m_tally.layers.size());
+            m_tally.layers.push_back({id, entity->layer(), ReadLayerState(id)});
+            found = m_layerIndex.emplace(id.stub(), index).first;
+        }
+        slot = {id.stub(), found->second};
+        return found->second;
+    }
+
+    // Counts the object into the category, or with remove takes it out again.
+    void Count(int category, int layer, AcDbObjectId object, bool remove = false) {
+        CategoryTally& counts = m_tally.categories[size_t(category)];
+        const CheckTarget& target = m_targets[size_t(category)];
+        const SeenLayer& seen = m_tally.layers[size_t(layer)];
+        const int step = remove ? -1 : 1;
+        counts.total += step;
+        if (!target.layerId.isNull() && seen.id == target.layerId) {
+            return;
+        }
+        counts.notOnPreset += step;
+        if (counts.perLayer.size() <= size_t(layer)) {
+            counts.perLayer.resize(size_t(layer) + 1);
+        }
+        counts.perLayer[size_t(layer)] += step;
+        if (!target.usable()) {
+            counts.withoutTarget += step;
+        } else if (seen.state.locked) {
+            counts.onLockedLayers += step;
+        } else {
+            if (seen.state.frozen || seen.state.off) {
+                counts.hidden += step;
+            }
+            if (remove) {
+                m_taken[size_t(category)].insert(object.stub());
+            } else {
+                counts.moves.push_back(object);
+            }
+        }
+    }
+
+    // The moves of objects counted into another category since.
+    void DropTaken() {
+        for (size_t category = 0; category < m_taken.size(); ++category) {
+            const std::unordered_set<const AcDbStub*>& taken = m_taken[category];
+            if (taken.empty()) {
+                continue;
+            }
+            ObjectList& moves = m_tally.categories[category].moves;
+            ObjectList kept;
+            for (const AcDbObjectId& id : moves) {
+                if (!taken.count(id.stub())) {
+                    kept.push_back(id);
+                }
+            }
+            moves.swap(kept);
+        }
+    }
+
+private:
+    const std::vector<CheckTarget>& m_targets;
+    CheckTally& m_tally;
+    std::unordered_map<const AcDbStub*, int> m_layerIndex;
+    struct Slot {
+        const AcDbStub* layer = nullptr;
+        int index = 0;
+    };
+    static const size_t kRecentSlots = 4096;
+    std::vector<Slot> m_recent = std::vector<Slot>(kRecentSlots);
+    // Per category, the objects counted out of it again.
+    std::vector<std::unordered_set<const AcDbStub*>> m_taken;
+};
+
+struct Annotation {
+    AcDbObjectId text;
+    int leaderCategory;
+};
+
+// The text that annotates a leader counts with the leader. Known only once the
+// leader is met, which may be after its text, so the texts are moved across at the
+// end; only leaders' texts are held, never every object.
+void CountAnnotationsWithLeaders(const std::vector<Annotation>& annotations,
+                                 ObjectCategories& types, Tallying& tallying) {
+    std::unordered_set<const AcDbStub*> done;
+    for (const Annotation& annotation : annotations) {
+        if (!done.insert(annotation.text.stub()).second) {
+            continue;
+        }
+        AcDbEntity* text = nullptr;
+        if (acdbOpenObject(text, annotation.text, AcDb::kForRead) != Acad::eOk) {
+            continue;
+        }
+        OpenedObject textOpen(text);
+        if (!text->isKindOf(AcDbText::desc()) && !text->isKindOf(AcDbMText::desc())) {
+            continue;
+        }
+        const int own = types.CategoryOfType(text->dxfType()).category;
+        if (own == annotation.leaderCategory) {
+            continue;
+        }
+        const int layer = tallying.LayerOf(text);
+        if (own >= 0) {
+            tallying.Count(own, layer, annotation.text, true);
+        }
+        tallying.Count(annotation.leaderCategory, layer, annotation.text);
+    }
+    tallying.DropTaken();
+}
+
+} // namespace
+
+CheckTally TallyModelSpace(ObjectCategories& types, const std::vector<CheckTarget>& targets) {
+    CheckTally tally;
+    Tallying tallying(targets, tally);
+    std::vector<Annotation> annotations;
+    {
+        AcDbBlockTableRecord* modelSpace = OpenModelSpace();
+        if (!modelSpace) {
+            return tally;
+        }
+        OpenedObject modelSpaceOpen(modelSpace);
+        AcDbBlockTableRecordIterator* walk = nullptr;
+        if (modelSpace->newIterator(walk) != Acad::eOk || !walk) {
+            return tally;
+        }
+        // Deleted before the record closes.
+        std::unique_ptr<AcDbBlockTableRecordIterator> iterator(walk);
+        tally.walked = true;
+        for (; !iterator->done(); iterator->step()) {
+            AcDbEntity* entity = nullptr;
+            if (iterator->getEntity(entity, AcDb::kForRead) != Acad::eOk) {
+                continue;
+            }
+            OpenedObject entityOpen(entity);
+            const ObjectCategories::TypeCategory type = types.CategoryOfType(entity->dxfType());
+            if (type.category < 0) {
+                continue;
+            }
+            tallying.Count(type.category, tallying.LayerOf(entity), entity->objectId());
+            if (type.leader && entity->isKindOf(AcDbLeader::desc())) {
+                const AcDbObjectId text = static_cast<AcDbLeader*>(entity)->annotationObjId();
+                if (!text.isNull()) {
+                    annotations.push_back({text, type.category});
+                }
+            }
+        }
+    }
+    CountAnnotationsWithLeaders(annotations, types, tallying);
+    return tally;
+}

@@ -1,0 +1,114 @@
+#include "check/object_categories.h"
+
+#include "check/check_report.h"
+#include "presets/preset_text.h"
+
+#include <string.h>
+
+namespace {
+
+// Category 0 is Schraffur, 1 Bemassung, 2 Text, as PresetCategoryChoices lists them.
+struct DefaultType {
+    const char* type;
+    int category;
+};
+const DefaultType kDefaultTypes[] = {
+    {"HATCH", 0},
+    {"DIMENSION", 1},
+    {"ARC_DIMENSION", 1},
+    // The jogged radius is the one dimension a DXF file names apart from the rest.
+    {"LARGE_RADIAL_DIMENSION", 1},
+    {"LEADER", 1},
+    {"TEXT", 2},
+    {"MTEXT", 2},
+};
+
+const char kLeaderType[] = "LEADER";
+
+// A type's name in a DXF file is short and of letters, digits and underscores.
+const size_t kLongestTypePattern = 64;
+
+bool NamesTypes(const std::string& pattern) {
+    if (pattern.size() > kLongestTypePattern) {
+        return false;
+    }
+    for (char c : pattern) {
+        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        const bool digit = c >= '0' && c <= '9';
+        if (!letter && !digit && c != '_' && c != '*' && c != '?') {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int CategoryNamed(const std::vector<PresetCategoryChoice>& categories, const std::string& value) {
+    const std::string named = UpperText(value);
+    for (size_t i = 0; i < categories.size(); ++i) {
+        if (UpperText(categories[i].word) == named || UpperText(categories[i].section) == named) {
+            return int(i);
+        }
+    }
+    return -1;
+}
+
+ObjectCategories::ObjectCategories(const std::vector<PresetCategoryChoice>& categories,
+                                   const std::vector<CommandMapEntry>& objectEntries,
+                                   std::vector<std::string>& entryNotices) {
+    for (const CommandMapEntry& entry : objectEntries) {
+        if (entry.pattern.empty() || entry.section.empty()) {
+            entryNotices.push_back(ObjectEntryIncomplete(entry.pattern, entry.section));
+            continue;
+        }
+        if (!NamesTypes(entry.pattern)) {
+            entryNotices.push_back(ObjectEntryNamesNoType(entry.pattern, entry.section));
+            continue;
+        }
+        const int category = CategoryNamed(categories, entry.section);
+        if (category < 0) {
+            entryNotices.push_back(ObjectEntryNamesNoCategory(entry.pattern, entry.section));
+            continue;
+        }
+        // The first entry of a type counts, as in [Befehle]; a later one that says
+        // otherwise is told, so that the user sees which one holds.
+        const Rule* earlier = nullptr;
+        for (const Rule& rule : m_rules) {
+            if (!earlier && UpperText(rule.pattern) == UpperText(entry.pattern)) {
+                earlier = &rule;
+            }
+        }
+        if (earlier) {
+            if (earlier->category != category) {
+                entryNotices.push_back(ObjectEntryContradicts(entry.pattern, entry.section,
+                                                              earlier->pattern, earlier->value));
+            }
+            continue;
+        }
+        m_rules.push_back({entry.pattern, entry.section, category});
+    }
+    for (const DefaultType& type : kDefaultTypes) {
+        m_rules.push_back({type.type, std::string(), type.category});
+    }
+}
+
+ObjectCategories::TypeCategory ObjectCategories::CategoryOfType(const char* dxfType) {
+    if (!dxfType) {
+        return {-1, false};
+    }
+    for (const KnownType& known : m_known) {
+        if (strcmp(known.type.c_str(), dxfType) == 0) {
+            return known.category;
+        }
+    }
+    TypeCategory category{-1, strcmp(dxfType, kLeaderType) == 0};
+    for (const Rule& rule : m_rules) {
+        if (MatchesCommandPattern(rule.pattern.c_str(), dxfType)) {
+            category.category = rule.category;
+            break;
+        }
+    }
+    m_known.push_back({dxfType, category});
+    return category;
+}

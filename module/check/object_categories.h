@@ -1,0 +1,41 @@
+// Which category an object of the drawing belongs to, by its DXF type: hatches,
+// dimensions and leaders, texts by default, and what [Objekte] says instead.
+#pragma once
+#include "presets/command_map.h"
+#include "presets/preset_categories.h"
+
+#include <string>
+#include <vector>
+
+class ObjectCategories {
+public:
+    // The entries of [Objekte] that cannot count are told in lines, one per entry,
+    // which the caller prints; the rest come before the defaults, in file order.
+    ObjectCategories(const std::vector<PresetCategoryChoice>& categories,
+                     const std::vector<CommandMapEntry>& objectEntries,
+                     std::vector<std::string>& entryNotices);
+
+    struct TypeCategory {
+        int category; // the index into the categories, or -1 for a type no category takes
+        bool leader;  // a leader, whose annotation goes with it
+    };
+    TypeCategory CategoryOfType(const char* dxfType);
+
+private:
+    struct Rule {
+        std::string pattern;
+        std::string value; // as the file writes it
+        int category;
+    };
+    struct KnownType {
+        std::string type;
+        TypeCategory category;
+    };
+    std::vector<Rule> m_rules;
+    // A drawing holds few types: each is matched once, then found here.
+    std::vector<KnownType> m_known;
+};
+
+// The category an entry's value names: a category's word or its section, without
+// regard to case; -1 when it names none.
+int CategoryNamed(const std::vector<PresetCategoryChoice>& categories, const std::string& value);

@@ -1,0 +1,114 @@
+"""Holds what a session of LAYERVORGABEPRUEFEN did against the drawing before it,
+both read by ezdxf.
+
+compare_tidied.py BEFORE.dxf SAVED.dxf TRANSCRIPT CATEGORY=LAYER ...
+
+TRANSCRIPT is the session's expected transcript (the session's test holds the real
+one equal to it): its list of the objects to move, the lines of the move, and the
+ENTLIST after it. CATEGORY=LAYER names the layer each category's objects go to,
+as the drawing spells it.
+
+- The list names objects of the drawing before with their type and layer, and the
+  lines of the move count exactly the listed objects of each category.
+- After the move (ENTLIST) every object of model space is there with its handle and
+  type; exactly the listed ones lie on their category's layer, all others where
+  they lay.
+- The saved file passes ezdxf's audit, holds as many objects of model space, each
+  on the layer it should be on, and those the host writes as their own kind are
+  of the same type.
+"""
+import re
+import sys
+
+import ezdxf
+
+# The kinds SAVE writes as themselves; the others it writes as block references.
+OWN_KIND = {"HATCH": "HATCH", "DIMENSION": "DIMENSION", "ARC_DIMENSION": "DIMENSION",
+            "TEXT": "TEXT", "LINE": "LINE", "CIRCLE": "CIRCLE"}
+
+LISTED = re.compile(r'^  ([0-9A-F]+) (\S+) auf Layer "(.*)"$')
+HEADER = re.compile(r"^(\S+):$")
+MOVED = re.compile(r'^(\S+): (\d+) Objekte? auf Layer ".*" verschoben')
+ENTRY = re.compile(r"^\d+: \S+  Layer: (.*?)  .*DXF: (\S+)  Handle: ([0-9A-F]+)$")
+
+
+def read_transcript(path):
+    listed, moved, entlist = {}, {}, []
+    category, in_list, in_entlist = None, False, False
+    with open(path, encoding="utf-8") as f:
+        for line in f.read().split("\n"):
+            if line.startswith("Befehl: "):
+                in_entlist = line == "Befehl: ENTLIST"
+                in_list = False
+                continue
+            if line.endswith("<Nein>: Liste"):
+                in_list = True
+                continue
+            if in_list and HEADER.match(line):
+                category = HEADER.match(line).group(1)
+                continue
+            if in_list and LISTED.match(line):
+                handle, kind, layer = LISTED.match(line).groups()
+                listed[handle] = (category, kind, layer)
+                continue
+            if MOVED.match(line):
+                moved[MOVED.match(line).group(1)] = int(MOVED.match(line).group(2))
+                continue
+            if in_entlist and ENTRY.match(line):
+                layer, kind, handle = ENTRY.match(line).groups()
+                entlist.append((handle, kind, layer))
+    return listed, moved, entlist
+
+
+def main(argv):
+    before_path, saved_path, transcript_path = argv[1:4]
+    targets = dict(arg.split("=", 1) for arg in argv[4:])
+    faults = []
+    before = [(e.dxf.handle, e.dxftype(), e.dxf.layer) for e in ezdxf.readfile(before_path)
+              .modelspace()]
+    by_handle = {h: (kind, layer) for h, kind, layer in before}
+    listed, moved, entlist = read_transcript(transcript_path)
+    if not listed:
+        faults.append("the transcript lists no object to move")
+
+    for handle, (category, kind, layer) in listed.items():
+        if by_handle.get(handle) != (kind, layer):
+            faults.append(f"listed {handle} {kind} on {layer}, the drawing had {by_handle.get(handle)}")
+    for category in set(c for c, _, _ in listed.values()) | set(moved):
+        count = sum(1 for c, _, _ in listed.values() if c == category)
+        if moved.get(category) != count:
+            faults.append(f"{category}: {count} listed, {moved.get(category)} moved")
+
+    def expected_layer(handle, layer):
+        return targets[listed[handle][0]] if handle in listed else layer
+
+    if [h for h, _, _ in entlist] != [h for h, _, _ in before]:
+        faults.append(f"ENTLIST shows handles {[h for h, _, _ in entlist]}, the drawing had "
+                      f"{[h for h, _, _ in before]}")
+    for (handle, kind, layer), (_, kind_after, layer_after) in zip(before, entlist):
+        if kind_after != kind or layer_after != expected_layer(handle, layer):
+            faults.append(f"{handle} {kind} on {layer} became {kind_after} on {layer_after}")
+
+    saved = ezdxf.readfile(saved_path)
+    auditor = saved.audit()
+    if auditor.has_errors:
+        faults.append(f"ezdxf's audit of {saved_path}: {[str(e.message) for e in auditor.errors]}")
+    after = [(e.dxftype(), e.dxf.layer) for e in saved.modelspace()]
+    if len(after) != len(before):
+        faults.append(f"{saved_path} holds {len(after)} objects, the drawing had {len(before)}")
+    for (handle, kind, layer), (kind_saved, layer_saved) in zip(before, after):
+        if layer_saved != expected_layer(handle, layer):
+            faults.append(f"saved: {handle} {kind} on {layer_saved}, expected "
+                          f"{expected_layer(handle, layer)}")
+        if kind in OWN_KIND and kind_saved != OWN_KIND[kind]:
+            faults.append(f"saved: {handle} {kind} written as {kind_saved}")
+
+    for fault in faults:
+        print(fault)
+    if not faults:
+        print(f"{len(listed)} objects moved as listed, {len(before) - len(listed)} unchanged")
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
