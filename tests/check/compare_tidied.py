@@ -23,7 +23,7 @@ import sys
 import ezdxf
 
 # The kinds SAVE writes as themselves; the others it writes as block references.
-OWN_KIND = {"HATCH": "HATCH", "DIMENSION": "DIMENSION", "ARC_DIMENSION": "DIMENSION",
+OWN_KIND = {"HATCH": "HATCH", "DIMENSION": "DIMENSION", "ARC_DIMENSION": "ARC_DIMENSION",
             "TEXT": "TEXT", "LINE": "LINE", "CIRCLE": "CIRCLE"}
 
 LISTED = re.compile(r'^  ([0-9A-F]+) (\S+) auf Layer "(.*)"$')
