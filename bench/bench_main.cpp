@@ -10,6 +10,7 @@
 #include "bench/project_presets.h"
 #include "bench/open_figure.h"
 #include "bench/stopwatch.h"
+#include "bench/time_batch.h"
 
 #include "inspect/host_view_core.h"
 #include "inspect/host_view_drawing.h"
@@ -32,18 +33,6 @@ const double kLayerCountTarget = 1.20;
 
 std::string ModuleBesideProgram() {
     return BesideProgram("Dorqmorvane.arx");
-}
-
-// Seconds per cycle of one batch; the transcript the module fills is cleared
-// outside the timing, as a long session's host would trim it.
-template <class Cycle> double TimeBatch(int cycles, Cycle cycle, bool& ok) {
-    Stopwatch watch;
-    for (int i = 0; i < cycles; ++i) {
-        ok = cycle() && ok;
-    }
-    const double perCycle = watch.seconds() / cycles;
-    hostClearTranscript();
-    return perCycle;
 }
 
 // A command that switches to the hatch layer, started and ended.

@@ -3,6 +3,7 @@
 #include "bench/bench_drawing.h"
 #include "bench/floor_cycle.h"
 #include "bench/stopwatch.h"
+#include "bench/time_batch.h"
 
 #include "hostapi/database.h"
 #include "hostapi/sysvars.h"
@@ -113,16 +114,6 @@ bool ProjectFloorCycle() {
     return FloorSwitchAndBack(name);
 }
 
-double TimeBatch(bool (*cycle)(), bool& ok) {
-    Stopwatch watch;
-    for (int i = 0; i < kCyclesPerBatch; ++i) {
-        ok = cycle() && ok;
-    }
-    const double perCycle = watch.seconds() / kCyclesPerBatch;
-    hostClearTranscript();
-    return perCycle;
-}
-
 } // namespace
 
 double ProjectPresetsAgainstFloor(bool& ok) {
@@ -138,11 +129,11 @@ double ProjectPresetsAgainstFloor(bool& ok) {
     for (int round = 0; round < kRounds; ++round) {
         double m, f;
         if (round % 2 == 0) {
-            m = TimeBatch(ProjectCycle, ok);
-            f = TimeBatch(ProjectFloorCycle, ok);
+            m = TimeBatch(kCyclesPerBatch, ProjectCycle, ok);
+            f = TimeBatch(kCyclesPerBatch, ProjectFloorCycle, ok);
         } else {
-            f = TimeBatch(ProjectFloorCycle, ok);
-            m = TimeBatch(ProjectCycle, ok);
+            f = TimeBatch(kCyclesPerBatch, ProjectFloorCycle, ok);
+            m = TimeBatch(kCyclesPerBatch, ProjectCycle, ok);
         }
         module.push_back(m);
         floor.push_back(f);
