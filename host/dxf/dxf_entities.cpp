@@ -11,15 +11,19 @@ namespace {
 const int kAttachTopLeft = 1;
 const int kAttachBottomLeft = 7;
 
-// An MTEXT in a box width wide from insertion; with width 0 one line without a
-// box. A release 2000 MTEXT holds no height of its box.
-void multilineText(DxfStream& dxf, DxfPoint insertion, double width, int attachment,
+// An MTEXT in a box width wide and height high from insertion; with width 0 one
+// line without a box. The box's height (group 46) is no part of a release 2000
+// MTEXT; readers of that release pass over it, the host's OPEN takes the box back.
+void multilineText(DxfStream& dxf, DxfPoint insertion, double width, double height, int attachment,
                    const std::string& text, const std::string& layer, unsigned handle,
                    unsigned owner) {
     beginEntity(dxf, "MTEXT", handle, owner, layer, "AcDbMText");
     dxf.point(10, insertion.x, insertion.y);
     dxf.real(40, kDxfTextHeight);
     dxf.real(41, width);
+    if (height > 0) {
+        dxf.real(46, height);
+    }
     dxf.integer(71, attachment);
     dxf.integer(72, 1); // left to right
     mtextValue(dxf, mtextContents(text));
@@ -46,7 +50,8 @@ void primitive(DxfStream& dxf, const DxfPrimitive& part, const std::string& laye
         const std::string value = textContents(part.text);
         if (value.size() > kDxfTextChunk) {
             // One line from the same start, in the entity whose text readers take whole.
-            multilineText(dxf, part.p[0], 0.0, kAttachBottomLeft, part.text, layer, handle, owner);
+            multilineText(dxf, part.p[0], 0.0, 0.0, kAttachBottomLeft, part.text, layer, handle,
+                          owner);
             break;
         }
         beginEntity(dxf, "TEXT", handle, owner, layer, "AcDbText");
@@ -59,8 +64,8 @@ void primitive(DxfStream& dxf, const DxfPrimitive& part, const std::string& laye
         break;
     }
     case DxfPrimitive::kMText:
-        multilineText(dxf, part.p[0], part.p[1].x - part.p[0].x, kAttachTopLeft, part.text, layer,
-                      handle, owner);
+        multilineText(dxf, part.p[0], part.p[1].x - part.p[0].x, part.p[0].y - part.p[1].y,
+                      kAttachTopLeft, part.text, layer, handle, owner);
         break;
     case DxfPrimitive::kSolid:
         beginEntity(dxf, "SOLID", handle, owner, layer, "AcDbTrace");

@@ -1,5 +1,8 @@
 #include "dxfopen/entity_from_dxf.h"
 #include "drawing/database_impl.h"
+#include "drawing/entity_commands.h"
+#include "dxf/entity_shapes.h"
+#include "dxfopen/dxf_plain_text.h"
 #include "dxfopen/dxf_values.h"
 
 #include <stdio.h>
@@ -38,6 +41,7 @@ const TypeKind kTypeKinds[] = {
 };
 
 const int kDimensionTypeBits = 0x0F;
+const int kThreePointAngle = 5;
 const int kFirstExtendedData = 1000;
 
 const TypeKind* kindOf(const char* type, int dimensionType) {
@@ -55,13 +59,14 @@ HostEntityPoint pointOf(const DxfReadDocument& document, const DxfObject& object
                            groupNumber(document, object, xCode + 10, 0.0)};
 }
 
-// Every point among the object's own groups, in file order: a group 10 to 18
-// with the group ten above it that follows.
-std::vector<HostEntityPoint> allPoints(const DxfReadDocument& document, const DxfObject& object) {
+// Every point among the object's own groups from the group first on, in file
+// order: a group 10 to 18 with the group ten above it that follows.
+std::vector<HostEntityPoint> pointsFrom(const DxfReadDocument& document, const DxfObject& object,
+                                        uint32_t first) {
     std::vector<HostEntityPoint> points;
     const DxfGroupStore& groups = document.groups();
     uint32_t end = object.firstGroup + object.groupCount;
-    for (uint32_t i = object.firstGroup + 1; i + 1 < end; ++i) {
+    for (uint32_t i = first; i + 1 < end; ++i) {
         int code = groups[i].code;
         if (code >= kFirstExtendedData) {
             break;
@@ -74,7 +79,12 @@ std::vector<HostEntityPoint> allPoints(const DxfReadDocument& document, const Dx
     return points;
 }
 
-// The points in the order the host's dimension commands ask for them.
+std::vector<HostEntityPoint> allPoints(const DxfReadDocument& document, const DxfObject& object) {
+    return pointsFrom(document, object, object.firstGroup + 1);
+}
+
+// The points in the order the host's dimension commands ask for them, each taken
+// by its group code, whichever order the file has them in.
 std::vector<HostEntityPoint> dimensionPoints(const DxfReadDocument& document,
                                              const DxfObject& object, const char* kind) {
     if (strcmp(kind, "DIMLINEAR") == 0 || strcmp(kind, "DIMALIGNED") == 0) {
@@ -90,12 +100,56 @@ std::vector<HostEntityPoint> dimensionPoints(const DxfReadDocument& document,
         return {HostEntityPoint{(a.x + b.x) / 2, (a.y + b.y) / 2}, b,
                 pointOf(document, object, 11)};
     }
+    if (strcmp(kind, "DIMORDINATE") == 0) {
+        return {pointOf(document, object, 13), pointOf(document, object, 14)};
+    }
+    if (strcmp(kind, "DIMJOGGED") == 0) {
+        return {pointOf(document, object, 10), pointOf(document, object, 15),
+                pointOf(document, object, 13), pointOf(document, object, 14)};
+    }
     return allPoints(document, object);
 }
 
+// An angle of three points and an arc length: the vertex or centre, the two ends
+// and the place of the arc.
+std::vector<HostEntityPoint> anglePoints(const DxfReadDocument& document, const DxfObject& object) {
+    return {pointOf(document, object, 15), pointOf(document, object, 13),
+            pointOf(document, object, 14), pointOf(document, object, 10)};
+}
+
+// A hatch is the point picked inside it: its seed points, which follow their count
+// in group 98; without them, the corners of its boundary.
+std::vector<HostEntityPoint> hatchPoints(const DxfReadDocument& document, const DxfObject& object) {
+    const DxfGroupStore& groups = document.groups();
+    uint32_t end = object.firstGroup + object.groupCount;
+    for (uint32_t i = object.firstGroup + 1; i < end && groups[i].code < kFirstExtendedData; ++i) {
+        if (groups[i].code == 98 && atoi(groups[i].text) > 0) {
+            return pointsFrom(document, object, i + 1);
+        }
+    }
+    std::vector<HostEntityPoint> points = allPoints(document, object);
+    // Its first point is its elevation, no point of its boundary.
+    if (!points.empty()) {
+        points.erase(points.begin());
+    }
+    return points;
+}
+
+// An MTEXT's box: the insertion point, its upper left corner, and the lower right
+// one, its width (group 41) to the right and its height (group 46) below.
+std::vector<HostEntityPoint> mtextPoints(const DxfReadDocument& document, const DxfObject& object) {
+    HostEntityPoint corner = pointOf(document, object, 10);
+    return {corner, HostEntityPoint{corner.x + groupNumber(document, object, 41, 0.0),
+                                    corner.y - groupNumber(document, object, 46, 0.0)}};
+}
+
 std::vector<HostEntityPoint> pointsOf(const DxfReadDocument& document, const DxfObject& object,
-                                      const char* type, const char* kind) {
-    if (strcmp(type, "DIMENSION") == 0) {
+                                      const char* type, int dimensionType, const char* kind) {
+    if (strcmp(type, "ARC_DIMENSION") == 0 ||
+        (strcmp(type, "DIMENSION") == 0 && dimensionType == kThreePointAngle)) {
+        return anglePoints(document, object);
+    }
+    if (strcmp(type, "DIMENSION") == 0 || strcmp(type, "LARGE_RADIAL_DIMENSION") == 0) {
         return dimensionPoints(document, object, kind);
     }
     if (strcmp(type, "CIRCLE") == 0) {
@@ -103,15 +157,16 @@ std::vector<HostEntityPoint> pointsOf(const DxfReadDocument& document, const Dxf
         double radius = groupNumber(document, object, 40, 0.0);
         return {centre, HostEntityPoint{centre.x + radius, centre.y}};
     }
-    if (strcmp(type, "TEXT") == 0 || strcmp(type, "MTEXT") == 0) {
+    if (strcmp(type, "TEXT") == 0) {
         return {pointOf(document, object, 10)};
     }
-    std::vector<HostEntityPoint> points = allPoints(document, object);
-    // A hatch's first point is its elevation, no point of its boundary.
-    if (strcmp(type, "HATCH") == 0 && !points.empty()) {
-        points.erase(points.begin());
+    if (strcmp(type, "MTEXT") == 0) {
+        return mtextPoints(document, object);
     }
-    return points;
+    if (strcmp(type, "HATCH") == 0) {
+        return hatchPoints(document, object);
+    }
+    return allPoints(document, object);
 }
 
 // An MTEXT's text is its groups 3 in order, then its group 1.
@@ -127,15 +182,45 @@ std::string mtextOf(const DxfReadDocument& document, const DxfObject& object) {
     return text + groupText(document, object, 1);
 }
 
-std::string textOf(const DxfReadDocument& document, const DxfObject& object, const char* type) {
+// A dimension's text is the value the host's command shows for its points, unless
+// the file's text overrides it. An override that is just the label the host draws
+// for that value (the host's writer puts its label there when the dimension style
+// would show the measurement otherwise) is none.
+std::string dimensionText(const DxfReadDocument& document, const DxfObject& object,
+                          const std::string& kind, const std::vector<HostEntityPoint>& points) {
+    const std::string value = measuredTextOfKind(kind, points);
+    const std::string given = plainTextOfText(groupText(document, object, 1));
+    // Empty and "<>" both stand for the measurement itself.
+    if (given.empty() || given == "<>") {
+        return value;
+    }
+    HostEntityInfo shown = {};
+    snprintf(shown.kind, sizeof shown.kind, "%s", kind.c_str());
+    for (const HostEntityPoint& point : points) {
+        if (shown.pointCount == HOST_ENTITY_MAX_POINTS) {
+            break;
+        }
+        shown.x[shown.pointCount] = point.x;
+        shown.y[shown.pointCount++] = point.y;
+    }
+    shown.text = value.c_str();
+    const EntityShape shape = shapeOfEntity(shown);
+    return shape.kind == EntityShape::kDimension && given == shape.label ? value : given;
+}
+
+std::string textOf(const DxfReadDocument& document, const DxfObject& object, const char* type,
+                   const AcDbEntity& entity) {
     if (strcmp(type, "MTEXT") == 0) {
-        return mtextOf(document, object);
+        return plainTextOfMText(mtextOf(document, object));
     }
     if (strcmp(type, "MULTILEADER") == 0 || strcmp(type, "MLEADER") == 0) {
-        return groupText(document, object, 304);
+        return plainTextOfMText(groupText(document, object, 304));
     }
-    if (strcmp(type, "TEXT") == 0 || strcmp(type, "DIMENSION") == 0) {
-        return groupText(document, object, 1);
+    if (strcmp(type, "TEXT") == 0) {
+        return plainTextOfText(groupText(document, object, 1));
+    }
+    if (entity.isKindOf(AcDbDimension::desc())) {
+        return dimensionText(document, object, entity.hostData()->kind, entity.hostData()->points);
     }
     return std::string();
 }
@@ -156,7 +241,7 @@ AcDbEntity* entityFromDxf(const DxfReadDocument& document, const DxfObject& obje
     data.kind = known ? known->kind : type;
     data.dxfType = type;
     data.handle = hexHandle(document.handle(object));
-    data.points = pointsOf(document, object, type, data.kind.c_str());
-    data.text = textOf(document, object, type);
+    data.points = pointsOf(document, object, type, dimensionType, data.kind.c_str());
+    data.text = textOf(document, object, type, *entity);
     return entity;
 }
