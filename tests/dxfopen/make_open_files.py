@@ -8,13 +8,41 @@ line per fact:
     clayer <name>
     layer  <name> <colour> <off> <frozen> <locked> <linetype> <lineweight> <plot> <description>
     entity <handle> <type> <layer>            (model space, in file order)
+
+FOLDER/texte_<release>.dxf (R2000, R2018) holds TEXT and MTEXT entities with the
+escapes of their kinds; FOLDER/texte_<release>.txt has per entity
+    <handle> <type> <text as ezdxf reads it, plain>
+in the host's form: Windows-1252, a character it lacks as \\U+XXXX (and that form
+of one it holds read as the character, which ezdxf leaves as written), and "\\",
+line break and tab written as "\\\\", "\\n" and "\\t". "%%c", "%%d" ... stay as
+they are, as the host holds them.
 """
 import os
+import re
 import sys
 
 import ezdxf
 from ezdxf.math import Vec2
 from ezdxf.render import mleader
+from ezdxf.tools.text import caret_decode, plain_mtext
+
+# Raw values; True where the "%%" codes in it stay as written.
+TEXTS = [
+    ("Hoch^ 2", False),
+    ("Zeile^Jzwei", False),
+    ("Spalte^Ihier", False),
+    ("\\U+00E4 und \u0394 ^", False),
+    ("%%c5 %%d %%p1 %%%", True),
+]
+MTEXTS = [
+    "\\{Text\\}",
+    "Zeile eins\\PZeile zwei",
+    "{\\fArial|b1;fett} und \\H2.5x;gro\u00df",
+    "\\C1;rot \\Lunter\\l \\Ostrich\\o",
+    "a\\\\b Hoch^ 2 \\U+00E4 \u0394",
+    "1\\S1/2; und 3\\S3/4;",
+    "lang \\{x\\} ^ " * 60 + "Ende\\P\u0394",
+]
 
 
 def add_layers(doc, modern):
@@ -70,6 +98,40 @@ def summary(doc):
     return lines
 
 
+def host_form(text):
+    # The DXF's form of a character ezdxf leaves as written in a text.
+    text = re.sub(r"\\U\+([0-9A-Fa-f]{4})", lambda m: chr(int(m.group(1), 16)), text)
+    out = []
+    for ch in text:
+        try:
+            ch.encode("cp1252")
+            out.append(ch)
+        except UnicodeEncodeError:
+            out.append("\\U+%04X" % ord(ch))
+    text = "".join(out)
+    return text.replace("\\", "\\\\").replace("\n", "\\n").replace("\t", "\\t")
+
+
+def write_texts(folder, name, version):
+    doc = ezdxf.new(version)
+    msp = doc.modelspace()
+    for y, (value, _) in enumerate(TEXTS):
+        msp.add_text(value, dxfattribs={"insert": (0, y)})
+    for y, value in enumerate(MTEXTS):
+        msp.add_mtext(value, dxfattribs={"insert": (20, y), "width": 10})
+    path = os.path.join(folder, name + ".dxf")
+    doc.saveas(path)
+    read = ezdxf.readfile(path)
+    lines = []
+    for e, (_, keeps_percent) in zip(read.modelspace().query("TEXT"), TEXTS):
+        plain = e.dxf.text if keeps_percent else caret_decode(e.dxf.text)
+        lines.append("%s\tTEXT\t%s" % (e.dxf.handle, host_form(plain)))
+    for e in read.modelspace().query("MTEXT"):
+        lines.append("%s\tMTEXT\t%s" % (e.dxf.handle, host_form(plain_mtext(e.text))))
+    with open(os.path.join(folder, name + ".txt"), "w", encoding="cp1252") as out:
+        out.write("\n".join(lines) + "\n")
+
+
 def main():
     folder = sys.argv[1]
     os.makedirs(folder, exist_ok=True)
@@ -85,6 +147,8 @@ def main():
         read = ezdxf.readfile(path)
         with open(os.path.join(folder, name + ".txt"), "w", encoding="cp1252") as out:
             out.write("\n".join(summary(read)) + "\n")
+    write_texts(folder, "texte_r2000", "R2000")
+    write_texts(folder, "texte_r2018", "R2018")
     with open(os.path.join(folder, "kaputt.dxf"), "w") as out:
         out.write("  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\nkeine Zahl\n")
 
