@@ -1,5 +1,6 @@
 #include "dxf/dxf_entities.h"
 #include "dxf/dxf_entity_walk.h"
+#include "dxf/dxf_host_form.h"
 #include "dxf/dxf_records.h"
 #include "dxf/dxf_tables.h"
 #include "dxf/dxf_text_values.h"
@@ -47,8 +48,7 @@ void primitive(DxfStream& dxf, const DxfPrimitive& part, const std::string& laye
         dxf.real(51, part.endAngle);
         break;
     case DxfPrimitive::kText: {
-        const std::string value = textContents(part.text);
-        if (value.size() > kDxfTextChunk) {
+        if (!fitsTextEntity(part.text)) {
             // One line from the same start, in the entity whose text readers take whole.
             multilineText(dxf, part.p[0], 0.0, 0.0, kAttachBottomLeft, part.text, layer, handle,
                           owner);
@@ -57,7 +57,7 @@ void primitive(DxfStream& dxf, const DxfPrimitive& part, const std::string& laye
         beginEntity(dxf, "TEXT", handle, owner, layer, "AcDbText");
         dxf.point(10, part.p[0].x, part.p[0].y);
         dxf.real(40, kDxfTextHeight);
-        dxf.text(1, value);
+        dxf.text(1, textContents(part.text));
         dxf.text(7, kDxfTextStyle);
         // The class comes twice: its second part holds the vertical alignment.
         dxf.text(100, "AcDbText");
@@ -280,6 +280,9 @@ void writeEntities(DxfStream& dxf, const DxfDrawingSource& source, unsigned& nex
         case EntityShape::kDimension:
             dimension(dxf, entity, handle);
             break;
+        }
+        if (!dxfFormHoldsEntity(walk.info())) {
+            writeHostForm(dxf, walk.info());
         }
     }
     dxf.text(0, "ENDSEC");

@@ -66,6 +66,10 @@ std::string textContents(const std::string& text) {
     return escaped(text, false);
 }
 
+bool fitsTextEntity(const std::string& text) {
+    return textContents(text).size() <= kDxfTextChunk;
+}
+
 std::string mtextContents(const std::string& text) {
     return escaped(text, true);
 }

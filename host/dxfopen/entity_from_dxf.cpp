@@ -1,9 +1,11 @@
 #include "dxfopen/entity_from_dxf.h"
 #include "drawing/database_impl.h"
 #include "drawing/entity_commands.h"
+#include "drawing/entity_kinds.h"
 #include "dxf/entity_shapes.h"
 #include "dxfopen/dxf_plain_text.h"
 #include "dxfopen/dxf_values.h"
+#include "dxfopen/host_form_from_dxf.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -234,13 +236,23 @@ std::string hexHandle(unsigned long long handle) {
 
 AcDbEntity* entityFromDxf(const DxfReadDocument& document, const DxfObject& object) {
     const char* type = document.type(object);
+    HostForm form;
+    const bool hostsOwn = hostFormOf(document, object, form);
     int dimensionType = groupInteger(document, object, 70, 0) & kDimensionTypeBits;
-    const TypeKind* known = kindOf(type, dimensionType);
-    AcDbEntity* entity = known ? known->make() : new AcDbOtherEntity;
+    const TypeKind* known = hostsOwn ? nullptr : kindOf(type, dimensionType);
+    AcDbEntity* entity = hostsOwn ? newEntityOfCommand(form.kind.c_str())
+                         : known  ? known->make()
+                                  : new AcDbOtherEntity;
     AcDbEntity::Data& data = *entity->hostData();
-    data.kind = known ? known->kind : type;
     data.dxfType = type;
     data.handle = hexHandle(document.handle(object));
+    if (hostsOwn) {
+        data.kind = form.kind;
+        data.points = std::move(form.points);
+        data.text = std::move(form.text);
+        return entity;
+    }
+    data.kind = known ? known->kind : type;
     data.points = pointsOf(document, object, type, dimensionType, data.kind.c_str());
     data.text = textOf(document, object, type, *entity);
     return entity;

@@ -112,9 +112,23 @@ TEST_F(ReadBack, EachCommandsEntityReadsBackEqual) {
         {"DIMORDINATE x", "DIMORDINATE", {"12.5,3", "12.5,20"}},
         {"DIMORDINATE y", "DIMORDINATE", {"12,3.75", "30,3.75"}},
         {"DIMARC", "DIMARC", {"0,0", "10,0", "0,10", "9,9"}},
+        {"DIMJOGGED", "DIMJOGGED", {"70,20", "70,25", "90,40", "76,30"}},
+        {"QDIM", "QDIM", {"0,0", "40,0", "40,8"}},
+        {"DIMBASLINE", "DIMBASLINE", {"0,0", "60,0", "60,16"}},
+        {"DIMCONTINUE", "DIMCONTINUE", {"40,0", "60,0", "60,8"}},
+        {"DIMCENTER", "DIMCENTER", {"3,3"}},
         {"HATCH", "HATCH", {"5,5"}},
+        {"BHATCH", "BHATCH", {"-5,5"}},
+        {"LEADER", "LEADER", {"0,0", "5,5", "12,5", "", "Siehe ^{Detail} \\U+0394"}},
+        {"QLEADER", "QLEADER", {"0,0", "5,5", "Detail A"}},
+        {"MLEADER", "MLEADER", {"50,30", "55,35", "Hinweis"}},
+        {"MLEADER long", "MLEADER", {"0,-60", "5,-55", longer.c_str()}},
+        {"TEXT long", "TEXT", {"1,5", longer.c_str()}},
         {"LINE", "LINE", {"0,0", "10,5", ""}},
+        {"XLINE", "XLINE", {"0,-30", "10,-30", ""}},
+        {"RAY", "RAY", {"0,-50", "1,-49", ""}},
         {"CIRCLE", "CIRCLE", {"3,3", "2"}},
+        {"RECTANG", "RECTANG", {"60,0", "80,10"}},
     };
     const std::string file = testFolder() + "zurueck.dxf";
     for (const Drawn& c : cases) {
