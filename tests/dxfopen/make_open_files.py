@@ -15,7 +15,8 @@ escapes of their kinds; FOLDER/texte_<release>.txt has per entity
 in the host's form: Windows-1252, a character it lacks as \\U+XXXX (and that form
 of one it holds read as the character, which ezdxf leaves as written), and "\\",
 line break and tab written as "\\\\", "\\n" and "\\t". "%%c", "%%d" ... stay as
-they are, as the host holds them.
+they are, as the host holds them. Where ezdxf reads a text otherwise than the DXF
+defines it, the host's text is given with it (ezdxf's oddities named there).
 """
 import os
 import re
@@ -33,6 +34,22 @@ TEXTS = [
     ("Spalte^Ihier", False),
     ("\\U+00E4 und \u0394 ^", False),
     ("%%c5 %%d %%p1 %%%", True),
+]
+# Raw values and the host's text of them where ezdxf reads them otherwise: a caret
+# before a character that is no caret notation is itself (ezdxf makes "^2" a "p"),
+# the forms of characters in any case, a fifth hex digit of the host's own form of
+# a character beyond the first 65,536 kept; a backslash in a TEXT is no code.
+TEXTS_READ_AS = [
+    ("x^2 ^a", "x^2 ^a"),
+    ("\\U+00e4\\U+1F600", "\u00e4\\U+1F600"),
+    ("a\\Pb \\{c\\}", "a\\Pb \\{c\\}"),
+]
+# Stacked with "#" or "^" (ezdxf keeps the one, reads the other as a caret), a
+# non-breaking space (ezdxf a blank), a code the host does not know kept.
+MTEXTS_READ_AS = [
+    ("3\\S3#4; 5\\S1^2;", "33/4 51/2"),
+    ("a\\~b", "a\u00a0b"),
+    ("\\Zwei", "\\Zwei"),
 ]
 MTEXTS = [
     "\\{Text\\}",
@@ -98,9 +115,10 @@ def summary(doc):
     return lines
 
 
-def host_form(text):
+def host_form(text, keep_escapes=False):
     # The DXF's form of a character ezdxf leaves as written in a text.
-    text = re.sub(r"\\U\+([0-9A-Fa-f]{4})", lambda m: chr(int(m.group(1), 16)), text)
+    if not keep_escapes:
+        text = re.sub(r"\\U\+([0-9A-Fa-f]{4})", lambda m: chr(int(m.group(1), 16)), text)
     out = []
     for ch in text:
         try:
@@ -119,15 +137,25 @@ def write_texts(folder, name, version):
         msp.add_text(value, dxfattribs={"insert": (0, y)})
     for y, value in enumerate(MTEXTS):
         msp.add_mtext(value, dxfattribs={"insert": (20, y), "width": 10})
+    given = [msp.add_text(value, dxfattribs={"insert": (40, y)}).dxf.handle
+             for y, (value, _) in enumerate(TEXTS_READ_AS)]
+    given += [msp.add_mtext(value, dxfattribs={"insert": (60, y)}).dxf.handle
+              for y, (value, _) in enumerate(MTEXTS_READ_AS)]
     path = os.path.join(folder, name + ".dxf")
     doc.saveas(path)
     read = ezdxf.readfile(path)
     lines = []
-    for e, (_, keeps_percent) in zip(read.modelspace().query("TEXT"), TEXTS):
+    texts = [e for e in read.modelspace().query("TEXT") if e.dxf.handle not in given]
+    for e, (_, keeps_percent) in zip(texts, TEXTS):
         plain = e.dxf.text if keeps_percent else caret_decode(e.dxf.text)
         lines.append("%s\tTEXT\t%s" % (e.dxf.handle, host_form(plain)))
     for e in read.modelspace().query("MTEXT"):
-        lines.append("%s\tMTEXT\t%s" % (e.dxf.handle, host_form(plain_mtext(e.text))))
+        if e.dxf.handle not in given:
+            lines.append("%s\tMTEXT\t%s" % (e.dxf.handle, host_form(plain_mtext(e.text))))
+    for handle, kind, (_, text) in zip(given, ["TEXT"] * len(TEXTS_READ_AS) +
+                                       ["MTEXT"] * len(MTEXTS_READ_AS),
+                                       TEXTS_READ_AS + MTEXTS_READ_AS):
+        lines.append("%s\t%s\t%s" % (handle, kind, host_form(text, keep_escapes=True)))
     with open(os.path.join(folder, name + ".txt"), "w", encoding="cp1252") as out:
         out.write("\n".join(lines) + "\n")
 
