@@ -63,15 +63,7 @@ bool samePoints(const Made& a, const Made& b) {
     return true;
 }
 
-class ReadBack : public ::testing::Test {
-protected:
-    void SetUp() override {
-        hostRegisterDrawingCommands();
-        hostRegisterOpenCommands();
-        ResetHost();
-    }
-    void TearDown() override { EXPECT_EQ(0, hostOpenObjectCount()); }
-};
+class ReadBack : public OpenTest {};
 
 struct Drawn {
     const char* name;
