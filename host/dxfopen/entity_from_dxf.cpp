@@ -2,10 +2,10 @@
 #include "drawing/database_impl.h"
 #include "drawing/entity_commands.h"
 #include "drawing/entity_kinds.h"
-#include "dxf/entity_shapes.h"
 #include "dxfopen/dxf_plain_text.h"
 #include "dxfopen/dxf_values.h"
 #include "dxfopen/host_form_from_dxf.h"
+#include "dxfopen/saved_shape.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -196,17 +196,7 @@ std::string dimensionText(const DxfReadDocument& document, const DxfObject& obje
     if (given.empty() || given == "<>") {
         return value;
     }
-    HostEntityInfo shown = {};
-    snprintf(shown.kind, sizeof shown.kind, "%s", kind.c_str());
-    for (const HostEntityPoint& point : points) {
-        if (shown.pointCount == HOST_ENTITY_MAX_POINTS) {
-            break;
-        }
-        shown.x[shown.pointCount] = point.x;
-        shown.y[shown.pointCount++] = point.y;
-    }
-    shown.text = value.c_str();
-    const EntityShape shape = shapeOfEntity(shown);
+    const EntityShape shape = savedShape(kind, points, value);
     return shape.kind == EntityShape::kDimension && given == shape.label ? value : given;
 }
 

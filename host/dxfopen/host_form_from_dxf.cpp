@@ -2,11 +2,45 @@
 #include "dxf/dxf_host_form.h"
 #include "dxfopen/dxf_plain_text.h"
 #include "dxfopen/dxf_values.h"
+#include "dxfopen/saved_shape.h"
 
+#include <math.h>
 #include <string.h>
 
 namespace {
 const size_t kLongestKind = 31; // what the inspection's kind holds
+const double kSamePlace = 1e-6;
+
+// Where the host's SAVE puts the entity of that form in group 10, or false for a
+// form whose group 10 tells nothing of it (a block reference, a hatch).
+bool placeOf(const HostForm& form, DxfPoint& place) {
+    const EntityShape shape = savedShape(form.kind, form.points, form.text);
+    switch (shape.kind) {
+    case EntityShape::kDimension:
+        place = shape.definition;
+        return true;
+    case EntityShape::kInsert:
+    case EntityShape::kHatch:
+        return false;
+    default:
+        if (shape.parts.empty()) {
+            return false;
+        }
+        place = shape.parts.front().p[0];
+        return true;
+    }
+}
+
+// An entity moved or changed by another program after the host saved it no longer
+// lies where its form says: then the file's own groups tell what it is.
+bool stillInPlace(const DxfReadDocument& document, const DxfObject& object, const HostForm& form) {
+    DxfPoint place = {0, 0};
+    if (!placeOf(form, place)) {
+        return true;
+    }
+    return fabs(groupNumber(document, object, 10, place.x) - place.x) < kSamePlace &&
+           fabs(groupNumber(document, object, 20, place.y) - place.y) < kSamePlace;
+}
 } // namespace
 
 bool hostFormOf(const DxfReadDocument& document, const DxfObject& object, HostForm& form) {
@@ -36,5 +70,5 @@ bool hostFormOf(const DxfReadDocument& document, const DxfObject& object, HostFo
         }
     }
     form.text = plainTextOfText(text);
-    return true;
+    return stillInPlace(document, object, form);
 }

@@ -13,5 +13,6 @@ struct HostForm {
     std::string text;
 };
 
-// False when the object has none, or none the host could have written.
+// False when the object has none, none the host could have written, or one that
+// no longer fits the object (another program moved it since).
 bool hostFormOf(const DxfReadDocument& document, const DxfObject& object, HostForm& form);

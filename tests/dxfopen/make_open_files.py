@@ -17,6 +17,10 @@ of one it holds read as the character, which ezdxf leaves as written), and "\\",
 line break and tab written as "\\\\", "\\n" and "\\t". "%%c", "%%d" ... stay as
 they are, as the host holds them. Where ezdxf reads a text otherwise than the DXF
 defines it, the host's text is given with it (ezdxf's oddities named there).
+
+FOLDER/hostform.dxf holds lines with the host's own form of an entity in their
+extended data, one where the host's SAVE would have put it, the other moved since;
+FOLDER/hostform.txt has per line <handle> <kind the host reads>.
 """
 import os
 import re
@@ -160,6 +164,24 @@ def write_texts(folder, name, version):
         out.write("\n".join(lines) + "\n")
 
 
+def write_host_forms(folder):
+    doc = ezdxf.new("R2000")
+    doc.appids.new("HOSTBEFEHL")
+    msp = doc.modelspace()
+    lines = []
+    # A construction line through (0,-30) and (10,-30), as the host saves it: a
+    # line 1000 units each way.
+    for start, end, kind in (((-1000, -30), (1000, -30), "XLINE"),
+                             ((-990, -30), (1010, -30), "LINE")):
+        line = msp.add_line(start, end)
+        line.set_xdata("HOSTBEFEHL", [(1000, "XLINE"), (1010, (0, -30, 0)),
+                                      (1010, (10, -30, 0))])
+        lines.append("%s\t%s" % (line.dxf.handle, kind))
+    doc.saveas(os.path.join(folder, "hostform.dxf"))
+    with open(os.path.join(folder, "hostform.txt"), "w", encoding="cp1252") as out:
+        out.write("\n".join(lines) + "\n")
+
+
 def main():
     folder = sys.argv[1]
     os.makedirs(folder, exist_ok=True)
@@ -177,6 +199,7 @@ def main():
             out.write("\n".join(summary(read)) + "\n")
     write_texts(folder, "texte_r2000", "R2000")
     write_texts(folder, "texte_r2018", "R2018")
+    write_host_forms(folder)
     with open(os.path.join(folder, "kaputt.dxf"), "w") as out:
         out.write("  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\nkeine Zahl\n")
 

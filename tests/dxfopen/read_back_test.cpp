@@ -171,6 +171,21 @@ TEST_F(ReadBack, ControlCharactersOfAnOpenedTextReadBackEqual) {
     DeleteFileA(file.c_str());
 }
 
+// The host's own form of an entity is taken while the entity lies where the
+// host's SAVE put it; moved by another program since, it is what the file says.
+TEST_F(ReadBack, OwnFormOnlyWhileInPlace) {
+    const std::string stem = testFolder() + "files\\hostform";
+    const auto account = readTabLines(stem + ".txt");
+    ASSERT_FALSE(account.empty()) << "no account of " << stem << " (make_open_files.py)";
+    ASSERT_EQ(kHostCommandEnded, runWith("OPEN", {stem.c_str()})) << hostTranscript();
+    ASSERT_EQ(static_cast<int>(account.size()), hostEntityCount());
+    HostEntityInfo info;
+    for (int i = 0; hostGetEntityInfo(i, &info); ++i) {
+        EXPECT_EQ(account[i][0], info.handle) << i;
+        EXPECT_EQ(account[i][1], info.kind) << info.handle;
+    }
+}
+
 // The account holds each text with backslash, line break and tab written as
 // "\\", "\n" and "\t", so that it stays one line.
 std::string escaped(const std::string& text) {
