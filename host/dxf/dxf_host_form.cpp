@@ -17,7 +17,12 @@ const char* const kKindsOfTheirOwnForm[] = {
 bool dxfFormHoldsEntity(const HostEntityInfo& entity) {
     for (const char* kind : kKindsOfTheirOwnForm) {
         if (strcmp(kind, entity.kind) == 0) {
-            return strcmp(kind, "TEXT") != 0 || fitsTextEntity(entity.text);
+            if (strcmp(kind, "TEXT") == 0) {
+                return fitsTextEntity(entity.text);
+            }
+            // An MTEXT's box is saved from its upper left corner on.
+            return strcmp(kind, "MTEXT") != 0 || entity.pointCount < 2 ||
+                   (entity.x[0] <= entity.x[1] && entity.y[0] >= entity.y[1]);
         }
     }
     return false;

@@ -94,6 +94,8 @@ TEST_F(ReadBack, EachCommandsEntityReadsBackEqual) {
         {"MTEXT with carets and braces", "MTEXT", {"0,10", "20,4", "^{Text}^ \\P \\\\ }{"}},
         {"MTEXT with percent codes and a delta", "MTEXT", {"0,10", "20,4", "%%c5 \\U+0394 %%%"}},
         {"MTEXT long", "MTEXT", {"0,10", "40,0", longer.c_str()}},
+        {"MTEXT from its lower right corner", "MTEXT", {"20,4", "0,10", "Box"}},
+        {"MTEXT of no height", "MTEXT", {"0,10", "20,10", "Zeile"}},
         {"DIMLINEAR whole", "DIMLINEAR", {"0,0", "100,0", "100,10"}},
         {"DIMLINEAR fraction", "DIMLINEAR", {"0,0", "0,12.5", "-5,12.5"}},
         {"DIMLINEAR four digits", "DIMLINEAR", {"0,0", "10.123456,0", "10.123456,3"}},
