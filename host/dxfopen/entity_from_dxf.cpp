@@ -7,6 +7,7 @@
 #include "dxfopen/host_form_from_dxf.h"
 #include "dxfopen/saved_shape.h"
 
+#include <math.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -43,6 +44,7 @@ const TypeKind kTypeKinds[] = {
 };
 
 const int kDimensionTypeBits = 0x0F;
+const int kTwoLineAngle = 2;
 const int kThreePointAngle = 5;
 const int kFirstExtendedData = 1000;
 
@@ -119,6 +121,28 @@ std::vector<HostEntityPoint> anglePoints(const DxfReadDocument& document, const 
             pointOf(document, object, 14), pointOf(document, object, 10)};
 }
 
+double distance(HostEntityPoint a, HostEntityPoint b) {
+    return hypot(b.x - a.x, b.y - a.y);
+}
+
+// An angle between two lines (13 to 14 and 15 to 10) as the host's angle of three
+// points: the vertex where the lines meet, on each line its end away from it, and
+// the place of the arc (16). Parallel lines have no vertex: their points as read.
+std::vector<HostEntityPoint> twoLinePoints(const DxfReadDocument& document,
+                                           const DxfObject& object) {
+    const HostEntityPoint a = pointOf(document, object, 13), b = pointOf(document, object, 14);
+    const HostEntityPoint c = pointOf(document, object, 15), d = pointOf(document, object, 10);
+    const double ux = b.x - a.x, uy = b.y - a.y, vx = d.x - c.x, vy = d.y - c.y;
+    const double cross = ux * vy - uy * vx;
+    if (fabs(cross) < 1e-12 * (hypot(ux, uy) * hypot(vx, vy) + 1e-300)) {
+        return allPoints(document, object);
+    }
+    const double t = ((c.x - a.x) * vy - (c.y - a.y) * vx) / cross;
+    const HostEntityPoint vertex{a.x + t * ux, a.y + t * uy};
+    return {vertex, distance(vertex, a) > distance(vertex, b) ? a : b,
+            distance(vertex, c) > distance(vertex, d) ? c : d, pointOf(document, object, 16)};
+}
+
 // A hatch is the point picked inside it: its seed points, which follow their count
 // in group 98; without them, the corners of its boundary.
 std::vector<HostEntityPoint> hatchPoints(const DxfReadDocument& document, const DxfObject& object) {
@@ -150,6 +174,9 @@ std::vector<HostEntityPoint> pointsOf(const DxfReadDocument& document, const Dxf
     if (strcmp(type, "ARC_DIMENSION") == 0 ||
         (strcmp(type, "DIMENSION") == 0 && dimensionType == kThreePointAngle)) {
         return anglePoints(document, object);
+    }
+    if (strcmp(type, "DIMENSION") == 0 && dimensionType == kTwoLineAngle) {
+        return twoLinePoints(document, object);
     }
     if (strcmp(type, "DIMENSION") == 0 || strcmp(type, "LARGE_RADIAL_DIMENSION") == 0) {
         return dimensionPoints(document, object, kind);

@@ -21,6 +21,10 @@ defines it, the host's text is given with it (ezdxf's oddities named there).
 FOLDER/hostform.dxf holds lines with the host's own form of an entity in their
 extended data, one where the host's SAVE would have put it, the other moved since;
 FOLDER/hostform.txt has per line <handle> <kind the host reads>.
+
+FOLDER/bemassung.dxf holds angles of two lines and of three points, an arc length
+and an ordinate, built on points whose place is known; FOLDER/bemassung.txt has per
+dimension <handle> <kind> <its points as the host's command asks for them> <text>.
 """
 import os
 import re
@@ -182,6 +186,29 @@ def write_host_forms(folder):
         out.write("\n".join(lines) + "\n")
 
 
+def write_dimensions(folder):
+    doc = ezdxf.new("R2013", setup=True)
+    msp = doc.modelspace()
+    # The vertex or centre is (0,0) throughout, the legs along (10,0) and (8,8).
+    made = [
+        (msp.add_angular_dim_2l(base=(5, 3), line1=((2, 0), (10, 0)), line2=((2, 2), (8, 8))),
+         "DIMANGULAR", "0,0 10,0 8,8 5,3", "45"),
+        (msp.add_angular_dim_3p(base=(5, 3), center=(0, 0), p1=(10, 0), p2=(8, 8)),
+         "DIMANGULAR", "0,0 10,0 8,8 5,3", "45"),
+        (msp.add_arc_dim_3p(base=(0, 12), center=(0, 0), p1=(10, 0), p2=(0, 10)),
+         "DIMARC", "0,0 10,0 0,10 0,12", "15.71"),
+        (msp.add_ordinate_x_dim(feature_location=(12.5, 3), offset=(0, 17), origin=(0, 0)),
+         "DIMORDINATE", "12.5,3 12.5,20", ""),
+    ]
+    lines = []
+    for builder, kind, points, text in made:
+        builder.render()
+        lines.append("\t".join((builder.dimension.dxf.handle, kind, points, text)))
+    doc.saveas(os.path.join(folder, "bemassung.dxf"))
+    with open(os.path.join(folder, "bemassung.txt"), "w", encoding="cp1252") as out:
+        out.write("\n".join(lines) + "\n")
+
+
 def main():
     folder = sys.argv[1]
     os.makedirs(folder, exist_ok=True)
@@ -200,6 +227,7 @@ def main():
     write_texts(folder, "texte_r2000", "R2000")
     write_texts(folder, "texte_r2018", "R2018")
     write_host_forms(folder)
+    write_dimensions(folder)
     with open(os.path.join(folder, "kaputt.dxf"), "w") as out:
         out.write("  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\nkeine Zahl\n")
 

@@ -188,6 +188,38 @@ TEST_F(ReadBack, OwnFormOnlyWhileInPlace) {
     }
 }
 
+std::string pointList(const HostEntityInfo& info) {
+    std::ostringstream out;
+    for (int p = 0; p < info.pointCount; ++p) {
+        out << (p ? " " : "") << info.x[p] << "," << info.y[p];
+    }
+    return out.str();
+}
+
+// Dimensions of other kinds than the host's commands make, and the same kinds with
+// their points in another order, as ezdxf writes them: the points the host's
+// command asks for, the value it shows.
+TEST_F(ReadBack, EzdxfDimensionsHoldTheCommandsPoints) {
+    const std::string stem = testFolder() + "files\\bemassung";
+    const auto account = readTabLines(stem + ".txt");
+    ASSERT_FALSE(account.empty()) << "no account of " << stem << " (make_open_files.py)";
+    ASSERT_EQ(kHostCommandEnded, runWith("OPEN", {stem.c_str()})) << hostTranscript();
+    HostEntityInfo info;
+    for (const auto& fields : account) {
+        ASSERT_EQ(4u, fields.size());
+        bool found = false;
+        for (int i = 0; hostGetEntityInfo(i, &info); ++i) {
+            if (fields[0] == info.handle) {
+                found = true;
+                EXPECT_EQ(fields[1], info.kind) << fields[0];
+                EXPECT_EQ(fields[2], pointList(info)) << fields[0] << " " << fields[1];
+                EXPECT_EQ(fields[3], info.text) << fields[0] << " " << fields[1];
+            }
+        }
+        EXPECT_TRUE(found) << "no entity " << fields[0];
+    }
+}
+
 // The account holds each text with backslash, line break and tab written as
 // "\\", "\n" and "\t", so that it stays one line.
 std::string escaped(const std::string& text) {
