@@ -225,6 +225,14 @@ std::string measuredText(Measure measure, const std::vector<HostEntityPoint>& p)
     return text;
 }
 
+int pointSteps(const EntityCommand& command) {
+    int count = 0;
+    for (const Step* step = command.steps; step->kind != kEndOfSteps; ++step) {
+        count += step->kind == kPointStep || step->kind == kRadiusStep ? 1 : 0;
+    }
+    return count;
+}
+
 // Puts the entity onto the current layer; false (with a message) when the
 // current layer cannot be read or model space is held open elsewhere.
 bool addEntity(const HostEntity& entity) {
@@ -297,6 +305,21 @@ HostCommandOutcome runEntityCommand(void* context) {
     return addEntity(std::move(entity)) ? kHostCommandEnded : kHostCommandFailed;
 }
 
+} // namespace
+
+std::string measuredTextOfKind(const std::string& kind,
+                               const std::vector<HostEntityPoint>& points) {
+    for (const EntityCommand& command : kEntityCommands) {
+        if (kind == command.name) {
+            return static_cast<int>(points.size()) < pointSteps(command)
+                       ? std::string()
+                       : measuredText(command.measure, points);
+        }
+    }
+    return std::string();
+}
+
+namespace {
 // Commands that draw one two-point entity per answer until Enter.
 struct PointSeries {
     const char* name;

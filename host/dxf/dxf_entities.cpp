@@ -1,5 +1,6 @@
 #include "dxf/dxf_entities.h"
 #include "dxf/dxf_entity_walk.h"
+#include "dxf/dxf_host_form.h"
 #include "dxf/dxf_records.h"
 #include "dxf/dxf_tables.h"
 #include "dxf/dxf_text_values.h"
@@ -11,15 +12,19 @@ namespace {
 const int kAttachTopLeft = 1;
 const int kAttachBottomLeft = 7;
 
-// An MTEXT in a box width wide from insertion; with width 0 one line without a
-// box. A release 2000 MTEXT holds no height of its box.
-void multilineText(DxfStream& dxf, DxfPoint insertion, double width, int attachment,
+// An MTEXT in a box width wide and height high from insertion; with width 0 one
+// line without a box. The box's height (group 46) is no part of a release 2000
+// MTEXT; readers of that release pass over it, the host's OPEN takes the box back.
+void multilineText(DxfStream& dxf, DxfPoint insertion, double width, double height, int attachment,
                    const std::string& text, const DxfEntityLook& look, unsigned handle,
                    unsigned owner) {
     beginEntity(dxf, "MTEXT", handle, owner, look, "AcDbMText");
     dxf.point(10, insertion.x, insertion.y);
     dxf.real(40, kDxfTextHeight);
     dxf.real(41, width);
+    if (height > 0) {
+        dxf.real(46, height);
+    }
     dxf.integer(71, attachment);
     dxf.integer(72, 1); // left to right
     mtextValue(dxf, mtextContents(text));
@@ -43,24 +48,24 @@ void primitive(DxfStream& dxf, const DxfPrimitive& part, const DxfEntityLook& lo
         dxf.real(51, part.endAngle);
         break;
     case DxfPrimitive::kText: {
-        const std::string value = textContents(part.text);
-        if (value.size() > kDxfTextChunk) {
+        if (!fitsTextEntity(part.text)) {
             // One line from the same start, in the entity whose text readers take whole.
-            multilineText(dxf, part.p[0], 0.0, kAttachBottomLeft, part.text, look, handle, owner);
+            multilineText(dxf, part.p[0], 0.0, 0.0, kAttachBottomLeft, part.text, look, handle,
+                          owner);
             break;
         }
         beginEntity(dxf, "TEXT", handle, owner, look, "AcDbText");
         dxf.point(10, part.p[0].x, part.p[0].y);
         dxf.real(40, kDxfTextHeight);
-        dxf.text(1, value);
+        dxf.text(1, textContents(part.text));
         dxf.text(7, kDxfTextStyle);
         // The class comes twice: its second part holds the vertical alignment.
         dxf.text(100, "AcDbText");
         break;
     }
     case DxfPrimitive::kMText:
-        multilineText(dxf, part.p[0], part.p[1].x - part.p[0].x, kAttachTopLeft, part.text, look,
-                      handle, owner);
+        multilineText(dxf, part.p[0], part.p[1].x - part.p[0].x, part.p[0].y - part.p[1].y,
+                      kAttachTopLeft, part.text, look, handle, owner);
         break;
     case DxfPrimitive::kSolid:
         beginEntity(dxf, "SOLID", handle, owner, look, "AcDbTrace");
@@ -275,6 +280,9 @@ void writeEntities(DxfStream& dxf, const DxfDrawingSource& source, unsigned& nex
         case EntityShape::kDimension:
             dimension(dxf, entity, handle);
             break;
+        }
+        if (!dxfFormHoldsEntity(walk.info())) {
+            writeHostForm(dxf, walk.info());
         }
     }
     dxf.text(0, "ENDSEC");

@@ -25,6 +25,8 @@ public:
     explicit EntityWalk(const DxfDrawingSource& source) : m_source(source) {}
     bool next();
     const PlacedEntity& entity() const { return m_entity; }
+    // The host's entity itself, as the drawing holds it.
+    const HostEntityInfo& info() const { return m_info; }
 
 private:
     const DxfDrawingSource& m_source;

@@ -34,6 +34,7 @@ enum DxfFixedHandle : unsigned {
     kHandlePaperLayout,
     kHandlePlotStyleDictionary,
     kHandleNormalPlotStyle,
+    kHandleAppIdHostForm,
     kHandleFirstFree
 };
 

@@ -1,4 +1,5 @@
 #include "dxf/dxf_tables.h"
+#include "dxf/dxf_host_form.h"
 #include "dxf/dxf_records.h"
 
 #include <stdio.h>
@@ -143,11 +144,13 @@ void emptyTable(DxfStream& dxf, const char* name, unsigned handle) {
 }
 
 void appIdTable(DxfStream& dxf) {
-    beginTable(dxf, "APPID", kHandleAppIdTable, 2);
+    beginTable(dxf, "APPID", kHandleAppIdTable, 3);
     const struct {
         unsigned handle;
         const char* name;
-    } apps[] = {{kHandleAppIdAcad, "ACAD"}, {kHandleAppIdLayerStandard, kDxfLayerDescriptionApp}};
+    } apps[] = {{kHandleAppIdAcad, "ACAD"},
+                {kHandleAppIdLayerStandard, kDxfLayerDescriptionApp},
+                {kHandleAppIdHostForm, kDxfHostFormApp}};
     for (const auto& app : apps) {
         beginTableRecord(dxf, "APPID", app.handle, kHandleAppIdTable, "AcDbRegAppTableRecord");
         dxf.text(2, app.name);

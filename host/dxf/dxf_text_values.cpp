@@ -23,7 +23,8 @@ size_t unitAt(const std::string& contents, size_t at) {
 
 // The text with each caret followed by a blank, as the caret itself is written (a
 // caret followed by another character stands for a control character: "^J" a line
-// break); with formatCodes also the characters that start an MTEXT's format codes
+// break), and each control character so written; with formatCodes a line break as
+// the MTEXT's own, "\P", and also the characters that start an MTEXT's format codes
 // escaped, but for the form of a character the code page lacks, which every reader
 // takes as that character.
 std::string escaped(const std::string& text, bool formatCodes) {
@@ -35,6 +36,16 @@ std::string escaped(const std::string& text, bool formatCodes) {
             // Its second byte may be a backslash or a brace; it is no code.
             contents += c;
             contents += text[++at];
+            continue;
+        }
+        if (formatCodes && c == '\n') {
+            contents += "\\P";
+            continue;
+        }
+        if (static_cast<unsigned char>(c) < ' ') {
+            // No value holds a control character itself: the caret and its letter.
+            contents += '^';
+            contents += char(c + '@');
             continue;
         }
         const bool code =
@@ -53,6 +64,10 @@ std::string escaped(const std::string& text, bool formatCodes) {
 
 std::string textContents(const std::string& text) {
     return escaped(text, false);
+}
+
+bool fitsTextEntity(const std::string& text) {
+    return textContents(text).size() <= kDxfTextChunk;
 }
 
 std::string mtextContents(const std::string& text) {

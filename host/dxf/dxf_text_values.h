@@ -11,11 +11,17 @@
 const size_t kDxfTextChunk = 250;
 
 // The text as a TEXT's value that every reader shows as the text itself: a caret
-// is escaped, which would otherwise start a control character.
+// is escaped, which would otherwise start a control character, and a control
+// character is written in that form ("^J" a line break).
 std::string textContents(const std::string& text);
 
+// Whether a TEXT holds the text whole, its value (textContents) at most
+// kDxfTextChunk bytes; a longer one is saved as an MTEXT.
+bool fitsTextEntity(const std::string& text);
+
 // The text as an MTEXT's contents that every reader shows as the text itself: the
-// characters that start the entity's format codes are escaped.
+// characters that start the entity's format codes are escaped, a line break is
+// "\P", another control character in the form a TEXT has it.
 std::string mtextContents(const std::string& text);
 
 // The contents in group 3 chunks of at most kDxfTextChunk bytes and the rest in

@@ -1,7 +1,14 @@
 #include "dxfopen/entity_from_dxf.h"
 #include "drawing/database_impl.h"
+#include "drawing/entity_commands.h"
+#include "drawing/entity_kinds.h"
+#include "dxfopen/dxf_plain_text.h"
 #include "dxfopen/dxf_values.h"
+#include "dxfopen/host_form_from_dxf.h"
+#include "dxfopen/saved_shape.h"
 
+#include <math.h>
+#include <stdio.h>
 #include <string.h>
 
 namespace {
@@ -37,6 +44,8 @@ const TypeKind kTypeKinds[] = {
 };
 
 const int kDimensionTypeBits = 0x0F;
+const int kTwoLineAngle = 2;
+const int kThreePointAngle = 5;
 const int kFirstExtendedData = 1000;
 
 const TypeKind* kindOf(const char* type, int dimensionType) {
@@ -54,13 +63,15 @@ HostEntityPoint pointOf(const DxfReadDocument& document, const DxfObject& object
                            groupNumber(document, object, xCode + 10, 0.0)};
 }
 
-// Calls found(group of x) for every point among the object's own groups, in file
-// order: a group 10 to 18 with the group ten above it that follows.
+// Calls found(group of x) for every point among the object's own groups from the
+// group first on, in file order: a group 10 to 18 with the group ten above it that
+// follows.
 template <class Found>
-void forEachPoint(const DxfReadDocument& document, const DxfObject& object, Found found) {
+void forEachPoint(const DxfReadDocument& document, const DxfObject& object, uint32_t first,
+                  Found found) {
     const DxfGroupStore& groups = document.groups();
     uint32_t end = object.firstGroup + object.groupCount;
-    for (uint32_t i = object.firstGroup + 1; i + 1 < end; ++i) {
+    for (uint32_t i = first; i + 1 < end; ++i) {
         int code = groups[i].code;
         if (code >= kFirstExtendedData) {
             break;
@@ -72,16 +83,17 @@ void forEachPoint(const DxfReadDocument& document, const DxfObject& object, Foun
     }
 }
 
-// The object's points after the first skipped ones. They are counted first: the
-// drawing keeps them for its life, so they get exactly their room, in one piece.
-std::vector<HostEntityPoint> allPoints(const DxfReadDocument& document, const DxfObject& object,
-                                       size_t skipped = 0) {
+// The object's points from the group first on, after the first skipped ones. They
+// are counted first: the drawing keeps them for its life, so they get exactly their
+// room, in one piece.
+std::vector<HostEntityPoint> pointsFrom(const DxfReadDocument& document, const DxfObject& object,
+                                        uint32_t first, size_t skipped = 0) {
     size_t count = 0;
-    forEachPoint(document, object, [&](uint32_t) { ++count; });
+    forEachPoint(document, object, first, [&](uint32_t) { ++count; });
     std::vector<HostEntityPoint> points;
     points.reserve(count > skipped ? count - skipped : 0);
     size_t seen = 0;
-    forEachPoint(document, object, [&](uint32_t x) {
+    forEachPoint(document, object, first, [&](uint32_t x) {
         if (seen++ >= skipped) {
             points.push_back(HostEntityPoint{numberAt(document, x), numberAt(document, x + 1)});
         }
@@ -89,7 +101,13 @@ std::vector<HostEntityPoint> allPoints(const DxfReadDocument& document, const Dx
     return points;
 }
 
-// The points in the order the host's dimension commands ask for them.
+std::vector<HostEntityPoint> allPoints(const DxfReadDocument& document, const DxfObject& object,
+                                       size_t skipped = 0) {
+    return pointsFrom(document, object, object.firstGroup + 1, skipped);
+}
+
+// The points in the order the host's dimension commands ask for them, each taken
+// by its group code, whichever order the file has them in.
 std::vector<HostEntityPoint> dimensionPoints(const DxfReadDocument& document,
                                              const DxfObject& object, const char* kind) {
     if (strcmp(kind, "DIMLINEAR") == 0 || strcmp(kind, "DIMALIGNED") == 0) {
@@ -105,12 +123,77 @@ std::vector<HostEntityPoint> dimensionPoints(const DxfReadDocument& document,
         return {HostEntityPoint{(a.x + b.x) / 2, (a.y + b.y) / 2}, b,
                 pointOf(document, object, 11)};
     }
+    if (strcmp(kind, "DIMORDINATE") == 0) {
+        return {pointOf(document, object, 13), pointOf(document, object, 14)};
+    }
+    if (strcmp(kind, "DIMJOGGED") == 0) {
+        return {pointOf(document, object, 10), pointOf(document, object, 15),
+                pointOf(document, object, 13), pointOf(document, object, 14)};
+    }
     return allPoints(document, object);
 }
 
+// An angle of three points and an arc length: the vertex or centre, the two ends
+// and the place of the arc.
+std::vector<HostEntityPoint> anglePoints(const DxfReadDocument& document, const DxfObject& object) {
+    return {pointOf(document, object, 15), pointOf(document, object, 13),
+            pointOf(document, object, 14), pointOf(document, object, 10)};
+}
+
+double distance(HostEntityPoint a, HostEntityPoint b) {
+    return hypot(b.x - a.x, b.y - a.y);
+}
+
+// An angle between two lines (13 to 14 and 15 to 10) as the host's angle of three
+// points: the vertex where the lines meet, on each line its end away from it, and
+// the place of the arc (16). Parallel lines have no vertex: their points as read.
+std::vector<HostEntityPoint> twoLinePoints(const DxfReadDocument& document,
+                                           const DxfObject& object) {
+    const HostEntityPoint a = pointOf(document, object, 13), b = pointOf(document, object, 14);
+    const HostEntityPoint c = pointOf(document, object, 15), d = pointOf(document, object, 10);
+    const double ux = b.x - a.x, uy = b.y - a.y, vx = d.x - c.x, vy = d.y - c.y;
+    const double cross = ux * vy - uy * vx;
+    if (fabs(cross) < 1e-12 * (hypot(ux, uy) * hypot(vx, vy) + 1e-300)) {
+        return allPoints(document, object);
+    }
+    const double t = ((c.x - a.x) * vy - (c.y - a.y) * vx) / cross;
+    const HostEntityPoint vertex{a.x + t * ux, a.y + t * uy};
+    return {vertex, distance(vertex, a) > distance(vertex, b) ? a : b,
+            distance(vertex, c) > distance(vertex, d) ? c : d, pointOf(document, object, 16)};
+}
+
+// A hatch is the point picked inside it: its seed points, which follow their count
+// in group 98; without them, the corners of its boundary.
+std::vector<HostEntityPoint> hatchPoints(const DxfReadDocument& document, const DxfObject& object) {
+    const DxfGroupStore& groups = document.groups();
+    uint32_t end = object.firstGroup + object.groupCount;
+    for (uint32_t i = object.firstGroup + 1; i < end && groups[i].code < kFirstExtendedData; ++i) {
+        if (groups[i].code == 98 && atoi(groups[i].text) > 0) {
+            return pointsFrom(document, object, i + 1);
+        }
+    }
+    // Its first point is its elevation, no point of its boundary.
+    return allPoints(document, object, 1);
+}
+
+// An MTEXT's box: the insertion point, its upper left corner, and the lower right
+// one, its width (group 41) to the right and its height (group 46) below.
+std::vector<HostEntityPoint> mtextPoints(const DxfReadDocument& document, const DxfObject& object) {
+    HostEntityPoint corner = pointOf(document, object, 10);
+    return {corner, HostEntityPoint{corner.x + groupNumber(document, object, 41, 0.0),
+                                    corner.y - groupNumber(document, object, 46, 0.0)}};
+}
+
 std::vector<HostEntityPoint> pointsOf(const DxfReadDocument& document, const DxfObject& object,
-                                      const char* type, const char* kind) {
-    if (strcmp(type, "DIMENSION") == 0) {
+                                      const char* type, int dimensionType, const char* kind) {
+    if (strcmp(type, "ARC_DIMENSION") == 0 ||
+        (strcmp(type, "DIMENSION") == 0 && dimensionType == kThreePointAngle)) {
+        return anglePoints(document, object);
+    }
+    if (strcmp(type, "DIMENSION") == 0 && dimensionType == kTwoLineAngle) {
+        return twoLinePoints(document, object);
+    }
+    if (strcmp(type, "DIMENSION") == 0 || strcmp(type, "LARGE_RADIAL_DIMENSION") == 0) {
         return dimensionPoints(document, object, kind);
     }
     if (strcmp(type, "CIRCLE") == 0) {
@@ -118,11 +201,16 @@ std::vector<HostEntityPoint> pointsOf(const DxfReadDocument& document, const Dxf
         double radius = groupNumber(document, object, 40, 0.0);
         return {centre, HostEntityPoint{centre.x + radius, centre.y}};
     }
-    if (strcmp(type, "TEXT") == 0 || strcmp(type, "MTEXT") == 0) {
+    if (strcmp(type, "TEXT") == 0) {
         return {pointOf(document, object, 10)};
     }
-    // A hatch's first point is its elevation, no point of its boundary.
-    return allPoints(document, object, strcmp(type, "HATCH") == 0 ? 1 : 0);
+    if (strcmp(type, "MTEXT") == 0) {
+        return mtextPoints(document, object);
+    }
+    if (strcmp(type, "HATCH") == 0) {
+        return hatchPoints(document, object);
+    }
+    return allPoints(document, object);
 }
 
 // An MTEXT's text is its groups 3 in order, then its group 1.
@@ -138,15 +226,35 @@ std::string mtextOf(const DxfReadDocument& document, const DxfObject& object) {
     return text + groupText(document, object, 1);
 }
 
-std::string textOf(const DxfReadDocument& document, const DxfObject& object, const char* type) {
+// A dimension's text is the value the host's command shows for its points, unless
+// the file's text overrides it. An override that is just the label the host draws
+// for that value (the host's writer puts its label there when the dimension style
+// would show the measurement otherwise) is none.
+std::string dimensionText(const DxfReadDocument& document, const DxfObject& object,
+                          const std::string& kind, const std::vector<HostEntityPoint>& points) {
+    const std::string value = measuredTextOfKind(kind, points);
+    const std::string given = plainTextOfText(groupText(document, object, 1));
+    // Empty and "<>" both stand for the measurement itself.
+    if (given.empty() || given == "<>") {
+        return value;
+    }
+    const EntityShape shape = savedShape(kind, points, value);
+    return shape.kind == EntityShape::kDimension && given == shape.label ? value : given;
+}
+
+std::string textOf(const DxfReadDocument& document, const DxfObject& object, const char* type,
+                   const AcDbEntity& entity) {
     if (strcmp(type, "MTEXT") == 0) {
-        return mtextOf(document, object);
+        return plainTextOfMText(mtextOf(document, object));
     }
     if (strcmp(type, "MULTILEADER") == 0 || strcmp(type, "MLEADER") == 0) {
-        return groupText(document, object, 304);
+        return plainTextOfMText(groupText(document, object, 304));
     }
-    if (strcmp(type, "TEXT") == 0 || strcmp(type, "DIMENSION") == 0) {
-        return groupText(document, object, 1);
+    if (strcmp(type, "TEXT") == 0) {
+        return plainTextOfText(groupText(document, object, 1));
+    }
+    if (entity.isKindOf(AcDbDimension::desc())) {
+        return dimensionText(document, object, entity.hostData()->kind, entity.hostData()->points);
     }
     return std::string();
 }
@@ -165,14 +273,24 @@ std::string hexHandle(unsigned long long handle) {
 
 AcDbEntity* entityFromDxf(const DxfReadDocument& document, const DxfObject& object) {
     const char* type = document.type(object);
+    HostForm form;
+    const bool hostsOwn = hostFormOf(document, object, form);
     int dimensionType = groupInteger(document, object, 70, 0) & kDimensionTypeBits;
-    const TypeKind* known = kindOf(type, dimensionType);
-    AcDbEntity* entity = known ? known->make() : new AcDbOtherEntity;
+    const TypeKind* known = hostsOwn ? nullptr : kindOf(type, dimensionType);
+    AcDbEntity* entity = hostsOwn ? newEntityOfCommand(form.kind.c_str())
+                         : known  ? known->make()
+                                  : new AcDbOtherEntity;
     AcDbEntity::Data& data = *entity->hostData();
-    data.kind = known ? known->kind : type;
     data.dxfType = type;
     data.handle = hexHandle(document.handle(object));
-    data.points = pointsOf(document, object, type, data.kind.c_str());
-    data.text = textOf(document, object, type);
+    if (hostsOwn) {
+        data.kind = form.kind;
+        data.points = std::move(form.points);
+        data.text = std::move(form.text);
+        return entity;
+    }
+    data.kind = known ? known->kind : type;
+    data.points = pointsOf(document, object, type, dimensionType, data.kind.c_str());
+    data.text = textOf(document, object, type, *entity);
     return entity;
 }

@@ -8,13 +8,66 @@ line per fact:
     clayer <name>
     layer  <name> <colour> <off> <frozen> <locked> <linetype> <lineweight> <plot> <description>
     entity <handle> <type> <layer>            (model space, in file order)
+
+FOLDER/texte_<release>.dxf (R2000, R2018) holds TEXT and MTEXT entities with the
+escapes of their kinds; FOLDER/texte_<release>.txt has per entity
+    <handle> <type> <text as ezdxf reads it, plain>
+in the host's form: Windows-1252, a character it lacks as \\U+XXXX (and that form
+of one it holds read as the character, which ezdxf leaves as written), and "\\",
+line break and tab written as "\\\\", "\\n" and "\\t". "%%c", "%%d" ... stay as
+they are, as the host holds them. Where ezdxf reads a text otherwise than the DXF
+defines it, the host's text is given with it (ezdxf's oddities named there).
+
+FOLDER/hostform.dxf holds lines with the host's own form of an entity in their
+extended data, one where the host's SAVE would have put it, the other moved since;
+FOLDER/hostform.txt has per line <handle> <kind the host reads>.
+
+FOLDER/bemassung.dxf holds angles of two lines and of three points, an arc length
+and an ordinate, built on points whose place is known; FOLDER/bemassung.txt has per
+dimension <handle> <kind> <its points as the host's command asks for them> <text>.
 """
 import os
+import re
 import sys
 
 import ezdxf
 from ezdxf.math import Vec2
 from ezdxf.render import mleader
+from ezdxf.tools.text import caret_decode, plain_mtext
+
+# Raw values; True where the "%%" codes in it stay as written.
+TEXTS = [
+    ("Hoch^ 2", False),
+    ("Zeile^Jzwei", False),
+    ("Spalte^Ihier", False),
+    ("\\U+00E4 und \u0394 ^", False),
+    ("%%c5 %%d %%p1 %%%", True),
+]
+# Raw values and the host's text of them where ezdxf reads them otherwise: a caret
+# before a character that is no caret notation is itself (ezdxf makes "^2" a "p"),
+# the forms of characters in any case, a fifth hex digit of the host's own form of
+# a character beyond the first 65,536 kept; a backslash in a TEXT is no code.
+TEXTS_READ_AS = [
+    ("x^2 ^a", "x^2 ^a"),
+    ("\\U+00e4\\U+1F600", "\u00e4\\U+1F600"),
+    ("a\\Pb \\{c\\}", "a\\Pb \\{c\\}"),
+]
+# Stacked with "#" or "^" (ezdxf keeps the one, reads the other as a caret), a
+# non-breaking space (ezdxf a blank), a code the host does not know kept.
+MTEXTS_READ_AS = [
+    ("3\\S3#4; 5\\S1^2;", "33/4 51/2"),
+    ("a\\~b", "a\u00a0b"),
+    ("\\Zwei", "\\Zwei"),
+]
+MTEXTS = [
+    "\\{Text\\}",
+    "Zeile eins\\PZeile zwei",
+    "{\\fArial|b1;fett} und \\H2.5x;gro\u00df",
+    "\\C1;rot \\Lunter\\l \\Ostrich\\o",
+    "a\\\\b Hoch^ 2 \\U+00E4 \u0394",
+    "1\\S1/2; und 3\\S3/4;",
+    "lang \\{x\\} ^ " * 60 + "Ende\\P\u0394",
+]
 
 
 def add_layers(doc, modern):
@@ -70,6 +123,92 @@ def summary(doc):
     return lines
 
 
+def host_form(text, keep_escapes=False):
+    # The DXF's form of a character ezdxf leaves as written in a text.
+    if not keep_escapes:
+        text = re.sub(r"\\U\+([0-9A-Fa-f]{4})", lambda m: chr(int(m.group(1), 16)), text)
+    out = []
+    for ch in text:
+        try:
+            ch.encode("cp1252")
+            out.append(ch)
+        except UnicodeEncodeError:
+            out.append("\\U+%04X" % ord(ch))
+    text = "".join(out)
+    return text.replace("\\", "\\\\").replace("\n", "\\n").replace("\t", "\\t")
+
+
+def write_texts(folder, name, version):
+    doc = ezdxf.new(version)
+    msp = doc.modelspace()
+    for y, (value, _) in enumerate(TEXTS):
+        msp.add_text(value, dxfattribs={"insert": (0, y)})
+    for y, value in enumerate(MTEXTS):
+        msp.add_mtext(value, dxfattribs={"insert": (20, y), "width": 10})
+    given = [msp.add_text(value, dxfattribs={"insert": (40, y)}).dxf.handle
+             for y, (value, _) in enumerate(TEXTS_READ_AS)]
+    given += [msp.add_mtext(value, dxfattribs={"insert": (60, y)}).dxf.handle
+              for y, (value, _) in enumerate(MTEXTS_READ_AS)]
+    path = os.path.join(folder, name + ".dxf")
+    doc.saveas(path)
+    read = ezdxf.readfile(path)
+    lines = []
+    texts = [e for e in read.modelspace().query("TEXT") if e.dxf.handle not in given]
+    for e, (_, keeps_percent) in zip(texts, TEXTS):
+        plain = e.dxf.text if keeps_percent else caret_decode(e.dxf.text)
+        lines.append("%s\tTEXT\t%s" % (e.dxf.handle, host_form(plain)))
+    for e in read.modelspace().query("MTEXT"):
+        if e.dxf.handle not in given:
+            lines.append("%s\tMTEXT\t%s" % (e.dxf.handle, host_form(plain_mtext(e.text))))
+    for handle, kind, (_, text) in zip(given, ["TEXT"] * len(TEXTS_READ_AS) +
+                                       ["MTEXT"] * len(MTEXTS_READ_AS),
+                                       TEXTS_READ_AS + MTEXTS_READ_AS):
+        lines.append("%s\t%s\t%s" % (handle, kind, host_form(text, keep_escapes=True)))
+    with open(os.path.join(folder, name + ".txt"), "w", encoding="cp1252") as out:
+        out.write("\n".join(lines) + "\n")
+
+
+def write_host_forms(folder):
+    doc = ezdxf.new("R2000")
+    doc.appids.new("HOSTBEFEHL")
+    msp = doc.modelspace()
+    lines = []
+    # A construction line through (0,-30) and (10,-30), as the host saves it: a
+    # line 1000 units each way.
+    for start, end, kind in (((-1000, -30), (1000, -30), "XLINE"),
+                             ((-990, -30), (1010, -30), "LINE")):
+        line = msp.add_line(start, end)
+        line.set_xdata("HOSTBEFEHL", [(1000, "XLINE"), (1010, (0, -30, 0)),
+                                      (1010, (10, -30, 0))])
+        lines.append("%s\t%s" % (line.dxf.handle, kind))
+    doc.saveas(os.path.join(folder, "hostform.dxf"))
+    with open(os.path.join(folder, "hostform.txt"), "w", encoding="cp1252") as out:
+        out.write("\n".join(lines) + "\n")
+
+
+def write_dimensions(folder):
+    doc = ezdxf.new("R2013", setup=True)
+    msp = doc.modelspace()
+    # The vertex or centre is (0,0) throughout, the legs along (10,0) and (8,8).
+    made = [
+        (msp.add_angular_dim_2l(base=(5, 3), line1=((2, 0), (10, 0)), line2=((2, 2), (8, 8))),
+         "DIMANGULAR", "0,0 10,0 8,8 5,3", "45"),
+        (msp.add_angular_dim_3p(base=(5, 3), center=(0, 0), p1=(10, 0), p2=(8, 8)),
+         "DIMANGULAR", "0,0 10,0 8,8 5,3", "45"),
+        (msp.add_arc_dim_3p(base=(0, 12), center=(0, 0), p1=(10, 0), p2=(0, 10)),
+         "DIMARC", "0,0 10,0 0,10 0,12", "15.71"),
+        (msp.add_ordinate_x_dim(feature_location=(12.5, 3), offset=(0, 17), origin=(0, 0)),
+         "DIMORDINATE", "12.5,3 12.5,20", ""),
+    ]
+    lines = []
+    for builder, kind, points, text in made:
+        builder.render()
+        lines.append("\t".join((builder.dimension.dxf.handle, kind, points, text)))
+    doc.saveas(os.path.join(folder, "bemassung.dxf"))
+    with open(os.path.join(folder, "bemassung.txt"), "w", encoding="cp1252") as out:
+        out.write("\n".join(lines) + "\n")
+
+
 def main():
     folder = sys.argv[1]
     os.makedirs(folder, exist_ok=True)
@@ -85,6 +224,10 @@ def main():
         read = ezdxf.readfile(path)
         with open(os.path.join(folder, name + ".txt"), "w", encoding="cp1252") as out:
             out.write("\n".join(summary(read)) + "\n")
+    write_texts(folder, "texte_r2000", "R2000")
+    write_texts(folder, "texte_r2018", "R2018")
+    write_host_forms(folder)
+    write_dimensions(folder)
     with open(os.path.join(folder, "kaputt.dxf"), "w") as out:
         out.write("  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\nkeine Zahl\n")
 

@@ -82,15 +82,7 @@ std::map<std::string, int> walkedClasses() {
     return counts;
 }
 
-class OpenFile : public ::testing::TestWithParam<const char*> {
-protected:
-    void SetUp() override {
-        hostRegisterDrawingCommands();
-        hostRegisterOpenCommands();
-        ResetHost();
-    }
-    void TearDown() override { EXPECT_EQ(0, hostOpenObjectCount()); }
-};
+class OpenFile : public OpenTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(OpenFile, HoldsWhatEzdxfReads) {
     const std::string stem = testFolder() + "files\\" + GetParam();

@@ -1,6 +1,19 @@
 #include "tests/dxfopen/open_support.h"
+#include "inspect/dxf_open_api.h"
+#include "inspect/host_view_drawing.h"
+#include "tests/support/host_reset.h"
 
 #include <fstream>
+
+void OpenTest::SetUp() {
+    hostRegisterDrawingCommands();
+    hostRegisterOpenCommands();
+    ResetHost();
+}
+
+void OpenTest::TearDown() {
+    EXPECT_EQ(0, hostOpenObjectCount());
+}
 
 HostCommandOutcome runWith(const char* command, const std::vector<const char*>& answers) {
     for (const char* answer : answers) {

@@ -1,10 +1,20 @@
-// What the OPEN tests share: running a command with its answers, the lines of an
-// account file.
+// What the OPEN tests share: their fixture, running a command with its answers,
+// the lines of an account file.
 #pragma once
 #include "inspect/host_view_core.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
+
+// A fresh drawing with the drawing commands and OPEN; afterwards no object may be
+// left open.
+class OpenTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};
 
 HostCommandOutcome runWith(const char* command, const std::vector<const char*>& answers);
 // The file's lines, each split at its tabs; empty when the file is missing.
