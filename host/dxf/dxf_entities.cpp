@@ -85,10 +85,10 @@ void primitive(DxfStream& dxf, const DxfPrimitive& part, const std::string& laye
 // A hatch with one outer boundary, the closed polyline of its part, filled with
 // parallel strokes of its own angle and spacing (a user-defined pattern), not tied
 // to other entities.
-void hatch(DxfStream& dxf, const PlacedEntity& entity, unsigned handle) {
+void hatch(DxfStream& dxf, const PlacedEntity& entity, unsigned handle, unsigned owner) {
     const EntityShape& s = entity.shape;
     const DxfPrimitive& boundary = s.parts.front();
-    beginEntity(dxf, "HATCH", handle, kHandleModelSpaceRecord, entity.layer, "AcDbHatch");
+    beginEntity(dxf, "HATCH", handle, owner, entity.layer, "AcDbHatch");
     dxf.point(10, 0, 0); // elevation
     dxf.real(210, 0);
     dxf.real(220, 0);
@@ -125,9 +125,9 @@ void hatch(DxfStream& dxf, const PlacedEntity& entity, unsigned handle) {
     dxf.planePoint(10, s.seed.x, s.seed.y);
 }
 
-void dimension(DxfStream& dxf, const PlacedEntity& entity, unsigned handle) {
+void dimension(DxfStream& dxf, const PlacedEntity& entity, unsigned handle, unsigned owner) {
     const EntityShape& s = entity.shape;
-    beginEntity(dxf, "DIMENSION", handle, kHandleModelSpaceRecord, entity.layer, "AcDbDimension");
+    beginEntity(dxf, "DIMENSION", handle, owner, entity.layer, "AcDbDimension");
     dxf.text(2, entity.block);
     dxf.point(10, s.definition.x, s.definition.y);
     dxf.point(11, s.textMiddle.x, s.textMiddle.y);
@@ -185,6 +185,36 @@ void endBlock(DxfStream& dxf, unsigned record, unsigned handle) {
 // The parts of a block lie on the layer of the entity that shows the block, with
 // that layer's colour, so that every reader draws them as that entity (not every
 // one hands layer "0" down into a dimension's block).
+void writeEntityBlock(DxfStream& dxf, const PlacedEntity& entity, unsigned record, unsigned& next) {
+    beginBlock(dxf, entity.block, 1, record, next++);
+    for (const DxfPrimitive& part : entity.shape.parts) {
+        primitive(dxf, part, entity.layer, next++, record);
+    }
+    endBlock(dxf, record, next++);
+}
+
+void writeEntity(DxfStream& dxf, const PlacedEntity& entity, unsigned handle, unsigned owner) {
+    switch (entity.shape.kind) {
+    case EntityShape::kLine:
+    case EntityShape::kText:
+    case EntityShape::kCircle:
+    case EntityShape::kClosedPolyline:
+        primitive(dxf, entity.shape.parts.front(), entity.layer, handle, owner);
+        break;
+    case EntityShape::kHatch:
+        hatch(dxf, entity, handle, owner);
+        break;
+    case EntityShape::kInsert:
+        beginEntity(dxf, "INSERT", handle, owner, entity.layer, "AcDbBlockReference");
+        dxf.text(2, entity.block);
+        dxf.point(10, 0, 0);
+        break;
+    case EntityShape::kDimension:
+        dimension(dxf, entity, handle, owner);
+        break;
+    }
+}
+
 void writeBlocks(DxfStream& dxf, const DxfDrawingSource& source, const DxfHandlePlan& handles,
                  unsigned& next) {
     dxf.text(0, "SECTION");
@@ -201,11 +231,7 @@ void writeBlocks(DxfStream& dxf, const DxfDrawingSource& source, const DxfHandle
         unsigned record = entity.shape.kind == EntityShape::kDimension
                               ? handles.dimensionBlockRecord(entity.blockNumber)
                               : handles.insertBlockRecord(entity.blockNumber);
-        beginBlock(dxf, entity.block, 1, record, next++);
-        for (const DxfPrimitive& part : entity.shape.parts) {
-            primitive(dxf, part, entity.layer, next++, record);
-        }
-        endBlock(dxf, record, next++);
+        writeEntityBlock(dxf, entity, record, next);
     }
     dxf.text(0, "ENDSEC");
 }
@@ -214,29 +240,7 @@ void writeEntities(DxfStream& dxf, const DxfDrawingSource& source, unsigned& nex
     dxf.text(0, "SECTION");
     dxf.text(2, "ENTITIES");
     for (EntityWalk walk(source); !dxf.failed() && walk.next();) {
-        const PlacedEntity& entity = walk.entity();
-        unsigned handle = next++;
-        switch (entity.shape.kind) {
-        case EntityShape::kLine:
-        case EntityShape::kText:
-        case EntityShape::kCircle:
-        case EntityShape::kClosedPolyline:
-            primitive(dxf, entity.shape.parts.front(), entity.layer, handle,
-                      kHandleModelSpaceRecord);
-            break;
-        case EntityShape::kHatch:
-            hatch(dxf, entity, handle);
-            break;
-        case EntityShape::kInsert:
-            beginEntity(dxf, "INSERT", handle, kHandleModelSpaceRecord, entity.layer,
-                        "AcDbBlockReference");
-            dxf.text(2, entity.block);
-            dxf.point(10, 0, 0);
-            break;
-        case EntityShape::kDimension:
-            dimension(dxf, entity, handle);
-            break;
-        }
+        writeEntity(dxf, walk.entity(), next++, kHandleModelSpaceRecord);
     }
     dxf.text(0, "ENDSEC");
 }

@@ -7,10 +7,29 @@
 #include "dxf/dxf_source.h"
 #include "dxf/dxf_stream.h"
 
+#include <string>
+
 extern const char kDxfTextStyle[];
 extern const char kDxfDimensionStyle[];
 // The application whose extended data carries a layer's description.
 extern const char kDxfLayerDescriptionApp[];
+
+// The bits of a layer's group 70 and its group 62.
+const int kDxfLayerFrozen = 1;
+const int kDxfLayerFrozenInNewViewports = 2;
+const int kDxfLayerLocked = 4;
+// The group 70 of the layer: others (the bits of a record as read) with the layer's
+// own bits in place.
+int dxfLayerFlags(const HostLayerInfo& layer, int others);
+int dxfLayerColor(const HostLayerInfo& layer);
+
+// A record of the table owner with every property; plotStyle 0 names none.
+void writeLayerRecord(DxfStream& dxf, const HostLayerInfo& layer, unsigned handle, unsigned owner,
+                      unsigned plotStyle);
+void writeLinetypeRecord(DxfStream& dxf, const HostLinetypeInfo& linetype, unsigned handle,
+                         unsigned owner);
+// The extended data that carries a layer's description.
+void writeLayerDescription(DxfStream& dxf, const std::string& description);
 
 void writeTables(DxfStream& dxf, const DxfDrawingSource& source, const DxfHandlePlan& handles,
                  const DxfExtents& extents);

@@ -98,7 +98,7 @@ void setLayerProperties(AcDbDatabase& drawing, AcDbLayerTableRecord& layer,
 
 // A layer an entity names that the table lacks is made as a plain one, as a
 // reader of the file would show it.
-AcDbObjectId addPlainLayer(AcDbDatabase& drawing, const std::string& name) {
+AcDbObjectId addPlainLayer(AcDbDatabase& drawing, const std::string& name, DxfDrawingLinks& links) {
     AcDbLayerTable* table = nullptr;
     if (drawing.getLayerTable(table, AcDb::kForWrite) != Acad::eOk) {
         return AcDbObjectId::kNull;
@@ -111,6 +111,7 @@ AcDbObjectId addPlainLayer(AcDbDatabase& drawing, const std::string& name) {
     AcDbObjectId id;
     if (table->add(id, layer) == Acad::eOk) {
         layer->close();
+        links.layers.push_back(DxfLayerLink{id, kDxfNoGroup, name});
     } else {
         delete layer;
     }
@@ -118,7 +119,7 @@ AcDbObjectId addPlainLayer(AcDbDatabase& drawing, const std::string& name) {
     return id;
 }
 
-void addLayers(AcDbDatabase& drawing, const DxfReadDocument& document) {
+void addLayers(AcDbDatabase& drawing, const DxfReadDocument& document, DxfDrawingLinks& links) {
     std::vector<std::pair<AcDbLayerTableRecord*, bool>> frozen;
     AcDbLayerTable* table = nullptr;
     drawing.getLayerTable(table, AcDb::kForWrite);
@@ -138,6 +139,8 @@ void addLayers(AcDbDatabase& drawing, const DxfReadDocument& document) {
         }
         setLayerProperties(drawing, *layer, document, record);
         layer->close();
+        links.layers.push_back(
+            DxfLayerLink{layer->objectId(), uint32_t(&record - &document.objects()[0]), name});
         frozen.emplace_back(layer, (groupInteger(document, record, 70, 0) & kLayerFrozen) != 0);
     });
     table->close();
@@ -156,7 +159,7 @@ void addLayers(AcDbDatabase& drawing, const DxfReadDocument& document) {
     }
 }
 
-void addEntities(AcDbDatabase& drawing, const DxfReadDocument& document) {
+void addEntities(AcDbDatabase& drawing, const DxfReadDocument& document, DxfDrawingLinks& links) {
     AcDbDatabase::Impl& impl = *drawing.hostImpl();
     impl.modelSpace->hostOpen(AcDb::kForWrite);
     DxfObjectRange entities = document.entities();
@@ -167,7 +170,7 @@ void addEntities(AcDbDatabase& drawing, const DxfReadDocument& document) {
         }
         std::string layerName = document.hostText(document.layer(object));
         AcDbLayerTableRecord* layer = impl.layerByName(layerName.c_str());
-        AcDbObjectId layerId = layer ? layer->objectId() : addPlainLayer(drawing, layerName);
+        AcDbObjectId layerId = layer ? layer->objectId() : addPlainLayer(drawing, layerName, links);
         AcDbEntity* entity = entityFromDxf(document, object);
         entity->hostData()->layer = layerId.isNull() ? impl.layerByName("0")->objectId() : layerId;
         AcDbObjectId id;
@@ -175,6 +178,7 @@ void addEntities(AcDbDatabase& drawing, const DxfReadDocument& document) {
             delete entity;
             continue;
         }
+        links.entities.push_back(DxfEntityLink{i, entity->hostData()->layer});
         entity->close();
     }
     impl.modelSpace->close();
@@ -184,12 +188,13 @@ void addEntities(AcDbDatabase& drawing, const DxfReadDocument& document) {
 std::unique_ptr<AcDbDatabase> drawingFromDxf(std::unique_ptr<DxfReadDocument> document,
                                              const std::string& path) {
     std::unique_ptr<AcDbDatabase> drawing(new AcDbDatabase);
+    DxfDrawingLinks links;
     addLinetypes(*drawing, *document);
-    addLayers(*drawing, *document);
-    addEntities(*drawing, *document);
+    addLayers(*drawing, *document, links);
+    addEntities(*drawing, *document, links);
     AcDbDatabase::Impl& impl = *drawing->hostImpl();
     impl.path = path;
-    impl.kept.reset(new KeptDxfDocument(std::move(document)));
+    impl.kept.reset(new KeptDxfDocument(std::move(document), std::move(links)));
     impl.modified = false;
     return drawing;
 }

@@ -1,0 +1,9 @@
+// A drawing's layers and entities as the plain values of the inspection interface,
+// for the inspection itself and for a writer of the drawing's file.
+#pragma once
+#include "drawing/database_impl.h"
+#include "inspect/host_view_drawing.h"
+
+void fillLayerInfo(const AcDbDatabase& drawing, const AcDbLayerTableRecord& layer,
+                   HostLayerInfo* info);
+void fillEntityInfo(const AcDbEntity& entity, HostEntityInfo* info);
