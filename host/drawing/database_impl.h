@@ -59,6 +59,15 @@ struct AcDbEntity::Data {
     AcDbObjectId layer;
     std::vector<HostEntityPoint> points;
     std::string text;
+    // Its own look; the defaults are by layer. The linetype is a record's name or
+    // "ByBlock", empty by layer.
+    Adesk::UInt16 colorIndex = 256;
+    std::string linetype;
+    AcDb::LineWeight lineWeight = AcDb::kLnWtByLayer;
+    // Of a leader read from a file: the entity its group 340 names, if any.
+    AcDbObjectId annotation;
+    // Of an entity the host drew: the handle it was given when first asked for one.
+    std::string ownHandle;
 };
 
 struct AcDbBlockTable::Index : SymbolIndex {
@@ -86,6 +95,8 @@ struct AcDbDatabase::Impl {
     bool modified = false;
     // What the file held beyond the host's records, kept for a later save.
     std::unique_ptr<KeptDrawingFile> kept;
+    // The next handle an entity the host drew gets; above every handle of a read file.
+    unsigned long long nextHandle = 1;
 
     AcDbObjectId newId(AcDbDatabase* database, AcDbObject* object);
     // The record an id names in this drawing, or null.

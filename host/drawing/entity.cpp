@@ -4,6 +4,8 @@
 #include "drawing/database_impl.h"
 #include "drawing/drawing_classes.h"
 
+#include <stdio.h>
+
 AcDbEntity::AcDbEntity() : m_data(new Data) {}
 
 AcDbEntity::~AcDbEntity() {
@@ -74,4 +76,20 @@ Acad::ErrorStatus AcDbEntity::setLayer(AcDbObjectId layerId) {
     }
     m_data->layer = layerId;
     return Acad::eOk;
+}
+
+const char* AcDbEntity::handle() const {
+    if (!m_data->handle.empty()) {
+        return m_data->handle.c_str();
+    }
+    if (m_data->ownHandle.empty()) {
+        AcDbDatabase* db = database();
+        if (!db) {
+            return "";
+        }
+        char text[17];
+        snprintf(text, sizeof text, "%llX", db->hostImpl()->nextHandle++);
+        m_data->ownHandle = text;
+    }
+    return m_data->ownHandle.c_str();
 }

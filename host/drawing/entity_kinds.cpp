@@ -1,4 +1,5 @@
 #include "drawing/entity_kinds.h"
+#include "drawing/database_impl.h"
 #include "drawing/drawing_classes.h"
 
 #include <string.h>
@@ -25,6 +26,11 @@ DRAWING_ENTITY_CLASS(AcDb3PointAngularDimension, kDrawing3PointAngularDimension)
 DRAWING_ENTITY_CLASS(AcDbOrdinateDimension, kDrawingOrdinateDimension)
 DRAWING_ENTITY_CLASS(AcDbArcDimension, kDrawingArcDimension)
 DRAWING_ENTITY_CLASS(AcDbLeader, kDrawingLeader)
+
+AcDbObjectId AcDbLeader::annotationObjId() const {
+    return hostData()->annotation;
+}
+
 DRAWING_ENTITY_CLASS(AcDbMLeader, kDrawingMLeader)
 DRAWING_ENTITY_CLASS(AcDbText, kDrawingText)
 DRAWING_ENTITY_CLASS(AcDbMText, kDrawingMText)
@@ -38,28 +44,35 @@ template <class Kind> AcDbEntity* make() {
 struct CommandKind {
     const char* command;
     AcDbEntity* (*make)();
+    const char* dxfType;
 };
 
 const CommandKind kCommandKinds[] = {
-    {"BHATCH", make<AcDbHatch>},
-    {"HATCH", make<AcDbHatch>},
-    {"DIMLINEAR", make<AcDbRotatedDimension>},
-    {"QDIM", make<AcDbRotatedDimension>},
-    {"DIMBASLINE", make<AcDbRotatedDimension>},
-    {"DIMCONTINUE", make<AcDbRotatedDimension>},
-    {"DIMALIGNED", make<AcDbAlignedDimension>},
-    {"DIMORDINATE", make<AcDbOrdinateDimension>},
-    {"DIMRADIUS", make<AcDbRadialDimension>},
-    {"DIMJOGGED", make<AcDbRadialDimensionLarge>},
-    {"DIMDIAMETER", make<AcDbDiametricDimension>},
+    {"BHATCH", make<AcDbHatch>, "HATCH"},
+    {"HATCH", make<AcDbHatch>, "HATCH"},
+    {"DIMLINEAR", make<AcDbRotatedDimension>, "DIMENSION"},
+    {"QDIM", make<AcDbRotatedDimension>, "DIMENSION"},
+    {"DIMBASLINE", make<AcDbRotatedDimension>, "DIMENSION"},
+    {"DIMCONTINUE", make<AcDbRotatedDimension>, "DIMENSION"},
+    {"DIMALIGNED", make<AcDbAlignedDimension>, "DIMENSION"},
+    {"DIMORDINATE", make<AcDbOrdinateDimension>, "DIMENSION"},
+    {"DIMRADIUS", make<AcDbRadialDimension>, "DIMENSION"},
+    {"DIMJOGGED", make<AcDbRadialDimensionLarge>, "LARGE_RADIAL_DIMENSION"},
+    {"DIMDIAMETER", make<AcDbDiametricDimension>, "DIMENSION"},
     // The host's DIMANGULAR asks for the vertex and two end points.
-    {"DIMANGULAR", make<AcDb3PointAngularDimension>},
-    {"DIMARC", make<AcDbArcDimension>},
-    {"QLEADER", make<AcDbLeader>},
-    {"LEADER", make<AcDbLeader>},
-    {"MLEADER", make<AcDbMLeader>},
-    {"TEXT", make<AcDbText>},
-    {"MTEXT", make<AcDbMText>},
+    {"DIMANGULAR", make<AcDb3PointAngularDimension>, "DIMENSION"},
+    {"DIMARC", make<AcDbArcDimension>, "ARC_DIMENSION"},
+    {"QLEADER", make<AcDbLeader>, "LEADER"},
+    {"LEADER", make<AcDbLeader>, "LEADER"},
+    {"MLEADER", make<AcDbMLeader>, "MULTILEADER"},
+    {"TEXT", make<AcDbText>, "TEXT"},
+    {"MTEXT", make<AcDbMText>, "MTEXT"},
+};
+
+// The other commands whose entity has a type of another name.
+const CommandKind kOtherTypes[] = {
+    {"RECTANG", nullptr, "LWPOLYLINE"},
+    {"DIMCENTER", nullptr, "LINE"},
 };
 } // namespace
 
@@ -70,4 +83,22 @@ AcDbEntity* newEntityOfCommand(const char* command) {
         }
     }
     return new AcDbOtherEntity;
+}
+
+const char* AcDbEntity::dxfType() const {
+    if (!m_data->dxfType.empty()) {
+        return m_data->dxfType.c_str();
+    }
+    for (const CommandKind& kind : kCommandKinds) {
+        if (m_data->kind == kind.command) {
+            return kind.dxfType;
+        }
+    }
+    for (const CommandKind& kind : kOtherTypes) {
+        if (m_data->kind == kind.command) {
+            return kind.dxfType;
+        }
+    }
+    // LINE, XLINE, RAY, CIRCLE: the command is named after its type.
+    return m_data->kind.c_str();
 }

@@ -50,4 +50,9 @@ void fillEntityInfo(const AcDbEntity& entity, HostEntityInfo* info) {
     info->text = data.text.c_str();
     copyText(info->dxfType, sizeof info->dxfType, data.dxfType);
     copyText(info->handle, sizeof info->handle, data.handle);
+    info->hasColor = data.colorIndex != 256;
+    info->colorIndex = info->hasColor ? data.colorIndex : 0;
+    copyText(info->linetype, sizeof info->linetype, data.linetype);
+    info->hasLineweight = data.lineWeight != AcDb::kLnWtByLayer;
+    info->lineweight = info->hasLineweight ? int(data.lineWeight) : 0;
 }

@@ -14,9 +14,9 @@ const int kAttachBottomLeft = 7;
 // An MTEXT in a box width wide from insertion; with width 0 one line without a
 // box.
 void multilineText(DxfStream& dxf, DxfPoint insertion, double width, int attachment,
-                   const std::string& text, const std::string& layer, unsigned handle,
+                   const std::string& text, const DxfEntityLook& look, unsigned handle,
                    unsigned owner) {
-    beginEntity(dxf, "MTEXT", handle, owner, layer, "AcDbMText");
+    beginEntity(dxf, "MTEXT", handle, owner, look, "AcDbMText");
     dxf.point(10, insertion.x, insertion.y);
     dxf.real(40, kDxfTextHeight);
     dxf.real(41, width);
@@ -26,16 +26,16 @@ void multilineText(DxfStream& dxf, DxfPoint insertion, double width, int attachm
     dxf.text(7, kDxfTextStyle);
 }
 
-void primitive(DxfStream& dxf, const DxfPrimitive& part, const std::string& layer, unsigned handle,
+void primitive(DxfStream& dxf, const DxfPrimitive& part, const DxfEntityLook& look, unsigned handle,
                unsigned owner) {
     switch (part.kind) {
     case DxfPrimitive::kLine:
-        beginEntity(dxf, "LINE", handle, owner, layer, "AcDbLine");
+        beginEntity(dxf, "LINE", handle, owner, look, "AcDbLine");
         dxf.point(10, part.p[0].x, part.p[0].y);
         dxf.point(11, part.p[1].x, part.p[1].y);
         break;
     case DxfPrimitive::kArc:
-        beginEntity(dxf, "ARC", handle, owner, layer, "AcDbCircle");
+        beginEntity(dxf, "ARC", handle, owner, look, "AcDbCircle");
         dxf.point(10, part.p[0].x, part.p[0].y);
         dxf.real(40, part.radius);
         dxf.text(100, "AcDbArc");
@@ -45,10 +45,10 @@ void primitive(DxfStream& dxf, const DxfPrimitive& part, const std::string& laye
     case DxfPrimitive::kText:
         if (part.text.size() > kDxfTextChunk) {
             // One line from the same start, in the entity whose text readers take whole.
-            multilineText(dxf, part.p[0], 0.0, kAttachBottomLeft, part.text, layer, handle, owner);
+            multilineText(dxf, part.p[0], 0.0, kAttachBottomLeft, part.text, look, handle, owner);
             break;
         }
-        beginEntity(dxf, "TEXT", handle, owner, layer, "AcDbText");
+        beginEntity(dxf, "TEXT", handle, owner, look, "AcDbText");
         dxf.point(10, part.p[0].x, part.p[0].y);
         dxf.real(40, kDxfTextHeight);
         dxf.text(1, part.text);
@@ -57,22 +57,22 @@ void primitive(DxfStream& dxf, const DxfPrimitive& part, const std::string& laye
         dxf.text(100, "AcDbText");
         break;
     case DxfPrimitive::kMText:
-        multilineText(dxf, part.p[0], part.p[1].x - part.p[0].x, kAttachTopLeft, part.text, layer,
+        multilineText(dxf, part.p[0], part.p[1].x - part.p[0].x, kAttachTopLeft, part.text, look,
                       handle, owner);
         break;
     case DxfPrimitive::kSolid:
-        beginEntity(dxf, "SOLID", handle, owner, layer, "AcDbTrace");
+        beginEntity(dxf, "SOLID", handle, owner, look, "AcDbTrace");
         for (int c = 0; c < 4; ++c) {
             dxf.point(10 + c, part.p[c].x, part.p[c].y);
         }
         break;
     case DxfPrimitive::kCircle:
-        beginEntity(dxf, "CIRCLE", handle, owner, layer, "AcDbCircle");
+        beginEntity(dxf, "CIRCLE", handle, owner, look, "AcDbCircle");
         dxf.point(10, part.p[0].x, part.p[0].y);
         dxf.real(40, part.radius);
         break;
     case DxfPrimitive::kClosedPolyline:
-        beginEntity(dxf, "LWPOLYLINE", handle, owner, layer, "AcDbPolyline");
+        beginEntity(dxf, "LWPOLYLINE", handle, owner, look, "AcDbPolyline");
         dxf.integer(90, 4);
         dxf.integer(70, 1); // closed
         for (int c = 0; c < 4; ++c) {
@@ -88,7 +88,7 @@ void primitive(DxfStream& dxf, const DxfPrimitive& part, const std::string& laye
 void hatch(DxfStream& dxf, const PlacedEntity& entity, unsigned handle, unsigned owner) {
     const EntityShape& s = entity.shape;
     const DxfPrimitive& boundary = s.parts.front();
-    beginEntity(dxf, "HATCH", handle, owner, entity.layer, "AcDbHatch");
+    beginEntity(dxf, "HATCH", handle, owner, entity.look, "AcDbHatch");
     dxf.point(10, 0, 0); // elevation
     dxf.real(210, 0);
     dxf.real(220, 0);
@@ -127,7 +127,7 @@ void hatch(DxfStream& dxf, const PlacedEntity& entity, unsigned handle, unsigned
 
 void dimension(DxfStream& dxf, const PlacedEntity& entity, unsigned handle, unsigned owner) {
     const EntityShape& s = entity.shape;
-    beginEntity(dxf, "DIMENSION", handle, owner, entity.layer, "AcDbDimension");
+    beginEntity(dxf, "DIMENSION", handle, owner, entity.look, "AcDbDimension");
     dxf.text(2, entity.block);
     dxf.point(10, s.definition.x, s.definition.y);
     dxf.point(11, s.textMiddle.x, s.textMiddle.y);
@@ -188,7 +188,7 @@ void endBlock(DxfStream& dxf, unsigned record, unsigned handle) {
 void writeEntityBlock(DxfStream& dxf, const PlacedEntity& entity, unsigned record, unsigned& next) {
     beginBlock(dxf, entity.block, 1, record, next++);
     for (const DxfPrimitive& part : entity.shape.parts) {
-        primitive(dxf, part, entity.layer, next++, record);
+        primitive(dxf, part, entity.look, next++, record);
     }
     endBlock(dxf, record, next++);
 }
@@ -199,13 +199,13 @@ void writeEntity(DxfStream& dxf, const PlacedEntity& entity, unsigned handle, un
     case EntityShape::kText:
     case EntityShape::kCircle:
     case EntityShape::kClosedPolyline:
-        primitive(dxf, entity.shape.parts.front(), entity.layer, handle, owner);
+        primitive(dxf, entity.shape.parts.front(), entity.look, handle, owner);
         break;
     case EntityShape::kHatch:
         hatch(dxf, entity, handle, owner);
         break;
     case EntityShape::kInsert:
-        beginEntity(dxf, "INSERT", handle, owner, entity.layer, "AcDbBlockReference");
+        beginEntity(dxf, "INSERT", handle, owner, entity.look, "AcDbBlockReference");
         dxf.text(2, entity.block);
         dxf.point(10, 0, 0);
         break;

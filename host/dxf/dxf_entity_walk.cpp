@@ -30,7 +30,13 @@ bool EntityWalk::next() {
         return false;
     }
     ++m_index;
-    m_entity.layer = m_info.layer;
+    DxfEntityLook& look = m_entity.look;
+    look.layer = m_info.layer;
+    look.hasColor = m_info.hasColor;
+    look.colorIndex = m_info.colorIndex;
+    look.linetype = m_info.linetype;
+    look.hasLineweight = m_info.hasLineweight;
+    look.lineweight = m_info.lineweight;
     m_entity.shape = shapeOfEntity(m_info);
     m_entity.block.clear();
     m_entity.blockNumber = 0;

@@ -2,13 +2,14 @@
 // name of the anonymous block that draws it, and what one walk over all of them
 // finds: the extents and how many blocks and block parts the file will hold.
 #pragma once
+#include "dxf/dxf_records.h"
 #include "dxf/dxf_source.h"
 #include "dxf/entity_shapes.h"
 
 #include <string>
 
 struct PlacedEntity {
-    std::string layer;
+    DxfEntityLook look = DxfEntityLook("0");
     EntityShape shape;
     std::string block;   // the anonymous block drawing it; empty for the others
     int blockNumber = 0; // of *D<n> or *X<n>, from 1

@@ -19,11 +19,20 @@ void beginTableRecord(DxfStream& dxf, const char* type, unsigned handle, unsigne
 }
 
 void beginEntity(DxfStream& dxf, const char* type, unsigned handle, unsigned owner,
-                 const std::string& layer, const char* subclass) {
+                 const DxfEntityLook& look, const char* subclass) {
     dxf.text(0, type);
     dxf.handle(5, handle);
     dxf.handle(330, owner);
     dxf.text(100, "AcDbEntity");
-    dxf.text(8, layer);
+    dxf.text(8, look.layer);
+    if (!look.linetype.empty()) {
+        dxf.text(6, look.linetype);
+    }
+    if (look.hasColor) {
+        dxf.integer(62, look.colorIndex);
+    }
+    if (look.hasLineweight) {
+        dxf.integer(370, look.lineweight);
+    }
     dxf.text(100, subclass);
 }

@@ -9,6 +9,19 @@ void beginTable(DxfStream& dxf, const char* name, unsigned handle, int entries);
 // A record of the table owner, with the record's own subclass marker.
 void beginTableRecord(DxfStream& dxf, const char* type, unsigned handle, unsigned owner,
                       const char* subclass);
-// An entity of the block whose record is owner, on layer, with its class marker.
+// An entity's layer and what it has of its own rather than by layer.
+struct DxfEntityLook {
+    DxfEntityLook(const std::string& layerName) : layer(layerName) {}
+    DxfEntityLook(const char* layerName) : layer(layerName) {}
+    std::string layer;
+    bool hasColor = false;
+    int colorIndex = 0;
+    std::string linetype; // empty by layer
+    bool hasLineweight = false;
+    int lineweight = 0;
+};
+
+// An entity of the block whose record is owner, on its layer, with its own colour,
+// linetype and lineweight if it has them, and its class marker.
 void beginEntity(DxfStream& dxf, const char* type, unsigned handle, unsigned owner,
-                 const std::string& layer, const char* subclass);
+                 const DxfEntityLook& look, const char* subclass);

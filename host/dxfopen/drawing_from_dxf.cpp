@@ -1,11 +1,14 @@
 #include "dxfopen/drawing_from_dxf.h"
 #include "drawing/database_impl.h"
 #include "drawing/layer_names.h"
+#include "drawing/lineweights.h"
 #include "dxfopen/dxf_values.h"
 #include "dxfopen/entity_from_dxf.h"
 #include "dxfopen/kept_dxf_document.h"
 
+#include <stdlib.h>
 #include <string.h>
+#include <unordered_map>
 #include <vector>
 #include <windows.h>
 
@@ -159,10 +162,41 @@ void addLayers(AcDbDatabase& drawing, const DxfReadDocument& document, DxfDrawin
     }
 }
 
+// The entity's own colour, linetype and lineweight; what the drawing cannot show
+// (a linetype it lacks, a weight that is none) is left by layer.
+void takeLook(const AcDbDatabase::Impl& impl, const DxfReadDocument& document,
+              const DxfObject& object, AcDbEntity::Data& data) {
+    const int color = groupInteger(document, object, 62, 256);
+    if (color >= 0 && color <= 256) {
+        data.colorIndex = Adesk::UInt16(color);
+    }
+    const std::string linetype = groupText(document, object, 6);
+    if (lstrcmpiA(linetype.c_str(), "BYBLOCK") == 0) {
+        data.linetype = "ByBlock";
+    } else if (!linetype.empty() && lstrcmpiA(linetype.c_str(), "BYLAYER") != 0) {
+        const AcDbLinetypeTableRecord* record = impl.linetypeByName(linetype.c_str());
+        const char* name = nullptr;
+        if (record && record->getName(name) == Acad::eOk && name) {
+            data.linetype = name;
+        }
+    }
+    const int weight = groupInteger(document, object, 370, AcDb::kLnWtByLayer);
+    if (weight == AcDb::kLnWtByLayer || weight == AcDb::kLnWtByBlock || isLayerLineWeight(weight)) {
+        data.lineWeight = AcDb::LineWeight(weight);
+    }
+}
+
+DxfEntityLink lookAsRead(uint32_t object, const AcDbEntity::Data& data) {
+    return DxfEntityLink{object, data.layer, data.colorIndex, data.linetype, data.lineWeight};
+}
+
 void addEntities(AcDbDatabase& drawing, const DxfReadDocument& document, DxfDrawingLinks& links) {
     AcDbDatabase::Impl& impl = *drawing.hostImpl();
     impl.modelSpace->hostOpen(AcDb::kForWrite);
     DxfObjectRange entities = document.entities();
+    // A leader names its annotation by handle; the entity may come after it.
+    std::unordered_map<unsigned long long, AcDbObjectId> byHandle;
+    std::vector<std::pair<AcDbEntity*, unsigned long long>> leaders;
     for (uint32_t i = entities.first; i < entities.first + entities.count; ++i) {
         const DxfObject& object = document.objects()[i];
         if (document.inPaperSpace(object) || document.isPartOfPrevious(object)) {
@@ -173,15 +207,39 @@ void addEntities(AcDbDatabase& drawing, const DxfReadDocument& document, DxfDraw
         AcDbObjectId layerId = layer ? layer->objectId() : addPlainLayer(drawing, layerName, links);
         AcDbEntity* entity = entityFromDxf(document, object);
         entity->hostData()->layer = layerId.isNull() ? impl.layerByName("0")->objectId() : layerId;
+        takeLook(impl, document, object, *entity->hostData());
         AcDbObjectId id;
         if (impl.modelSpace->appendAcDbEntity(id, entity) != Acad::eOk) {
             delete entity;
             continue;
         }
-        links.entities.push_back(DxfEntityLink{i, entity->hostData()->layer});
+        links.entities.push_back(lookAsRead(i, *entity->hostData()));
+        byHandle[document.handle(object)] = id;
+        if (entity->isKindOf(AcDbLeader::desc())) {
+            const std::string annotation = groupText(document, object, 340);
+            if (!annotation.empty()) {
+                leaders.emplace_back(entity, strtoull(annotation.c_str(), nullptr, 16));
+            }
+        }
         entity->close();
     }
+    for (const auto& leader : leaders) {
+        auto found = byHandle.find(leader.second);
+        if (found != byHandle.end() && leader.second != 0) {
+            leader.first->hostData()->annotation = found->second;
+        }
+    }
     impl.modelSpace->close();
+}
+
+// The host's own handles come after every handle of the file.
+unsigned long long handleAfterFile(const DxfReadDocument& document) {
+    unsigned long long highest = 0;
+    for (const DxfObject& object : document.objects()) {
+        const unsigned long long handle = document.handle(object);
+        highest = handle > highest ? handle : highest;
+    }
+    return highest + 1;
 }
 } // namespace
 
@@ -193,6 +251,7 @@ std::unique_ptr<AcDbDatabase> drawingFromDxf(std::unique_ptr<DxfReadDocument> do
     addLayers(*drawing, *document, links);
     addEntities(*drawing, *document, links);
     AcDbDatabase::Impl& impl = *drawing->hostImpl();
+    impl.nextHandle = handleAfterFile(*document);
     impl.path = path;
     impl.kept.reset(new KeptDxfDocument(std::move(document), std::move(links)));
     impl.modified = false;

@@ -18,10 +18,14 @@ struct DxfLayerLink {
     std::string nameAsRead;
 };
 
-// An entity of model space: the object it was read from and the layer it was on.
+// An entity of model space: the object it was read from, and its layer and own
+// look as read, so that a save rewrites only what has changed since.
 struct DxfEntityLink {
     uint32_t object;
     AcDbObjectId layerAsRead;
+    Adesk::UInt16 colorAsRead;
+    std::string linetypeAsRead;
+    AcDb::LineWeight lineWeightAsRead;
 };
 
 struct DxfDrawingLinks {

@@ -101,6 +101,12 @@ struct HostEntityInfo {
     // ("2F"); empty for what the host's commands drew.
     char dxfType[32];
     char handle[17];
+    // What it has of its own rather than by layer; a zeroed info has none.
+    bool hasColor;
+    int colorIndex;     // 0 by block, 1 to 255
+    char linetype[256]; // a linetype's name or "ByBlock"; empty by layer
+    bool hasLineweight;
+    int lineweight; // hundredths of a millimetre, -2 by block, -3 the default
 };
 HOST_API int hostEntityCount();
 HOST_API bool hostGetEntityInfo(int index, HostEntityInfo* info);

@@ -26,6 +26,32 @@ public:
     Acad::ErrorStatus setLayer(const char* layerName);
     Acad::ErrorStatus setLayer(AcDbObjectId layerId);
 
+    // Its type as a DXF file names it ("HATCH", "DIMENSION", "LWPOLYLINE" ...):
+    // of an entity read from a file the file's, of one the host drew the type its
+    // save writes.
+    const char* dxfType() const;
+    // Its handle in hexadecimal digits: of an entity read from a file the file's,
+    // of one the host drew one of its own, never that of another entity.
+    const char* handle() const;
+
+    // What the entity shows when it has no colour, linetype or lineweight of its
+    // own: those of its layer ("by layer", what a new entity has), or those of the
+    // block it is shown through ("by block"). The setters, like setLayer, need the
+    // entity open for write and in a drawing, and leave an entity on a locked
+    // layer as it is (eOnLockedLayer); a refused value changes nothing.
+    // 256 by layer, 0 by block, 1 to 255 an index; above 256 is eInvalidInput.
+    Adesk::UInt16 colorIndex() const;
+    Acad::ErrorStatus setColorIndex(Adesk::UInt16 colorIndex);
+    // "ByLayer", "ByBlock" or the name of a linetype of the drawing, valid until the
+    // entity changes. Taken without regard to case and kept in the drawing's
+    // spelling; a name the drawing lacks is eKeyNotFound, a null one eInvalidInput.
+    const char* linetype() const;
+    Acad::ErrorStatus setLinetype(const char* linetypeName);
+    // kLnWtByLayer, kLnWtByBlock, kLnWtByLwDefault or a standard weight; any other
+    // value is eInvalidInput.
+    AcDb::LineWeight lineWeight() const;
+    Acad::ErrorStatus setLineWeight(AcDb::LineWeight weight);
+
     // Host side only.
     struct Data;
     Data* hostData() const { return m_data; }
@@ -129,6 +155,10 @@ public:
     AcDbLeader(); // host side only
     static AcRxClass* desc();
     AcRxClass* isA() const override;
+
+    // The entity that is the leader's annotation (a text or an mtext of the same
+    // block), or the null id when it has none of its own.
+    AcDbObjectId annotationObjId() const;
 };
 
 class HOST_API AcDbMLeader : public AcDbEntity {
