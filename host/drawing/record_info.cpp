@@ -56,3 +56,17 @@ void fillEntityInfo(const AcDbEntity& entity, HostEntityInfo* info) {
     info->hasLineweight = data.lineWeight != AcDb::kLnWtByLayer;
     info->lineweight = info->hasLineweight ? int(data.lineWeight) : 0;
 }
+
+void fillLinetypeInfo(const AcDbLinetypeTableRecord& linetype, HostLinetypeInfo* info) {
+    memset(info, 0, sizeof *info);
+    const char* name = nullptr;
+    linetype.getName(name);
+    snprintf(info->name, sizeof info->name, "%s", name);
+    snprintf(info->description, sizeof info->description, "%s", linetype.comments());
+    int count = linetype.numDashes();
+    info->dashCount = count < HOST_LINETYPE_MAX_DASHES ? count : HOST_LINETYPE_MAX_DASHES;
+    for (int i = 0; i < info->dashCount; ++i) {
+        info->dashes[i] = linetype.dashLengthAt(i);
+    }
+    info->patternLength = linetype.patternLength();
+}

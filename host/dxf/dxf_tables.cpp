@@ -130,6 +130,21 @@ void writeLayerDescription(DxfStream& dxf, const std::string& description) {
     dxf.text(1000, description);
 }
 
+void writeAppIdRecord(DxfStream& dxf, const char* name, unsigned handle, unsigned owner) {
+    beginTableRecord(dxf, "APPID", handle, owner, "AcDbRegAppTableRecord");
+    dxf.text(2, name);
+    dxf.integer(70, 0);
+}
+
+void writeBlockRecord(DxfStream& dxf, const std::string& name, unsigned handle, unsigned owner,
+                      unsigned layout) {
+    beginTableRecord(dxf, "BLOCK_RECORD", handle, owner, "AcDbBlockTableRecord");
+    dxf.text(2, name);
+    if (layout) {
+        dxf.handle(340, layout);
+    }
+}
+
 namespace {
 void styleTable(DxfStream& dxf) {
     beginTable(dxf, "STYLE", kHandleStyleTable, 1);
@@ -159,9 +174,7 @@ void appIdTable(DxfStream& dxf) {
         const char* name;
     } apps[] = {{kHandleAppIdAcad, "ACAD"}, {kHandleAppIdLayerStandard, kDxfLayerDescriptionApp}};
     for (const auto& app : apps) {
-        beginTableRecord(dxf, "APPID", app.handle, kHandleAppIdTable, "AcDbRegAppTableRecord");
-        dxf.text(2, app.name);
-        dxf.integer(70, 0);
+        writeAppIdRecord(dxf, app.name, app.handle, kHandleAppIdTable);
     }
     dxf.text(0, "ENDTAB");
 }
@@ -184,11 +197,7 @@ void dimensionStyleTable(DxfStream& dxf) {
 }
 
 void blockRecord(DxfStream& dxf, unsigned handle, const char* name, unsigned layout) {
-    beginTableRecord(dxf, "BLOCK_RECORD", handle, kHandleBlockRecordTable, "AcDbBlockTableRecord");
-    dxf.text(2, name);
-    if (layout) {
-        dxf.handle(340, layout);
-    }
+    writeBlockRecord(dxf, name, handle, kHandleBlockRecordTable, layout);
 }
 
 void blockRecordTable(DxfStream& dxf, const DxfHandlePlan& handles) {

@@ -28,6 +28,10 @@ void writeLayerRecord(DxfStream& dxf, const HostLayerInfo& layer, unsigned handl
                       unsigned plotStyle);
 void writeLinetypeRecord(DxfStream& dxf, const HostLinetypeInfo& linetype, unsigned handle,
                          unsigned owner);
+void writeAppIdRecord(DxfStream& dxf, const char* name, unsigned handle, unsigned owner);
+// A block's record; layout 0 for a block that is no layout.
+void writeBlockRecord(DxfStream& dxf, const std::string& name, unsigned handle, unsigned owner,
+                      unsigned layout);
 // The extended data that carries a layer's description.
 void writeLayerDescription(DxfStream& dxf, const std::string& description);
 

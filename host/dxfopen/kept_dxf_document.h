@@ -36,12 +36,14 @@ struct DxfDrawingLinks {
 };
 
 struct KeptDxfDocument : KeptDrawingFile {
-    KeptDxfDocument(std::unique_ptr<DxfReadDocument> read, DxfDrawingLinks drawingLinks)
-        : document(std::move(read)), links(std::move(drawingLinks)) {}
+    KeptDxfDocument(std::unique_ptr<DxfReadDocument> read, DxfDrawingLinks drawingLinks);
 
     std::string lackedOnSave() const override;
     bool writeBack(const AcDbDatabase& drawing, DrawingFileSink& sink) const override;
 
     std::unique_ptr<DxfReadDocument> document;
     DxfDrawingLinks links;
+
+private:
+    std::string m_lacked;
 };

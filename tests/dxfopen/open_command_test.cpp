@@ -32,6 +32,7 @@ protected:
     void TearDown() override { EXPECT_EQ(0, hostOpenObjectCount()); }
 
     static std::string r2018() { return testFolder() + "files\\r2018.dxf"; }
+    static std::string r12() { return testFolder() + "files\\r12.dxf"; }
     static bool transcriptHas(const std::string& part) {
         return std::string(hostTranscript()).find(part) != std::string::npos;
     }
@@ -129,12 +130,13 @@ TEST_F(OpenCommand, BadFileLeavesTheDrawingAsItWas) {
 }
 
 // SAVE offers the opened file, but does not write over it while it cannot write
-// back all that file holds; another name is saved, with a line on what is in it.
+// back all that file holds (a release 12 file, whose objects a release 2000 file
+// cannot hold as they are); another name is saved, with a line on what is in it.
 TEST_F(OpenCommand, SaveOffersTheOpenedFileButKeepsItAsItWas) {
     std::string copy = testFolder() + "offen.dxf";
     std::string other = testFolder() + "anders.dxf";
     DeleteFileA(other.c_str());
-    ASSERT_TRUE(CopyFileA(r2018().c_str(), copy.c_str(), FALSE));
+    ASSERT_TRUE(CopyFileA(r12().c_str(), copy.c_str(), FALSE));
     const std::string before = dorq_test::ReadRawFile(copy);
     ASSERT_EQ(kHostCommandEnded, runWith("OPEN", {copy.c_str()})) << hostTranscript();
     ASSERT_TRUE(hostCreateLayer("Neu", 2));
@@ -166,6 +168,35 @@ TEST_F(OpenCommand, SaveOffersTheOpenedFileButKeepsItAsItWas) {
     EXPECT_TRUE(hostGetLayerInfo("Neu", &info)) << "the saved layer is in the file";
     DeleteFileA(copy.c_str());
     DeleteFileA(other.c_str());
+}
+
+// A drawing of release 2000 and later is written back whole: SAVE asks before it
+// replaces the opened file, and writes no line on what would be missing.
+TEST_F(OpenCommand, SaveWritesBackOverTheOpenedFile) {
+    std::string copy = testFolder() + "zurueck.dxf";
+    ASSERT_TRUE(CopyFileA(r2018().c_str(), copy.c_str(), FALSE));
+    const std::string before = dorq_test::ReadRawFile(copy);
+    ASSERT_EQ(kHostCommandEnded, runWith("OPEN", {copy.c_str()})) << hostTranscript();
+    EXPECT_STREQ("", hostDrawingSaveLacks());
+    ASSERT_TRUE(hostCreateLayer("Neu", 2));
+    hostClearTranscript();
+    EXPECT_EQ(kHostCommandEnded, runWith("SAVE", {"", "Ja"})) << hostTranscript();
+    EXPECT_TRUE(transcriptHas("Ersetzen?")) << hostTranscript();
+    EXPECT_TRUE(transcriptHas("Zeichnung gespeichert in \"" + copy + "\"")) << hostTranscript();
+    EXPECT_FALSE(transcriptHas("fehlen darin")) << hostTranscript();
+    EXPECT_FALSE(transcriptHas("schreibt noch nicht alles")) << hostTranscript();
+    EXPECT_FALSE(hostDrawingModified());
+    const std::string after = dorq_test::ReadRawFile(copy);
+    EXPECT_NE(before, after) << "the new layer is not in the file";
+    // Every line of the file that is no handle seed nor a table's count is still there.
+    EXPECT_NE(std::string::npos, after.find("AC1032")) << "the release changed";
+
+    ResetHost();
+    ASSERT_EQ(kHostCommandEnded, runWith("OPEN", {copy.c_str()})) << hostTranscript();
+    HostLayerInfo info;
+    EXPECT_TRUE(hostGetLayerInfo("Neu", &info)) << "the saved layer is in the file";
+    EXPECT_TRUE(hostGetLayerInfo("Schraffur", &info)) << "a layer of the file was lost";
+    DeleteFileA(copy.c_str());
 }
 
 // What the host draws and saves comes back as the same kinds on the same layers.

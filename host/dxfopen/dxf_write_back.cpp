@@ -1,0 +1,638 @@
+#include "dxfopen/dxf_write_back.h"
+#include "drawing/database_impl.h"
+#include "drawing/record_info.h"
+#include "dxf/dxf_entities.h"
+#include "dxf/dxf_entity_walk.h"
+#include "dxf/dxf_tables.h"
+#include "dxfopen/dxf_text_encoding.h"
+
+#include <stdlib.h>
+#include <string.h>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+#include <windows.h>
+
+namespace {
+const int kFirstExtendedData = 1000;
+const char kModelSpace[] = "*Model_Space";
+// The releases before 2000 have no owners, subclasses or objects section; what
+// they hold cannot be written into a file of release 2000 as it stands.
+const char kFirstWrittenRelease[] = "AC1015";
+// The host writes handles of 32 bits; a file whose own ones come near that keeps
+// its guard rather than wrap around.
+const unsigned long long kHighestFileHandle = 0x7FFFFFFFull;
+
+bool sameName(const std::string& a, const char* b) {
+    return lstrcmpiA(a.c_str(), b) == 0;
+}
+
+std::string upper(std::string text) {
+    CharUpperBuffA(&text[0], DWORD(text.size()));
+    return text;
+}
+
+unsigned long long hexValue(const char* text) {
+    return strtoull(text, nullptr, 16);
+}
+
+unsigned long long highestHandle(const DxfReadDocument& document) {
+    unsigned long long highest = 0;
+    for (const DxfObject& object : document.objects()) {
+        unsigned long long handle = document.handle(object);
+        highest = handle > highest ? handle : highest;
+    }
+    return highest;
+}
+
+// The handle of the model space's block record, 0 when the file has none.
+unsigned long long modelSpaceRecord(const DxfReadDocument& document) {
+    const DxfTable* records = document.table("BLOCK_RECORD");
+    if (!records) {
+        return 0;
+    }
+    for (uint32_t i = records->firstRecord; i < records->firstRecord + records->recordCount; ++i) {
+        if (sameName(document.name(document.objects()[i]), kModelSpace)) {
+            return document.handle(document.objects()[i]);
+        }
+    }
+    return 0;
+}
+
+// The highest number n of the file's blocks *D<n> and *X<n>, whose names the new
+// blocks must not take.
+int blockNumbersTaken(const DxfReadDocument& document) {
+    int taken = 0;
+    for (const DxfBlock& block : document.blocks()) {
+        std::string name = document.name(document.objects()[block.blockObject]);
+        if (name.size() < 3 || name[0] != '*' ||
+            (toupper((unsigned char)name[1]) != 'D' && toupper((unsigned char)name[1]) != 'X')) {
+            continue;
+        }
+        char* end = nullptr;
+        long number = strtol(name.c_str() + 2, &end, 10);
+        if (*end == '\0' && number > taken && number < 0x7FFFFFFF) {
+            taken = int(number);
+        }
+    }
+    return taken;
+}
+
+// The entities the host drew into the drawing after it was read, as the host's
+// writer takes them.
+class NewEntities : public DxfDrawingSource {
+public:
+    NewEntities(const std::vector<AcDbEntity*>& entities, size_t first)
+        : m_entities(entities), m_first(first) {}
+    int layerCount() const override { return 0; }
+    bool layerAt(int, HostLayerInfo&) const override { return false; }
+    int linetypeCount() const override { return 0; }
+    bool linetypeAt(int, HostLinetypeInfo&) const override { return false; }
+    bool entityAt(int index, HostEntityInfo& entity) const override {
+        size_t at = m_first + size_t(index);
+        if (index < 0 || at >= m_entities.size()) {
+            return false;
+        }
+        fillEntityInfo(*m_entities[at], &entity);
+        return true;
+    }
+    std::string currentLayer() const override { return std::string(); }
+
+private:
+    const std::vector<AcDbEntity*>& m_entities;
+    size_t m_first;
+};
+
+// A table of the file that gets records: its handle, and how many it has then.
+struct GrownTable {
+    const DxfTable* table = nullptr;
+    int added = 0;
+};
+
+class WriteBack {
+public:
+    WriteBack(const DxfReadDocument& document, const DxfDrawingLinks& links,
+              const AcDbDatabase& drawing, DxfSink& sink)
+        : m_doc(document), m_groups(document.groups()), m_links(links), m_drawing(drawing),
+          m_impl(*drawing.hostImpl()), m_encoding(document.decoder().codePage()),
+          m_dxf(sink, &m_encoding), m_entities(m_impl.modelSpace->hostContents()->entities),
+          m_newEntities(m_entities, links.entities.size()) {}
+
+    bool write();
+
+private:
+    void plan();
+    void planLayers();
+    void planLinetypes();
+    void planEntities();
+
+    void raw(uint32_t group) {
+        m_dxf.raw(m_groups[group].code, m_groups[group].text, m_groups[group].size);
+    }
+    void rawRange(uint32_t first, uint32_t end) {
+        for (uint32_t i = first; i < end && !m_dxf.failed(); ++i) {
+            raw(i);
+        }
+    }
+    void writeSection(const DxfSection& section);
+    void writeHeader(const DxfSection& section);
+    void writeObject(uint32_t index);
+    void writeTableHead(const DxfObject& object, int records);
+    void writeAdditions(const DxfTable& table);
+    void writeLayerBack(const DxfObject& record, const AcDbLayerTableRecord& layer);
+    void writeEntityBack(const DxfObject& object, const AcDbEntity& entity,
+                         const DxfEntityLink& link);
+    void writeNewBlocks();
+    void writeNewEntities();
+    std::string layerName(AcDbObjectId id) const;
+
+    const DxfReadDocument& m_doc;
+    const DxfGroupStore& m_groups;
+    const DxfDrawingLinks& m_links;
+    const AcDbDatabase& m_drawing;
+    const AcDbDatabase::Impl& m_impl;
+    DxfFileTextEncoding m_encoding;
+    DxfStream m_dxf;
+    const std::vector<AcDbEntity*>& m_entities;
+    NewEntities m_newEntities;
+
+    unsigned m_modelSpace = 0;
+    int m_numbersTaken = 0;
+    GrownTable m_layerTable, m_linetypeTable, m_appIdTable, m_blockRecordTable;
+    // Layer records of the file by object index, with the drawing's layer.
+    std::unordered_map<uint32_t, const AcDbLayerTableRecord*> m_layerOfRecord;
+    // Entities whose layer or look changed, by object index: their place in model space.
+    std::unordered_map<uint32_t, size_t> m_changedEntities;
+    std::vector<const AcDbLayerTableRecord*> m_newLayers;
+    std::vector<const AcDbLinetypeTableRecord*> m_newLinetypes;
+    bool m_newAppId = false;
+    unsigned m_plotStyle = 0;
+    std::vector<unsigned> m_newEntityHandles;
+    int m_newBlocks = 0;
+    // The handles of what is added: layers, linetypes, the application, the block
+    // records, then the blocks as they are written; m_seed one past the last.
+    unsigned m_firstAdded = 0;
+    unsigned m_firstBlockRecord = 0;
+    unsigned m_firstRunning = 0;
+    unsigned m_seed = 0;
+};
+
+std::string WriteBack::layerName(AcDbObjectId id) const {
+    const AcDbLayerTableRecord* layer = m_impl.layerById(id);
+    const char* name = nullptr;
+    if (!layer || layer->getName(name) != Acad::eOk || !name) {
+        return "0";
+    }
+    return name;
+}
+
+void WriteBack::planLayers() {
+    std::unordered_map<const AcDbLayerTableRecord*, uint32_t> recordOfLayer;
+    for (const DxfLayerLink& link : m_links.layers) {
+        const AcDbLayerTableRecord* layer = m_impl.layerById(link.layer);
+        if (layer && link.record != kDxfNoGroup) {
+            recordOfLayer[layer] = link.record;
+            m_layerOfRecord[link.record] = layer;
+        }
+    }
+    for (const AcDbLayerTableRecord* layer : m_impl.table->hostIndex()->inOrder) {
+        if (!recordOfLayer.count(layer)) {
+            m_newLayers.push_back(layer);
+        }
+        m_newAppId = m_newAppId || layer->description()[0];
+    }
+    if (const DxfTable* table = m_doc.table("LAYER")) {
+        for (uint32_t i = table->firstRecord; i < table->firstRecord + table->recordCount; ++i) {
+            uint32_t style = m_doc.findGroup(m_doc.objects()[i], 390);
+            if (style != kDxfNoGroup) {
+                m_plotStyle = unsigned(hexValue(m_groups[style].text));
+                break;
+            }
+        }
+    }
+    if (const DxfTable* apps = m_doc.table("APPID")) {
+        for (uint32_t i = apps->firstRecord; i < apps->firstRecord + apps->recordCount; ++i) {
+            if (sameName(m_doc.name(m_doc.objects()[i]), kDxfLayerDescriptionApp)) {
+                m_newAppId = false;
+            }
+        }
+    }
+}
+
+void WriteBack::planLinetypes() {
+    std::unordered_set<std::string> inFile;
+    if (const DxfTable* table = m_doc.table("LTYPE")) {
+        for (uint32_t i = table->firstRecord; i < table->firstRecord + table->recordCount; ++i) {
+            inFile.insert(upper(m_doc.hostText(m_doc.name(m_doc.objects()[i]))));
+        }
+    }
+    for (const AcDbLinetypeTableRecord* linetype : m_impl.linetypes->hostIndex()->inOrder) {
+        const char* name = nullptr;
+        if (linetype->getName(name) == Acad::eOk && name && !inFile.count(upper(name))) {
+            m_newLinetypes.push_back(linetype);
+        }
+    }
+}
+
+void WriteBack::planEntities() {
+    for (size_t k = 0; k < m_links.entities.size() && k < m_entities.size(); ++k) {
+        const DxfEntityLink& link = m_links.entities[k];
+        const AcDbEntity::Data& data = *m_entities[k]->hostData();
+        if (data.layer != link.layerAsRead || data.colorIndex != link.colorAsRead ||
+            data.linetype != link.linetypeAsRead || data.lineWeight != link.lineWeightAsRead) {
+            m_changedEntities[link.object] = k;
+        }
+    }
+    // An entity the host drew keeps the handle it was given, so that the drawing
+    // and the file agree; the handle is made now for one that has none yet.
+    for (size_t k = m_links.entities.size(); k < m_entities.size(); ++k) {
+        m_newEntityHandles.push_back(unsigned(hexValue(m_entities[k]->handle())));
+    }
+    for (EntityWalk walk(m_newEntities, m_numbersTaken); walk.next();) {
+        m_newBlocks += !walk.entity().block.empty();
+    }
+}
+
+void WriteBack::plan() {
+    m_modelSpace = unsigned(modelSpaceRecord(m_doc));
+    m_numbersTaken = blockNumbersTaken(m_doc);
+    m_layerTable.table = m_doc.table("LAYER");
+    m_linetypeTable.table = m_doc.table("LTYPE");
+    m_appIdTable.table = m_doc.table("APPID");
+    m_blockRecordTable.table = m_doc.table("BLOCK_RECORD");
+    planLayers();
+    planLinetypes();
+    planEntities();
+    unsigned long long first = highestHandle(m_doc) + 1;
+    if (const DxfHeaderVariable* seed = m_doc.headerVariable("$HANDSEED")) {
+        if (seed->groupCount > 1) {
+            unsigned long long declared = hexValue(m_groups[seed->firstGroup + 1].text);
+            first = declared > first && declared <= kHighestFileHandle ? declared : first;
+        }
+    }
+    first = m_impl.nextHandle > first ? m_impl.nextHandle : first;
+    m_firstAdded = unsigned(first);
+    m_layerTable.added = int(m_newLayers.size());
+    m_linetypeTable.added = int(m_newLinetypes.size());
+    m_appIdTable.added = m_newAppId ? 1 : 0;
+    m_blockRecordTable.added = m_newBlocks;
+    m_firstBlockRecord = m_firstAdded + unsigned(m_newLayers.size() + m_newLinetypes.size()) +
+                         unsigned(m_appIdTable.added);
+    m_firstRunning = m_firstBlockRecord + unsigned(m_newBlocks);
+    unsigned running = m_firstRunning;
+    for (EntityWalk walk(m_newEntities, m_numbersTaken); walk.next();) {
+        if (!walk.entity().block.empty()) {
+            running += 2 + unsigned(walk.entity().shape.parts.size());
+        }
+    }
+    m_seed = running;
+}
+
+// Every variable as read but the handle seed, which is above every handle now,
+// and the current layer, which is the drawing's.
+void WriteBack::writeHeader(const DxfSection& section) {
+    const uint32_t end = section.firstGroup + section.groupCount;
+    const std::string current = layerName(m_drawing.clayer());
+    bool seedWritten = false;
+    for (uint32_t i = section.firstGroup; i < end && !m_dxf.failed(); ++i) {
+        bool isEnd = i + 1 == end;
+        if (isEnd && !seedWritten) {
+            m_dxf.text(9, "$HANDSEED");
+            m_dxf.handle(5, m_seed);
+        }
+        raw(i);
+        if (m_groups[i].code != 9) {
+            continue;
+        }
+        const char* name = m_groups[i].text;
+        uint32_t value = i + 1;
+        if (strcmp(name, "$HANDSEED") == 0) {
+            m_dxf.handle(5, m_seed);
+            seedWritten = true;
+        } else if (strcmp(name, "$CLAYER") == 0 && value + 1 < end && m_groups[value].code != 9 &&
+                   m_doc.hostText(value) != current) {
+            m_dxf.text(m_groups[value].code, current);
+        } else {
+            continue;
+        }
+        // The value as read is left out.
+        while (i + 2 < end && m_groups[i + 1].code != 9) {
+            ++i;
+        }
+    }
+}
+
+// A table's head with the count of its records, as read when it gets none.
+void WriteBack::writeTableHead(const DxfObject& object, int records) {
+    const uint32_t end = object.firstGroup + object.groupCount;
+    bool counted = false;
+    for (uint32_t i = object.firstGroup; i < end; ++i) {
+        if (!counted && m_groups[i].code == 70) {
+            m_dxf.integer(70, records);
+            counted = true;
+        } else {
+            raw(i);
+        }
+    }
+}
+
+void WriteBack::writeAdditions(const DxfTable& table) {
+    const unsigned owner = unsigned(m_doc.handle(m_doc.objects()[table.tableObject]));
+    if (&table == m_layerTable.table) {
+        HostLayerInfo info;
+        for (size_t i = 0; i < m_newLayers.size(); ++i) {
+            fillLayerInfo(m_drawing, *m_newLayers[i], &info);
+            writeLayerRecord(m_dxf, info, m_firstAdded + unsigned(i), owner, m_plotStyle);
+        }
+    } else if (&table == m_linetypeTable.table) {
+        HostLinetypeInfo info;
+        for (size_t i = 0; i < m_newLinetypes.size(); ++i) {
+            fillLinetypeInfo(*m_newLinetypes[i], &info);
+            writeLinetypeRecord(m_dxf, info, m_firstAdded + unsigned(m_newLayers.size() + i),
+                                owner);
+        }
+    } else if (&table == m_appIdTable.table && m_newAppId) {
+        writeAppIdRecord(m_dxf, kDxfLayerDescriptionApp, m_firstBlockRecord - 1, owner);
+    } else if (&table == m_blockRecordTable.table) {
+        int k = 0;
+        for (EntityWalk walk(m_newEntities, m_numbersTaken); walk.next();) {
+            if (!walk.entity().block.empty()) {
+                writeBlockRecord(m_dxf, walk.entity().block, m_firstBlockRecord + unsigned(k++),
+                                 owner, 0);
+            }
+        }
+    }
+}
+
+// The record as read where the layer has what it says; the layer's own value for
+// a group where it has another, and for a group the record lacks when the layer
+// differs from what readers take for a missing one.
+void WriteBack::writeLayerBack(const DxfObject& record, const AcDbLayerTableRecord& layer) {
+    HostLayerInfo info;
+    fillLayerInfo(m_drawing, layer, &info);
+    const uint32_t end = record.firstGroup + record.groupCount;
+    bool seen70 = false, seen62 = false, seen6 = false, seen290 = false, seen370 = false;
+    uint32_t i = record.firstGroup;
+    for (; i < end && m_groups[i].code < kFirstExtendedData; ++i) {
+        const DxfGroup& group = m_groups[i];
+        int number = atoi(group.text);
+        switch (group.code) {
+        case 2:
+            m_doc.hostText(i) == info.name ? raw(i) : m_dxf.text(2, info.name);
+            continue;
+        case 70:
+            if (!seen70) {
+                seen70 = true;
+                int flags = dxfLayerFlags(info, number);
+                flags == number ? raw(i) : m_dxf.integer(70, flags);
+                continue;
+            }
+            break;
+        case 62:
+            if (!seen62) {
+                seen62 = true;
+                int color = dxfLayerColor(info);
+                color == number ? raw(i) : m_dxf.integer(62, color);
+                continue;
+            }
+            break;
+        case 6:
+            if (!seen6) {
+                seen6 = true;
+                sameName(m_doc.hostText(i), info.linetype) ? raw(i) : m_dxf.text(6, info.linetype);
+                continue;
+            }
+            break;
+        case 290:
+            if (!seen290) {
+                seen290 = true;
+                (number != 0) == info.plottable ? raw(i) : m_dxf.integer(290, info.plottable);
+                continue;
+            }
+            break;
+        case 370:
+            if (!seen370) {
+                seen370 = true;
+                number == info.lineweight ? raw(i) : m_dxf.integer(370, info.lineweight);
+                continue;
+            }
+            break;
+        }
+        raw(i);
+    }
+    if (!seen70) {
+        m_dxf.integer(70, dxfLayerFlags(info, 0));
+    }
+    if (!seen62) {
+        m_dxf.integer(62, dxfLayerColor(info));
+    }
+    if (!seen6) {
+        m_dxf.text(6, info.linetype);
+    }
+    if (!seen290 && !info.plottable) {
+        m_dxf.integer(290, 0);
+    }
+    if (!seen370 && info.lineweight != AcDb::kLnWtByLwDefault) {
+        m_dxf.integer(370, info.lineweight);
+    }
+    // The extended data as read, but the description's application, which says
+    // the layer's description.
+    bool described = false;
+    while (i < end && !m_dxf.failed()) {
+        bool isDescription =
+            m_groups[i].code == 1001 && strcmp(m_groups[i].text, kDxfLayerDescriptionApp) == 0;
+        if (!isDescription) {
+            raw(i++);
+            continue;
+        }
+        uint32_t next = i + 1;
+        while (next < end && m_groups[next].code != 1001) {
+            ++next;
+        }
+        std::string asRead;
+        int strings = 0;
+        for (uint32_t s = i + 1; s < next; ++s) {
+            if (m_groups[s].code == 1000 && ++strings == 2) {
+                asRead = m_doc.hostText(s);
+            }
+        }
+        if (asRead == info.description) {
+            rawRange(i, next);
+        } else if (info.description[0]) {
+            writeLayerDescription(m_dxf, info.description);
+        }
+        described = true;
+        i = next;
+    }
+    if (!described && info.description[0]) {
+        writeLayerDescription(m_dxf, info.description);
+    }
+}
+
+// The entity as read, with the groups of its layer and look that changed in their
+// place among the groups every entity has (before its own subclass).
+void WriteBack::writeEntityBack(const DxfObject& object, const AcDbEntity& entity,
+                                const DxfEntityLink& link) {
+    const AcDbEntity::Data& data = *entity.hostData();
+    const bool layerChanged = data.layer != link.layerAsRead;
+    const bool colorChanged = data.colorIndex != link.colorAsRead;
+    const bool linetypeChanged = data.linetype != link.linetypeAsRead;
+    const bool weightChanged = data.lineWeight != link.lineWeightAsRead;
+    const uint32_t end = object.firstGroup + object.groupCount;
+    // Where the groups every entity has end: at the subclass marker after
+    // AcDbEntity, or without markers (as in release 12) at the extended data.
+    uint32_t commonEnd = end;
+    bool inEntityClass = false;
+    for (uint32_t i = object.firstGroup + 1; i < end; ++i) {
+        const DxfGroup& group = m_groups[i];
+        if (group.code >= kFirstExtendedData || (group.code == 100 && inEntityClass)) {
+            commonEnd = i;
+            break;
+        }
+        inEntityClass =
+            inEntityClass || (group.code == 100 && strcmp(group.text, "AcDbEntity") == 0);
+    }
+    auto writeLook = [&] {
+        if (colorChanged && data.colorIndex != 256) {
+            m_dxf.integer(62, data.colorIndex);
+        }
+        if (linetypeChanged && !data.linetype.empty()) {
+            m_dxf.text(6, data.linetype);
+        }
+        if (weightChanged && data.lineWeight != AcDb::kLnWtByLayer) {
+            m_dxf.integer(370, data.lineWeight);
+        }
+    };
+    bool layerWritten = false;
+    for (uint32_t i = object.firstGroup; i < end; ++i) {
+        const int code = m_groups[i].code;
+        if (i == commonEnd && !layerWritten) {
+            m_dxf.text(8, layerName(data.layer));
+            writeLook();
+            layerWritten = true;
+        }
+        if (i < commonEnd) {
+            if (code == 8 && !layerWritten) {
+                layerChanged ? m_dxf.text(8, layerName(data.layer)) : raw(i);
+                writeLook();
+                layerWritten = true;
+                continue;
+            }
+            if ((colorChanged && (code == 62 || code == 420 || code == 430)) ||
+                (linetypeChanged && code == 6) || (weightChanged && code == 370)) {
+                continue;
+            }
+        }
+        raw(i);
+    }
+    if (!layerWritten) {
+        m_dxf.text(8, layerName(data.layer));
+        writeLook();
+    }
+}
+
+void WriteBack::writeObject(uint32_t index) {
+    const DxfObject& object = m_doc.objects()[index];
+    for (GrownTable* grown :
+         {&m_layerTable, &m_linetypeTable, &m_appIdTable, &m_blockRecordTable}) {
+        if (grown->table && grown->added) {
+            if (index == grown->table->tableObject) {
+                writeTableHead(object, int(grown->table->recordCount) + grown->added);
+                return;
+            }
+            if (index == grown->table->endObject) {
+                writeAdditions(*grown->table);
+                rawRange(object.firstGroup, object.firstGroup + object.groupCount);
+                return;
+            }
+        }
+    }
+    auto layer = m_layerOfRecord.find(index);
+    if (layer != m_layerOfRecord.end()) {
+        writeLayerBack(object, *layer->second);
+        return;
+    }
+    auto entity = m_changedEntities.find(index);
+    if (entity != m_changedEntities.end()) {
+        writeEntityBack(object, *m_entities[entity->second], m_links.entities[entity->second]);
+        return;
+    }
+    rawRange(object.firstGroup, object.firstGroup + object.groupCount);
+}
+
+void WriteBack::writeNewBlocks() {
+    unsigned next = m_firstRunning;
+    int k = 0;
+    for (EntityWalk walk(m_newEntities, m_numbersTaken); !m_dxf.failed() && walk.next();) {
+        if (!walk.entity().block.empty()) {
+            writeEntityBlock(m_dxf, walk.entity(), m_firstBlockRecord + unsigned(k++), next);
+        }
+    }
+}
+
+void WriteBack::writeNewEntities() {
+    size_t k = 0;
+    for (EntityWalk walk(m_newEntities, m_numbersTaken); !m_dxf.failed() && walk.next(); ++k) {
+        writeEntity(m_dxf, walk.entity(), m_newEntityHandles[k], m_modelSpace);
+    }
+}
+
+void WriteBack::writeSection(const DxfSection& section) {
+    const std::string name = m_groups[section.firstGroup + 1].text;
+    if (name == "HEADER") {
+        writeHeader(section);
+        return;
+    }
+    const uint32_t end = section.firstGroup + section.groupCount;
+    const uint32_t firstObjectGroup =
+        section.objectCount ? m_doc.objects()[section.firstObject].firstGroup : end - 1;
+    rawRange(section.firstGroup, firstObjectGroup);
+    for (uint32_t i = section.firstObject;
+         i < section.firstObject + section.objectCount && !m_dxf.failed(); ++i) {
+        writeObject(i);
+    }
+    if (name == "BLOCKS") {
+        writeNewBlocks();
+    } else if (name == "ENTITIES") {
+        writeNewEntities();
+    }
+    const uint32_t afterObjects =
+        section.objectCount
+            ? m_doc.objects()[section.firstObject + section.objectCount - 1].firstGroup +
+                  m_doc.objects()[section.firstObject + section.objectCount - 1].groupCount
+            : firstObjectGroup;
+    rawRange(afterObjects, end);
+}
+
+bool WriteBack::write() {
+    plan();
+    uint32_t at = 0;
+    for (const DxfSection& section : m_doc.sections()) {
+        rawRange(at, section.firstGroup);
+        writeSection(section);
+        at = section.firstGroup + section.groupCount;
+        if (m_dxf.failed()) {
+            break;
+        }
+    }
+    rawRange(at, m_groups.size());
+    return m_dxf.finish();
+}
+} // namespace
+
+std::string dxfWriteBackLacks(const DxfReadDocument& document) {
+    const std::string release = document.headerText("$ACADVER");
+    if (release.compare(kFirstWrittenRelease) < 0 || !modelSpaceRecord(document) ||
+        highestHandle(document) > kHighestFileHandle) {
+        return "Bl\xf6"
+               "cke, Objekte anderer Arten und die \xfc"
+               "brigen Inhalte der ge\xf6"
+               "ffneten Datei";
+    }
+    return std::string();
+}
+
+bool writeDxfBack(const DxfReadDocument& document, const DxfDrawingLinks& links,
+                  const AcDbDatabase& drawing, DxfSink& sink) {
+    return WriteBack(document, links, drawing, sink).write();
+}
