@@ -13,6 +13,9 @@ packages=(
   icoutils
   python3-ezdxf python3-matplotlib
   gdal-bin
+  # The round trip's pictures: LibreCAD's dxf2pdf draws a file, pdftoppm makes
+  # pixels of it.
+  librecad poppler-utils
   imagemagick
   x11-apps
   # The help page goes to the desktop's browser through xdg-open.

@@ -39,15 +39,14 @@ enum DxfFixedHandle : unsigned {
 
 class DxfHandlePlan {
 public:
-    // blockParts: the entities inside all anonymous blocks together; first: the
-    // first handle the ranges take (a file written back takes them above its own).
+    // blockParts: the entities inside all anonymous blocks together.
     DxfHandlePlan(int linetypes, int layers, int dimensionBlocks, int insertBlocks,
-                  unsigned blockParts, unsigned entities, unsigned first = kHandleFirstFree)
-        : m_first(first), m_linetypes(unsigned(linetypes)), m_layers(unsigned(layers)),
+                  unsigned blockParts, unsigned entities)
+        : m_linetypes(unsigned(linetypes)), m_layers(unsigned(layers)),
           m_dimensionBlocks(unsigned(dimensionBlocks)), m_insertBlocks(unsigned(insertBlocks)),
           m_blockParts(blockParts), m_entities(entities) {}
 
-    unsigned linetype(int index) const { return m_first + unsigned(index); }
+    unsigned linetype(int index) const { return kHandleFirstFree + unsigned(index); }
     unsigned layer(int index) const { return linetype(int(m_linetypes)) + unsigned(index); }
     // number counts from 1, as in the block's name (*D1, *X1 ...).
     unsigned dimensionBlockRecord(int number) const {
@@ -68,7 +67,6 @@ public:
     int insertBlocks() const { return int(m_insertBlocks); }
 
 private:
-    unsigned m_first;
     unsigned m_linetypes;
     unsigned m_layers;
     unsigned m_dimensionBlocks;

@@ -1,0 +1,214 @@
+"""The round trip, checked by readers nobody here wrote.
+
+check_round_trip.py FOLDER
+
+FOLDER holds <name>.dxf (written by ezdxf, GDAL or the host), saved/<name>.dxf
+(opened and saved by the host unchanged) and changed/<name>.dxf with
+changed/<name>.txt (opened, changed and saved; the account says what changed:
+"moved<TAB>handle<TAB>layer<TAB>colour" and "added<TAB>type<TAB>layer").
+
+For every name:
+- ezdxf: each entity of model space, of every paper space layout and of every
+  block is still there with its handle, type and layer (so the counts per type
+  and layer are equal); the changed file has the changes and nothing else lost;
+  the audit finds no error in any of the files.
+- ogrinfo reads the same layers and features from the saved file as from the
+  original, and reads the changed one.
+- LibreCAD's dxf2pdf draws the original and the saved file alike (the pictures,
+  at 60 dpi, differ in at most 0.5 % of their pixels) and draws the changed one.
+"""
+import collections
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+import ezdxf
+import matplotlib.image
+
+NAMES = ["ezdxf_r2000", "ezdxf_r2013", "ezdxf_r2018", "gdal", "own"]
+FAILURES = []
+
+
+def fail(name, text):
+    FAILURES.append("%s: %s" % (name, text))
+
+
+def containers(doc):
+    yield "model space", doc.modelspace()
+    for layout in doc.layouts:
+        if not layout.is_modelspace:
+            yield "layout " + layout.name, layout
+    for block in doc.blocks:
+        if not block.is_any_layout:
+            yield "block " + block.name, block
+
+
+def entities(doc):
+    """handle -> (container, type, layer) of every entity."""
+    found = {}
+    for where, container in containers(doc):
+        for entity in container:
+            found[entity.dxf.handle] = (where, entity.dxftype(), entity.dxf.layer)
+    return found
+
+
+def counts(found):
+    return collections.Counter(found.values())
+
+
+def audit(name, path):
+    doc = ezdxf.readfile(path)
+    auditor = doc.audit()
+    for error in auditor.errors:
+        fail(name, "%s: ezdxf audit: %s" % (os.path.basename(path), error.message))
+    return doc
+
+
+def check_saved(name, original, saved):
+    before, after = entities(original), entities(saved)
+    if before != after:
+        lost = {h: v for h, v in before.items() if after.get(h) != v}
+        gained = {h: v for h, v in after.items() if before.get(h) != v}
+        fail(name, "saved: entities differ; lost %s, gained %s"
+             % (sorted(lost.items())[:5], sorted(gained.items())[:5]))
+    if counts(before) != counts(after):
+        fail(name, "saved: counts per type and layer differ")
+    layers = lambda doc: sorted(layer.dxf.name for layer in doc.layers)
+    if layers(original) != layers(saved):
+        fail(name, "saved: layers %s, not %s" % (layers(saved), layers(original)))
+
+
+def read_account(path):
+    moved, added = None, []
+    with open(path, encoding="cp1252") as account:
+        for line in account:
+            fields = line.rstrip("\r\n").split("\t")
+            if fields[0] == "moved":
+                moved = (fields[1], fields[2], int(fields[3]))
+            elif fields[0] == "added":
+                added.append((fields[1], fields[2]))
+    return moved, added
+
+
+def file_handles(path):
+    """The handles the file itself gives its objects (ezdxf makes some of its own
+    on reading, for a SEQEND that has none)."""
+    with open(path, "rb") as dxf:
+        lines = dxf.read().split(b"\n")
+    return [int(lines[i + 1].strip(), 16) for i in range(2, len(lines) - 1, 2)
+            if lines[i].strip() in (b"5", b"105") and lines[i - 1].strip() != b"$HANDSEED"]
+
+
+def check_changed(name, original, changed, changed_path, account):
+    moved, added = read_account(account)
+    before, after = entities(original), entities(changed)
+    expected = dict(before)
+    handle, layer, color = moved
+    where, kind, _ = expected[handle]
+    expected[handle] = (where, kind, layer)
+    for h, value in expected.items():
+        if after.get(h) != value:
+            fail(name, "changed: entity %s is %s, not %s" % (h, after.get(h), value))
+    entity = changed.entitydb.get(handle)
+    if entity is None or entity.dxf.get("color") != color:
+        fail(name, "changed: entity %s has not colour %d" % (handle, color))
+    new = [v for h, v in after.items() if h not in before]
+    new_in_model = sorted((kind, layer) for where, kind, layer in new if where == "model space")
+    if new_in_model != sorted(added):
+        fail(name, "changed: new in model space %s, not %s" % (new_in_model, sorted(added)))
+    old_blocks = {where for where, _, _ in before.values()}
+    for where, kind, layer in new:
+        if where != "model space" and where in old_blocks:
+            fail(name, "changed: a new %s went into the file's %s" % (kind, where))
+    seed = int(changed.header["$HANDSEED"], 16)
+    highest = max(file_handles(changed_path))
+    if seed <= highest:
+        fail(name, "changed: $HANDSEED %X is not above the highest handle %X" % (seed, highest))
+
+
+def ogr_features(path):
+    result = subprocess.run(["ogrinfo", "-ro", "-al", "-q", path], capture_output=True,
+                            text=True, errors="replace")
+    if result.returncode != 0:
+        return None
+    # The first lines name the file; the features follow.
+    return [line for line in result.stdout.splitlines() if path not in line]
+
+
+def check_ogr(name, original, saved, changed):
+    before, after, later = ogr_features(original), ogr_features(saved), ogr_features(changed)
+    if before is None or after is None or later is None:
+        fail(name, "ogrinfo cannot read one of the files")
+        return
+    if before != after:
+        diff = [line for line in after if line not in before][:5]
+        fail(name, "ogrinfo reads other features from the saved file: %s" % diff)
+    if not any("OGRFeature" in line for line in before):
+        fail(name, "ogrinfo reads no feature from the original")
+    if sum("OGRFeature" in line for line in later) <= sum("OGRFeature" in line for line in before):
+        fail(name, "ogrinfo reads no new feature from the changed file")
+
+
+def picture(path, folder):
+    """The file as dxf2pdf draws it, fitted to the page, as pixels (None when it
+    draws no page)."""
+    os.makedirs(folder, exist_ok=True)
+    pdf = os.path.join(folder, os.path.splitext(os.path.basename(path))[0] + ".pdf")
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    subprocess.run(["librecad", "dxf2pdf", "-a", "-p", "297x210", "-t", folder, path], env=env,
+                   capture_output=True, timeout=120)
+    if not os.path.exists(pdf):
+        return None
+    stem = pdf[:-4]
+    subprocess.run(["pdftoppm", "-png", "-r", "60", "-singlefile", pdf, stem], check=True)
+    return matplotlib.image.imread(stem + ".png")
+
+
+def drawn(image):
+    return image is not None and (image[..., :3] < 0.9).any()
+
+
+def check_pictures(name, original, saved, changed, folder):
+    before, after, later = (picture(p, os.path.join(folder, kind)) for p, kind in
+                            ((original, "original"), (saved, "saved"), (changed, "changed")))
+    if not drawn(before) or not drawn(after) or not drawn(later):
+        fail(name, "dxf2pdf draws nothing of one of the files")
+        return
+    if before.shape != after.shape:
+        fail(name, "dxf2pdf: the pictures differ in size")
+        return
+    differing = (abs(before - after).max(axis=-1) > 0.1).mean()
+    print("%s: dxf2pdf pictures of original and saved differ in %.3f %% of the pixels"
+          % (name, 100 * differing))
+    if differing > 0.005:
+        fail(name, "dxf2pdf draws the saved file otherwise (%.2f %% of pixels)" % (100 * differing))
+
+
+def main():
+    folder = sys.argv[1]
+    pictures = tempfile.mkdtemp(prefix="round_trip_pictures_")
+    try:
+        for name in NAMES:
+            original = os.path.join(folder, name + ".dxf")
+            saved = os.path.join(folder, "saved", name + ".dxf")
+            changed = os.path.join(folder, "changed", name + ".dxf")
+            account = os.path.join(folder, "changed", name + ".txt")
+            missing = [p for p in (original, saved, changed, account) if not os.path.exists(p)]
+            if missing:
+                fail(name, "missing %s" % missing)
+                continue
+            docs = [audit(name, p) for p in (original, saved, changed)]
+            check_saved(name, docs[0], docs[1])
+            check_changed(name, docs[0], docs[2], changed, account)
+            check_ogr(name, original, saved, changed)
+            check_pictures(name, original, saved, changed, pictures)
+    finally:
+        shutil.rmtree(pictures, ignore_errors=True)
+    for failure in FAILURES:
+        print(failure)
+    sys.exit(1 if FAILURES else 0)
+
+
+main()
