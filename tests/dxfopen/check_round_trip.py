@@ -19,6 +19,7 @@ For every name:
 """
 import collections
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -27,7 +28,7 @@ import tempfile
 import ezdxf
 import matplotlib.image
 
-NAMES = ["ezdxf_r2000", "ezdxf_r2013", "ezdxf_r2018", "gdal", "own"]
+NAMES = ["ezdxf_r2000", "ezdxf_r2000_1251", "ezdxf_r2013", "ezdxf_r2018", "gdal", "own"]
 FAILURES = []
 
 
@@ -81,9 +82,11 @@ def check_saved(name, original, saved):
 
 
 def read_account(path):
+    """The host's texts: Windows-1252 with \\U+XXXX for the characters it lacks."""
     moved, added = None, []
     with open(path, encoding="cp1252") as account:
         for line in account:
+            line = re.sub(r"\\U\+([0-9A-Fa-f]{4})", lambda m: chr(int(m.group(1), 16)), line)
             fields = line.rstrip("\r\n").split("\t")
             if fields[0] == "moved":
                 moved = (fields[1], fields[2], int(fields[3]))

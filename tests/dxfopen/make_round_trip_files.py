@@ -6,8 +6,8 @@ leaders, mtext, an entity of paper space.
 
 make_round_trip_files.py FOLDER
 
-Writes FOLDER/<name>.dxf for the names ezdxf_r12, ezdxf_r2000, ezdxf_r2013,
-ezdxf_r2018 and gdal.
+Writes FOLDER/<name>.dxf for the names ezdxf_r12, ezdxf_r2000, ezdxf_r2000_1251
+(its texts in code page 1251), ezdxf_r2013, ezdxf_r2018 and gdal.
 """
 import json
 import os
@@ -76,17 +76,40 @@ def fill_modern(doc):
                        dxfattribs={"layer": "Bemaßung"}).render()
 
 
+def fill_cyrillic(doc):
+    msp = doc.modelspace()
+    doc.layers.add("Слой", color=2)
+    doc.layers.add("Штриховка", color=1)
+    msp.add_text("Привет, мир", dxfattribs={"layer": "Слой"})
+    msp.add_line((0, 0), (10, 5), dxfattribs={"layer": "Слой"})
+    msp.add_circle((3, 3), 2, dxfattribs={"layer": "Штриховка"})
+    msp.add_spline([(0, 0), (2, 3), (5, 1), (8, 4)], dxfattribs={"layer": "Слой"})
+    block = doc.blocks.new("Окно")
+    block.add_line((0, 0), (1, 1))
+    msp.add_blockref("Окно", (20, 0), dxfattribs={"layer": "Слой"})
+    hatch = msp.add_hatch(color=3, dxfattribs={"layer": "Штриховка"})
+    hatch.paths.add_polyline_path([(30, 0), (40, 0), (40, 10), (30, 10)], is_closed=True)
+
+
 def write_ezdxf(folder):
-    for name, version in (("ezdxf_r12", "R12"), ("ezdxf_r2000", "R2000"),
-                          ("ezdxf_r2013", "R2013"), ("ezdxf_r2018", "R2018")):
+    for name, version, encoding in (("ezdxf_r12", "R12", None), ("ezdxf_r2000", "R2000", None),
+                                    ("ezdxf_r2000_1251", "R2000", "cp1251"),
+                                    ("ezdxf_r2013", "R2013", None),
+                                    ("ezdxf_r2018", "R2018", None)):
         doc = ezdxf.new(version, setup=True)
         # Millimetres, as the host draws (ezdxf's default, metres, makes LibreCAD's
         # page a thousand times too large).
         doc.header["$INSUNITS"] = 4
-        add_layers(doc)
-        fill_common(doc)
-        if version != "R12":
-            fill_modern(doc)
+        if encoding:
+            # Texts in the Cyrillic code page, which $DWGCODEPAGE names; ezdxf
+            # cannot read back its own file of that page with German names in it.
+            doc.encoding = encoding
+            fill_cyrillic(doc)
+        else:
+            add_layers(doc)
+            fill_common(doc)
+            if version != "R12":
+                fill_modern(doc)
         doc.saveas(os.path.join(folder, name + ".dxf"))
 
 

@@ -147,6 +147,11 @@ protected:
     std::string original() const { return folder() + GetParam() + ".dxf"; }
     std::string saved() const { return folder() + "saved\\" + GetParam() + ".dxf"; }
     std::string changed() const { return folder() + "changed\\" + GetParam() + ".dxf"; }
+    // The new layer's name, in the host's text (Windows-1252). In a file of code
+    // page 1251 one whose characters lie elsewhere there: the euro sign is 0x88.
+    std::string newLayer() const {
+        return std::string(GetParam()) == "ezdxf_r2000_1251" ? "Neu \x80\xa7" : "Neu \xc4nderung";
+    }
 };
 
 TEST_P(RoundTrip, SavedDrawingReadsBackEqual) {
@@ -173,20 +178,21 @@ TEST_P(RoundTrip, ChangedDrawingReadsBackWithItsChanges) {
         highestRead =
             handleValue(info.handle) > highestRead ? handleValue(info.handle) : highestRead;
     }
-    ASSERT_TRUE(hostCreateLayer("Neu \xc4nderung", 2));
-    ASSERT_TRUE(hostSetCurrentLayer("Neu \xc4nderung"));
+    const std::string layer = newLayer();
+    ASSERT_TRUE(hostCreateLayer(layer.c_str(), 2));
+    ASSERT_TRUE(hostSetCurrentLayer(layer.c_str()));
     ASSERT_EQ(kHostCommandEnded, runWith("LINE", {"0,0", "50,50", ""})) << hostTranscript();
     ASSERT_EQ(kHostCommandEnded, runWith("HATCH", {"60,60"})) << hostTranscript();
     ASSERT_EQ(kHostCommandEnded, runWith("DIMLINEAR", {"0,-20", "30,-20", "15,-25"}))
         << hostTranscript();
-    moveEntity(0, "Neu \xc4nderung", 3);
+    moveEntity(0, layer.c_str(), 3);
     ASSERT_TRUE(hostGetEntityInfo(0, &info));
     const std::string moved = info.handle;
     const DrawingState before = stateOf(readEntities);
     ASSERT_TRUE(hostSaveDrawingDxf(changed().c_str())) << hostLastSaveError();
 
     std::ofstream account(folder() + "changed\\" + GetParam() + ".txt", std::ios::binary);
-    account << "moved\t" << moved << "\tNeu \xc4nderung\t3\n";
+    account << "moved\t" << moved << "\t" << layer << "\t3\n";
     std::set<unsigned long long> newHandles;
     ResetHost();
     ASSERT_TRUE(open(changed())) << hostTranscript();
@@ -200,8 +206,11 @@ TEST_P(RoundTrip, ChangedDrawingReadsBackWithItsChanges) {
     EXPECT_EQ(3u, newHandles.size()) << GetParam();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, RoundTrip, ::testing::Values("ezdxf_r2000", "ezdxf_r2013", "ezdxf_r2018", "gdal", "own"),
-    [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Files, RoundTrip,
+                         ::testing::Values("ezdxf_r2000", "ezdxf_r2000_1251", "ezdxf_r2013",
+                                           "ezdxf_r2018", "gdal", "own"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 } // namespace
