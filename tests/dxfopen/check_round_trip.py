@@ -5,7 +5,9 @@ check_round_trip.py FOLDER
 FOLDER holds <name>.dxf (written by ezdxf, GDAL or the host), saved/<name>.dxf
 (opened and saved by the host unchanged) and changed/<name>.dxf with
 changed/<name>.txt (opened, changed and saved; the account says what changed:
-"moved<TAB>handle<TAB>layer<TAB>colour" and "added<TAB>type<TAB>layer").
+"moved<TAB>handle<TAB>layer<TAB>colour", "added<TAB>type<TAB>layer" and
+"altered<TAB>layer<TAB>linetype<TAB>colour<TAB>lineweight<TAB>description" for a
+layer switched off and made not to plot).
 
 For every name:
 - ezdxf: each entity of model space, of every paper space layout and of every
@@ -83,7 +85,7 @@ def check_saved(name, original, saved):
 
 def read_account(path):
     """The host's texts: Windows-1252 with \\U+XXXX for the characters it lacks."""
-    moved, added = None, []
+    moved, added, altered = None, [], None
     with open(path, encoding="cp1252") as account:
         for line in account:
             line = re.sub(r"\\U\+([0-9A-Fa-f]{4})", lambda m: chr(int(m.group(1), 16)), line)
@@ -92,7 +94,9 @@ def read_account(path):
                 moved = (fields[1], fields[2], int(fields[3]))
             elif fields[0] == "added":
                 added.append((fields[1], fields[2]))
-    return moved, added
+            elif fields[0] == "altered":
+                altered = (fields[1], fields[2], int(fields[3]), int(fields[4]), fields[5])
+    return moved, added, altered
 
 
 def file_handles(path):
@@ -105,7 +109,15 @@ def file_handles(path):
 
 
 def check_changed(name, original, changed, changed_path, account):
-    moved, added = read_account(account)
+    moved, added, altered = read_account(account)
+    name_, linetype, color_, lineweight, description = altered
+    layer = changed.layers.get(name_)
+    found = (layer.dxf.linetype.upper(), abs(layer.dxf.color), layer.is_off(),
+             layer.dxf.lineweight, layer.dxf.plot, layer.description)
+    if found != (linetype, color_, True, lineweight, 0, description):
+        fail(name, "changed: layer %s is %s" % (name_, found))
+    if linetype not in changed.linetypes:
+        fail(name, "changed: the linetype %s is missing" % linetype)
     before, after = entities(original), entities(changed)
     expected = dict(before)
     handle, layer, color = moved

@@ -166,9 +166,10 @@ TEST_P(RoundTrip, SavedDrawingReadsBackEqual) {
     expectSame(opened, stateOf(), GetParam());
 }
 
-// A new layer made current, a line, a hatch and a dimension drawn on it, and an
-// entity of the file moved onto it with a colour of its own: all of it in the
-// saved file, the new objects with handles of their own above the file's.
+// A new layer made current, a line, a hatch and a dimension drawn on it, an
+// entity of the file moved onto it with a colour of its own, a layer of the file
+// with other properties: all of it in the saved file, the new objects with
+// handles of their own above the file's.
 TEST_P(RoundTrip, ChangedDrawingReadsBackWithItsChanges) {
     ASSERT_TRUE(open(original())) << hostTranscript();
     const int readEntities = hostEntityCount();
@@ -188,11 +189,24 @@ TEST_P(RoundTrip, ChangedDrawingReadsBackWithItsChanges) {
     moveEntity(0, layer.c_str(), 3);
     ASSERT_TRUE(hostGetEntityInfo(0, &info));
     const std::string moved = info.handle;
+    // A layer of the file gets other properties and a linetype the file lacks.
+    ASSERT_TRUE(hostGetEntityInfo(1, &info));
+    const std::string altered = info.layer;
+    ASSERT_TRUE(hostLoadLinetype("GESTRICHELT"));
+    ASSERT_TRUE(hostSetLayerLinetype(altered.c_str(), "GESTRICHELT"));
+    ASSERT_TRUE(hostSetLayerColor(altered.c_str(), 4));
+    ASSERT_TRUE(hostSetLayerOff(altered.c_str(), true));
+    ASSERT_TRUE(hostSetLayerLineweight(altered.c_str(), 50));
+    ASSERT_TRUE(hostSetLayerPlottable(altered.c_str(), false));
+    // Characters that code page 1251 holds too, so that the description reads
+    // back from every file as it was given.
+    ASSERT_TRUE(hostSetLayerDescription(altered.c_str(), "Kosten in \x80, \xa7 3"));
     const DrawingState before = stateOf(readEntities);
     ASSERT_TRUE(hostSaveDrawingDxf(changed().c_str())) << hostLastSaveError();
 
     std::ofstream account(folder() + "changed\\" + GetParam() + ".txt", std::ios::binary);
     account << "moved\t" << moved << "\t" << layer << "\t3\n";
+    account << "altered\t" << altered << "\tGESTRICHELT\t4\t50\tKosten in \x80, \xa7 3\n";
     std::set<unsigned long long> newHandles;
     ResetHost();
     ASSERT_TRUE(open(changed())) << hostTranscript();
