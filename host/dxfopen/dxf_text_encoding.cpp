@@ -1,4 +1,5 @@
 #include "dxfopen/dxf_text_encoding.h"
+#include "dxfread/dxf_group_codes.h"
 
 #include <stdio.h>
 #include <windows.h>
@@ -15,19 +16,6 @@ bool needsNoChange(const std::string& text) {
     return true;
 }
 
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    return -1;
-}
-
 // The character of a \U+XXXX at the start of at (four hex digits, as the format
 // has it), or 0.
 unsigned escapedCharacter(const std::string& text, size_t at) {
@@ -36,7 +24,7 @@ unsigned escapedCharacter(const std::string& text, size_t at) {
     }
     unsigned character = 0;
     for (size_t i = at + 3; i < at + 7; ++i) {
-        int digit = hexDigit(text[i]);
+        int digit = dxfHexDigit(text[i]);
         if (digit < 0) {
             return 0;
         }

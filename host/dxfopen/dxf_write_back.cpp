@@ -109,6 +109,30 @@ struct GrownTable {
     int added = 0;
 };
 
+// A number group of a layer record: its code, and the value readers take when a
+// record lacks it, so that a record is given the group only where the layer has
+// another (kWrittenAlways: a group every record is given).
+const int kWrittenAlways = -32768;
+struct LayerNumber {
+    int code;
+    int missing;
+    bool seen;
+};
+
+// The layer's value of a number group, its flags over the other bits as read.
+int layerNumber(const HostLayerInfo& info, int code, int asRead) {
+    switch (code) {
+    case 70:
+        return dxfLayerFlags(info, asRead);
+    case 62:
+        return dxfLayerColor(info);
+    case 290:
+        return info.plottable ? 1 : 0;
+    default:
+        return info.lineweight;
+    }
+}
+
 class WriteBack {
 public:
     WriteBack(const DxfReadDocument& document, const DxfDrawingLinks& links,
@@ -371,69 +395,44 @@ void WriteBack::writeLayerBack(const DxfObject& record, const AcDbLayerTableReco
     HostLayerInfo info;
     fillLayerInfo(m_drawing, layer, &info);
     const uint32_t end = record.firstGroup + record.groupCount;
-    bool seen70 = false, seen62 = false, seen6 = false, seen290 = false, seen370 = false;
+    LayerNumber numbers[] = {{70, kWrittenAlways, false},
+                             {62, kWrittenAlways, false},
+                             {290, 1, false},
+                             {370, AcDb::kLnWtByLwDefault, false}};
+    bool seenLinetype = false;
     uint32_t i = record.firstGroup;
     for (; i < end && m_groups[i].code < kFirstExtendedData; ++i) {
-        const DxfGroup& group = m_groups[i];
-        int number = atoi(group.text);
-        switch (group.code) {
-        case 2:
+        const int code = m_groups[i].code;
+        if (code == 2) {
             m_doc.hostText(i) == info.name ? raw(i) : m_dxf.text(2, info.name);
             continue;
-        case 70:
-            if (!seen70) {
-                seen70 = true;
-                int flags = dxfLayerFlags(info, number);
-                flags == number ? raw(i) : m_dxf.integer(70, flags);
-                continue;
-            }
-            break;
-        case 62:
-            if (!seen62) {
-                seen62 = true;
-                int color = dxfLayerColor(info);
-                color == number ? raw(i) : m_dxf.integer(62, color);
-                continue;
-            }
-            break;
-        case 6:
-            if (!seen6) {
-                seen6 = true;
-                sameName(m_doc.hostText(i), info.linetype) ? raw(i) : m_dxf.text(6, info.linetype);
-                continue;
-            }
-            break;
-        case 290:
-            if (!seen290) {
-                seen290 = true;
-                (number != 0) == info.plottable ? raw(i) : m_dxf.integer(290, info.plottable);
-                continue;
-            }
-            break;
-        case 370:
-            if (!seen370) {
-                seen370 = true;
-                number == info.lineweight ? raw(i) : m_dxf.integer(370, info.lineweight);
-                continue;
-            }
-            break;
         }
-        raw(i);
+        if (code == 6 && !seenLinetype) {
+            seenLinetype = true;
+            sameName(m_doc.hostText(i), info.linetype) ? raw(i) : m_dxf.text(6, info.linetype);
+            continue;
+        }
+        LayerNumber* number = nullptr;
+        for (LayerNumber& candidate : numbers) {
+            number = candidate.code == code && !candidate.seen ? &candidate : number;
+        }
+        if (!number) {
+            raw(i);
+            continue;
+        }
+        number->seen = true;
+        const int asRead = atoi(m_groups[i].text);
+        const int value = layerNumber(info, code, asRead);
+        value == asRead ? raw(i) : m_dxf.integer(code, value);
     }
-    if (!seen70) {
-        m_dxf.integer(70, dxfLayerFlags(info, 0));
+    for (const LayerNumber& number : numbers) {
+        const int value = layerNumber(info, number.code, 0);
+        if (!number.seen && (number.missing == kWrittenAlways || value != number.missing)) {
+            m_dxf.integer(number.code, value);
+        }
     }
-    if (!seen62) {
-        m_dxf.integer(62, dxfLayerColor(info));
-    }
-    if (!seen6) {
+    if (!seenLinetype) {
         m_dxf.text(6, info.linetype);
-    }
-    if (!seen290 && !info.plottable) {
-        m_dxf.integer(290, 0);
-    }
-    if (!seen370 && info.lineweight != AcDb::kLnWtByLwDefault) {
-        m_dxf.integer(370, info.lineweight);
     }
     // The extended data as read, but the description's application, which says
     // the layer's description.

@@ -40,3 +40,6 @@ bool parseDxfInteger(const char* value, size_t size, long long& number);
 
 // A hexadecimal handle of a value line; false when it is none or longer than 16 digits.
 bool parseDxfHandle(const char* value, size_t size, unsigned long long& handle);
+
+// The value of a hexadecimal digit, -1 for another character.
+int dxfHexDigit(char c);
