@@ -331,8 +331,11 @@ void WriteBack::writeHeader(const DxfSection& section) {
         const char* name = m_groups[i].text;
         uint32_t value = i + 1;
         if (strcmp(name, "$HANDSEED") == 0) {
-            m_dxf.handle(5, m_seed);
             seedWritten = true;
+            if (value + 1 < end && hexValue(m_groups[value].text) == m_seed) {
+                continue;
+            }
+            m_dxf.handle(5, m_seed);
         } else if (strcmp(name, "$CLAYER") == 0 && value + 1 < end && m_groups[value].code != 9 &&
                    m_doc.hostText(value) != current) {
             m_dxf.text(m_groups[value].code, current);

@@ -10,6 +10,7 @@ changed/<name>.txt (opened, changed and saved; the account says what changed:
 layer switched off and made not to plot).
 
 For every name:
+- the saved file holds the original's groups, value for value;
 - ezdxf: each entity of model space, of every paper space layout and of every
   block is still there with its handle, type and layer (so the counts per type
   and layer are equal); the changed file has the changes and nothing else lost;
@@ -69,7 +70,22 @@ def audit(name, path):
     return doc
 
 
-def check_saved(name, original, saved):
+def groups(path):
+    """The file's (code, value) pairs: the code without its blanks, the value as
+    it stands but for the line end."""
+    with open(path, "rb") as dxf:
+        lines = dxf.read().replace(b"\r\n", b"\n").split(b"\n")
+    return [(lines[i].strip(), lines[i + 1]) for i in range(0, len(lines) - 1, 2)]
+
+
+def check_saved(name, original, saved, original_path, saved_path):
+    # Nothing changed, so nothing is written otherwise: group for group the file.
+    before_groups, after_groups = groups(original_path), groups(saved_path)
+    if before_groups != after_groups:
+        at = next((i for i, (a, b) in enumerate(zip(before_groups, after_groups)) if a != b),
+                  min(len(before_groups), len(after_groups)))
+        fail(name, "saved: group %d is %s, not %s" % (
+            at, after_groups[at:at + 1], before_groups[at:at + 1]))
     before, after = entities(original), entities(saved)
     if before != after:
         lost = {h: v for h, v in before.items() if after.get(h) != v}
@@ -215,7 +231,7 @@ def main():
                 fail(name, "missing %s" % missing)
                 continue
             docs = [audit(name, p) for p in (original, saved, changed)]
-            check_saved(name, docs[0], docs[1])
+            check_saved(name, docs[0], docs[1], original, saved)
             check_changed(name, docs[0], docs[2], changed, account)
             check_ogr(name, original, saved, changed)
             check_pictures(name, original, saved, changed, pictures)
