@@ -7,7 +7,8 @@ FOLDER holds <name>.dxf (written by ezdxf, GDAL or the host), saved/<name>.dxf
 changed/<name>.txt (opened, changed and saved; the account says what changed:
 "moved<TAB>handle<TAB>layer<TAB>colour", "added<TAB>type<TAB>layer" and
 "altered<TAB>layer<TAB>linetype<TAB>colour<TAB>lineweight<TAB>description" for a
-layer switched off and made not to plot).
+layer switched off and made not to plot, "looked<TAB>handle<TAB>colour<TAB>linetype
+<TAB>lineweight" for an entity's own look).
 
 For every name:
 - the saved file holds the original's groups, value for value;
@@ -101,7 +102,7 @@ def check_saved(name, original, saved, original_path, saved_path):
 
 def read_account(path):
     """The host's texts: Windows-1252 with \\U+XXXX for the characters it lacks."""
-    moved, added, altered = None, [], None
+    moved, added, altered, looked = None, [], None, None
     with open(path, encoding="cp1252") as account:
         for line in account:
             line = re.sub(r"\\U\+([0-9A-Fa-f]{4})", lambda m: chr(int(m.group(1), 16)), line)
@@ -110,9 +111,11 @@ def read_account(path):
                 moved = (fields[1], fields[2], int(fields[3]))
             elif fields[0] == "added":
                 added.append((fields[1], fields[2]))
+            elif fields[0] == "looked":
+                looked = (fields[1], int(fields[2]), fields[3], int(fields[4]))
             elif fields[0] == "altered":
                 altered = (fields[1], fields[2], int(fields[3]), int(fields[4]), fields[5])
-    return moved, added, altered
+    return moved, added, altered, looked
 
 
 def file_handles(path):
@@ -125,7 +128,13 @@ def file_handles(path):
 
 
 def check_changed(name, original, changed, changed_path, account):
-    moved, added, altered = read_account(account)
+    moved, added, altered, looked = read_account(account)
+    handle, color, linetype, lineweight = looked
+    entity = changed.entitydb.get(handle)
+    found = entity and (entity.dxf.get("color", 256), entity.dxf.get("linetype", "BYLAYER").upper(),
+                        entity.dxf.get("lineweight", -1))
+    if found != (color, linetype, lineweight):
+        fail(name, "changed: entity %s has colour, linetype, lineweight %s" % (handle, found))
     name_, linetype, color_, lineweight, description = altered
     layer = changed.layers.get(name_)
     found = (layer.dxf.linetype.upper(), abs(layer.dxf.color), layer.is_off(),

@@ -87,9 +87,9 @@ unsigned long long handleValue(const char* text) {
     return strtoull(text, nullptr, 16);
 }
 
-// Through the sdk, as a module does it: the entity at place index of model space
-// goes to layer and gets the colour.
-void moveEntity(int index, const char* layer, Adesk::UInt16 color) {
+// Through the sdk, as a module does it: the entity at place index of model space,
+// open for write, to change.
+template <class Change> void changeEntity(int index, Change change) {
     AcDbBlockTable* blocks = nullptr;
     ASSERT_EQ(Acad::eOk, acdbHostApplicationServices()->workingDatabase()->getBlockTable(
                              blocks, AcDb::kForRead));
@@ -103,8 +103,7 @@ void moveEntity(int index, const char* layer, Adesk::UInt16 color) {
     }
     AcDbEntity* entity = nullptr;
     ASSERT_EQ(Acad::eOk, it->getEntity(entity, AcDb::kForWrite));
-    EXPECT_EQ(Acad::eOk, entity->setLayer(layer));
-    EXPECT_EQ(Acad::eOk, entity->setColorIndex(color));
+    change(*entity);
     entity->close();
     delete it;
     modelSpace->close();
@@ -167,7 +166,8 @@ TEST_P(RoundTrip, SavedDrawingReadsBackEqual) {
 }
 
 // A new layer made current, a line, a hatch and a dimension drawn on it, an
-// entity of the file moved onto it with a colour of its own, a layer of the file
+// entity of the file moved onto it with a colour of its own, another one by layer
+// in colour but with a linetype and lineweight of its own, a layer of the file
 // with other properties: all of it in the saved file, the new objects with
 // handles of their own above the file's.
 TEST_P(RoundTrip, ChangedDrawingReadsBackWithItsChanges) {
@@ -186,13 +186,22 @@ TEST_P(RoundTrip, ChangedDrawingReadsBackWithItsChanges) {
     ASSERT_EQ(kHostCommandEnded, runWith("HATCH", {"60,60"})) << hostTranscript();
     ASSERT_EQ(kHostCommandEnded, runWith("DIMLINEAR", {"0,-20", "30,-20", "15,-25"}))
         << hostTranscript();
-    moveEntity(0, layer.c_str(), 3);
+    ASSERT_TRUE(hostLoadLinetype("GESTRICHELT"));
+    changeEntity(0, [&](AcDbEntity& entity) {
+        EXPECT_EQ(Acad::eOk, entity.setLayer(layer.c_str()));
+        EXPECT_EQ(Acad::eOk, entity.setColorIndex(3));
+    });
+    changeEntity(1, [](AcDbEntity& entity) {
+        EXPECT_EQ(Acad::eOk, entity.setColorIndex(256));
+        EXPECT_EQ(Acad::eOk, entity.setLinetype("GESTRICHELT"));
+        EXPECT_EQ(Acad::eOk, entity.setLineWeight(AcDb::kLnWt035));
+    });
     ASSERT_TRUE(hostGetEntityInfo(0, &info));
     const std::string moved = info.handle;
-    // A layer of the file gets other properties and a linetype the file lacks.
     ASSERT_TRUE(hostGetEntityInfo(1, &info));
+    const std::string looked = info.handle;
+    // A layer of the file gets other properties and a linetype the file lacks.
     const std::string altered = info.layer;
-    ASSERT_TRUE(hostLoadLinetype("GESTRICHELT"));
     ASSERT_TRUE(hostSetLayerLinetype(altered.c_str(), "GESTRICHELT"));
     ASSERT_TRUE(hostSetLayerColor(altered.c_str(), 4));
     ASSERT_TRUE(hostSetLayerOff(altered.c_str(), true));
@@ -206,6 +215,7 @@ TEST_P(RoundTrip, ChangedDrawingReadsBackWithItsChanges) {
 
     std::ofstream account(folder() + "changed\\" + GetParam() + ".txt", std::ios::binary);
     account << "moved\t" << moved << "\t" << layer << "\t3\n";
+    account << "looked\t" << looked << "\t256\tGESTRICHELT\t35\n";
     account << "altered\t" << altered << "\tGESTRICHELT\t4\t50\tKosten in \x80, \xa7 3\n";
     std::set<unsigned long long> newHandles;
     ResetHost();
