@@ -133,6 +133,8 @@ int layerNumber(const HostLayerInfo& info, int code, int asRead) {
     }
 }
 
+struct LookChange;
+
 class WriteBack {
 public:
     WriteBack(const DxfReadDocument& document, const DxfDrawingLinks& links,
@@ -164,8 +166,16 @@ private:
     void writeTableHead(const DxfObject& object, int records);
     void writeAdditions(const DxfTable& table);
     void writeLayerBack(const DxfObject& record, const AcDbLayerTableRecord& layer);
-    void writeEntityBack(const DxfObject& object, const AcDbEntity& entity,
-                         const DxfEntityLink& link);
+    void writeCommon(const std::vector<uint32_t>& groups, const LookChange* change);
+    void writeEntityBack(const DxfObject& object, const LookChange& change);
+    // The release 12 file as one of release 2000 (dxf_r12_classes.h).
+    void planUpgrade(unsigned& next);
+    unsigned tableHandle(uint32_t tableObject) const;
+    void writeUpgradedTableHead(const DxfTable& table, int records);
+    void writeRecordHead(const DxfObject& record, unsigned owner);
+    void writeUpgraded(const DxfObject& object, unsigned owner, const LookChange* change);
+    void writeUpgradedObject(uint32_t index, const char* section);
+    void writeBlockRecordTable();
     void writeNewBlocks();
     void writeNewEntities();
     std::string layerName(AcDbObjectId id) const;
@@ -471,66 +481,76 @@ void WriteBack::writeLayerBack(const DxfObject& record, const AcDbLayerTableReco
     }
 }
 
-// The entity as read, with the groups of its layer and look that changed in their
-// place among the groups every entity has (before its own subclass).
-void WriteBack::writeEntityBack(const DxfObject& object, const AcDbEntity& entity,
-                                const DxfEntityLink& link) {
+// What of an entity's layer and look changed since it was read.
+struct LookChange {
+    const AcDbEntity::Data* data;
+    bool layer;
+    bool color;
+    bool linetype;
+    bool weight;
+};
+
+LookChange lookChange(const AcDbEntity& entity, const DxfEntityLink& link) {
     const AcDbEntity::Data& data = *entity.hostData();
-    const bool layerChanged = data.layer != link.layerAsRead;
-    const bool colorChanged = data.colorIndex != link.colorAsRead;
-    const bool linetypeChanged = data.linetype != link.linetypeAsRead;
-    const bool weightChanged = data.lineWeight != link.lineWeightAsRead;
-    const uint32_t end = object.firstGroup + object.groupCount;
-    // Where the groups every entity has end: at the subclass marker after
-    // AcDbEntity, or without markers (as in release 12) at the extended data.
-    uint32_t commonEnd = end;
-    bool inEntityClass = false;
-    for (uint32_t i = object.firstGroup + 1; i < end; ++i) {
-        const DxfGroup& group = m_groups[i];
-        if (group.code >= kFirstExtendedData || (group.code == 100 && inEntityClass)) {
-            commonEnd = i;
-            break;
-        }
-        inEntityClass =
-            inEntityClass || (group.code == 100 && strcmp(group.text, "AcDbEntity") == 0);
-    }
+    return LookChange{&data, data.layer != link.layerAsRead, data.colorIndex != link.colorAsRead,
+                      data.linetype != link.linetypeAsRead,
+                      data.lineWeight != link.lineWeightAsRead};
+}
+
+// The groups every entity has, as read but for what changed: the layer in its
+// place, the changed look after it.
+void WriteBack::writeCommon(const std::vector<uint32_t>& groups, const LookChange* change) {
     auto writeLook = [&] {
-        if (colorChanged && data.colorIndex != 256) {
+        const AcDbEntity::Data& data = *change->data;
+        if (change->color && data.colorIndex != 256) {
             m_dxf.integer(62, data.colorIndex);
         }
-        if (linetypeChanged && !data.linetype.empty()) {
+        if (change->linetype && !data.linetype.empty()) {
             m_dxf.text(6, data.linetype);
         }
-        if (weightChanged && data.lineWeight != AcDb::kLnWtByLayer) {
+        if (change->weight && data.lineWeight != AcDb::kLnWtByLayer) {
             m_dxf.integer(370, data.lineWeight);
         }
     };
     bool layerWritten = false;
-    for (uint32_t i = object.firstGroup; i < end; ++i) {
+    for (uint32_t i : groups) {
         const int code = m_groups[i].code;
-        if (i == commonEnd && !layerWritten) {
-            m_dxf.text(8, layerName(data.layer));
+        if (change && code == 8 && !layerWritten) {
+            change->layer ? m_dxf.text(8, layerName(change->data->layer)) : raw(i);
             writeLook();
             layerWritten = true;
+            continue;
         }
-        if (i < commonEnd) {
-            if (code == 8 && !layerWritten) {
-                layerChanged ? m_dxf.text(8, layerName(data.layer)) : raw(i);
-                writeLook();
-                layerWritten = true;
-                continue;
-            }
-            if ((colorChanged && (code == 62 || code == 420 || code == 430)) ||
-                (linetypeChanged && code == 6) || (weightChanged && code == 370)) {
-                continue;
-            }
+        if (change && ((change->color && (code == 62 || code == 420 || code == 430)) ||
+                       (change->linetype && code == 6) || (change->weight && code == 370))) {
+            continue;
         }
         raw(i);
     }
-    if (!layerWritten) {
-        m_dxf.text(8, layerName(data.layer));
+    if (change && !layerWritten) {
+        m_dxf.text(8, layerName(change->data->layer));
         writeLook();
     }
+}
+
+// The entity as read, with the groups of its layer and look that changed in their
+// place among the groups every entity has (before its own subclass).
+void WriteBack::writeEntityBack(const DxfObject& object, const LookChange& change) {
+    const uint32_t end = object.firstGroup + object.groupCount;
+    std::vector<uint32_t> common;
+    bool inEntityClass = false;
+    uint32_t i = object.firstGroup;
+    for (; i < end; ++i) {
+        const DxfGroup& group = m_groups[i];
+        if (group.code >= kFirstExtendedData || (group.code == 100 && inEntityClass)) {
+            break;
+        }
+        inEntityClass =
+            inEntityClass || (group.code == 100 && strcmp(group.text, "AcDbEntity") == 0);
+        common.push_back(i);
+    }
+    writeCommon(common, &change);
+    rawRange(i, end);
 }
 
 void WriteBack::writeObject(uint32_t index) {
@@ -556,7 +576,8 @@ void WriteBack::writeObject(uint32_t index) {
     }
     auto entity = m_changedEntities.find(index);
     if (entity != m_changedEntities.end()) {
-        writeEntityBack(object, *m_entities[entity->second], m_links.entities[entity->second]);
+        writeEntityBack(object,
+                        lookChange(*m_entities[entity->second], m_links.entities[entity->second]));
         return;
     }
     rawRange(object.firstGroup, object.firstGroup + object.groupCount);
