@@ -55,13 +55,15 @@ const char* vertexClass(int flags) {
 // A dimension's classes by its kind, the low bits of group 70.
 std::vector<DxfSubclass> dimensionClasses(int flags) {
     const std::vector<int> twoPoints = {13, 23, 33, 14, 24, 34};
+    // A rotated dimension's angle and oblique angle too; its own class holds none.
+    const std::vector<int> alignedCodes = {13, 23, 33, 14, 24, 34, 50, 52};
     const std::vector<int> centre = {15, 25, 35, 40};
     DxfSubclass dimension = {"AcDbDimension", {kOther}};
     switch (flags & 0x0F) {
     case 0:
-        return {dimension, {"AcDbAlignedDimension", twoPoints}, {"AcDbRotatedDimension", {50, 52}}};
+        return {dimension, {"AcDbAlignedDimension", alignedCodes}, {"AcDbRotatedDimension", {}}};
     case 1:
-        return {dimension, {"AcDbAlignedDimension", {13, 23, 33, 14, 24, 34, 50}}};
+        return {dimension, {"AcDbAlignedDimension", alignedCodes}};
     case 2:
         return {dimension,
                 {"AcDb2LineAngularDimension", {13, 23, 33, 14, 24, 34, 15, 25, 35, 16, 26, 36}}};

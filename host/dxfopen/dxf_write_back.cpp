@@ -3,7 +3,9 @@
 #include "drawing/record_info.h"
 #include "dxf/dxf_entities.h"
 #include "dxf/dxf_entity_walk.h"
+#include "dxf/dxf_objects.h"
 #include "dxf/dxf_tables.h"
+#include "dxfopen/dxf_r12_classes.h"
 #include "dxfopen/dxf_text_encoding.h"
 
 #include <stdlib.h>
@@ -57,6 +59,64 @@ unsigned long long modelSpaceRecord(const DxfReadDocument& document) {
         }
     }
     return 0;
+}
+
+// A release 12 file names the layouts' blocks $Model_Space and $Paper_Space.
+const char kPaperSpace[] = "*Paper_Space";
+bool isModelSpaceBlock(const std::string& name) {
+    return sameName(name, kModelSpace) || sameName(name, "$Model_Space");
+}
+bool isPaperSpaceBlock(const std::string& name) {
+    return sameName(name, kPaperSpace) || sameName(name, "$Paper_Space");
+}
+std::string blockNameOf2000(const std::string& name) {
+    return isModelSpaceBlock(name) ? kModelSpace : isPaperSpaceBlock(name) ? kPaperSpace : name;
+}
+
+bool isUpgraded(const DxfReadDocument& document) {
+    return document.headerText("$ACADVER").compare(kFirstWrittenRelease) < 0;
+}
+
+int flagsOf(const DxfReadDocument& document, const DxfObject& object) {
+    uint32_t group = document.findGroup(object, 70);
+    return group == kDxfNoGroup ? 0 : atoi(document.groups()[group].text);
+}
+
+// Whether a release 12 file can be written as one of release 2000: every record
+// and entity has a handle and is of a kind whose classes are known, and the file
+// has the blocks of model and paper space.
+bool upgradable(const DxfReadDocument& document) {
+    for (const DxfTable& table : document.tables()) {
+        for (uint32_t i = table.firstRecord; i < table.firstRecord + table.recordCount; ++i) {
+            const DxfObject& record = document.objects()[i];
+            if (!document.handle(record) || !dxfR12RecordClass(document.type(record))) {
+                return false;
+            }
+        }
+    }
+    bool model = false, paper = false;
+    std::vector<DxfSubclass> classes;
+    auto known = [&](uint32_t first, uint32_t count) {
+        for (uint32_t i = first; i < first + count; ++i) {
+            const DxfObject& entity = document.objects()[i];
+            if (!document.handle(entity) ||
+                !dxfR12EntityClasses(document.type(entity), flagsOf(document, entity), classes)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    for (const DxfBlock& block : document.blocks()) {
+        const DxfObject& begin = document.objects()[block.blockObject];
+        const std::string name = document.name(begin);
+        model = model || isModelSpaceBlock(name);
+        paper = paper || isPaperSpaceBlock(name);
+        if (!document.handle(begin) || !document.handle(document.objects()[block.endObject]) ||
+            !known(block.firstEntity, block.entityCount)) {
+            return false;
+        }
+    }
+    return model && paper && known(document.entities().first, document.entities().count);
 }
 
 // The highest number n of the file's blocks *D<n> and *X<n>, whose names the new
@@ -133,7 +193,21 @@ int layerNumber(const HostLayerInfo& info, int code, int asRead) {
     }
 }
 
-struct LookChange;
+// What of an entity's layer and look changed since it was read.
+struct LookChange {
+    const AcDbEntity::Data* data;
+    bool layer;
+    bool color;
+    bool linetype;
+    bool weight;
+};
+
+LookChange lookChange(const AcDbEntity& entity, const DxfEntityLink& link) {
+    const AcDbEntity::Data& data = *entity.hostData();
+    return LookChange{&data, data.layer != link.layerAsRead, data.colorIndex != link.colorAsRead,
+                      data.linetype != link.linetypeAsRead,
+                      data.lineWeight != link.lineWeightAsRead};
+}
 
 class WriteBack {
 public:
@@ -192,6 +266,17 @@ private:
 
     unsigned m_modelSpace = 0;
     int m_numbersTaken = 0;
+    // A file of release 12, written as one of release 2000: the handles it lacks
+    // (of its tables, the block records, the objects section), the record of each
+    // block in file order, the entity that owns the parts after it.
+    bool m_upgrade = false;
+    std::unordered_map<uint32_t, unsigned> m_tableHandles;
+    unsigned m_blockRecordTableHandle = 0;
+    std::vector<unsigned> m_blockRecords;
+    unsigned m_paperSpace = 0;
+    DxfObjectHandles m_objectHandles = {};
+    unsigned m_parent = 0;
+    size_t m_block = 0;
     GrownTable m_layerTable, m_linetypeTable, m_appIdTable, m_blockRecordTable;
     // Layer records of the file by object index, with the drawing's layer.
     std::unordered_map<uint32_t, const AcDbLayerTableRecord*> m_layerOfRecord;
@@ -287,7 +372,216 @@ void WriteBack::planEntities() {
     }
 }
 
+void WriteBack::planUpgrade(unsigned& next) {
+    for (const DxfTable& table : m_doc.tables()) {
+        unsigned handle = unsigned(m_doc.handle(m_doc.objects()[table.tableObject]));
+        m_tableHandles[table.tableObject] = handle ? handle : next++;
+    }
+    m_blockRecordTableHandle = next++;
+    for (const DxfBlock& block : m_doc.blocks()) {
+        const std::string name = m_doc.name(m_doc.objects()[block.blockObject]);
+        unsigned record = next++;
+        m_blockRecords.push_back(record);
+        m_modelSpace = isModelSpaceBlock(name) ? record : m_modelSpace;
+        m_paperSpace = isPaperSpaceBlock(name) ? record : m_paperSpace;
+    }
+    DxfObjectHandles& h = m_objectHandles;
+    h.root = next++;
+    h.groups = next++;
+    h.layouts = next++;
+    h.modelLayout = next++;
+    h.paperLayout = next++;
+    h.plotStyles = next++;
+    h.normalPlotStyle = next++;
+    h.modelSpaceRecord = m_modelSpace;
+    h.paperSpaceRecord = m_paperSpace;
+    m_plotStyle = h.normalPlotStyle;
+}
+
+unsigned WriteBack::tableHandle(uint32_t tableObject) const {
+    auto found = m_tableHandles.find(tableObject);
+    return found != m_tableHandles.end() ? found->second
+                                         : unsigned(m_doc.handle(m_doc.objects()[tableObject]));
+}
+
+void WriteBack::writeUpgradedTableHead(const DxfTable& table, int records) {
+    const DxfObject& object = m_doc.objects()[table.tableObject];
+    m_dxf.text(0, "TABLE");
+    const uint32_t name = m_doc.findGroup(object, 2);
+    raw(name);
+    m_dxf.handle(5, tableHandle(table.tableObject));
+    m_dxf.text(330, "0");
+    m_dxf.text(100, "AcDbSymbolTable");
+    m_dxf.integer(70, records);
+    if (strcmp(m_groups[name].text, "DIMSTYLE") == 0) {
+        m_dxf.text(100, "AcDbDimStyleTable");
+    }
+}
+
+void WriteBack::writeRecordHead(const DxfObject& record, unsigned owner) {
+    raw(record.firstGroup);
+    raw(record.handleGroup);
+    m_dxf.handle(330, owner);
+    m_dxf.text(100, "AcDbSymbolTableRecord");
+    m_dxf.text(100, dxfR12RecordClass(m_doc.type(record)));
+}
+
+// An entity, a block's start or end of release 12 with the owner and classes of
+// release 2000: the groups every entity has in AcDbEntity, the others in the class
+// that holds their code, then the extended data.
+void WriteBack::writeUpgraded(const DxfObject& object, unsigned owner, const LookChange* change) {
+    const char* type = m_doc.type(object);
+    const bool isBlock = strcmp(type, "BLOCK") == 0;
+    std::vector<DxfSubclass> classes;
+    if (isBlock) {
+        classes = {{"AcDbBlockBegin", {kDxfOtherCodes}}};
+    } else if (strcmp(type, "ENDBLK") == 0) {
+        classes = {{"AcDbBlockEnd", {kDxfOtherCodes}}};
+    } else {
+        dxfR12EntityClasses(type, flagsOf(m_doc, object), classes);
+    }
+    const uint32_t end = object.firstGroup + object.groupCount;
+    uint32_t extended = end;
+    std::vector<uint32_t> common;
+    std::vector<std::vector<uint32_t>> ofClass(classes.size());
+    for (uint32_t i = object.firstGroup + 1; i < end; ++i) {
+        const int code = m_groups[i].code;
+        if (code >= kFirstExtendedData) {
+            extended = i;
+            break;
+        }
+        if (i == object.handleGroup) {
+            continue;
+        }
+        if (isDxfCommonEntityCode(code)) {
+            common.push_back(i);
+            continue;
+        }
+        size_t taker = classes.size();
+        for (size_t c = 0; c < classes.size(); ++c) {
+            for (int named : classes[c].codes) {
+                taker = named == code
+                            ? c
+                            : (named == kDxfOtherCodes && taker == classes.size() ? c : taker);
+            }
+        }
+        if (taker < classes.size()) {
+            ofClass[taker].push_back(i);
+        }
+    }
+    raw(object.firstGroup);
+    raw(object.handleGroup);
+    m_dxf.handle(330, owner);
+    m_dxf.text(100, "AcDbEntity");
+    writeCommon(common, change);
+    for (size_t c = 0; c < classes.size(); ++c) {
+        m_dxf.text(100, classes[c].marker);
+        for (uint32_t i : ofClass[c]) {
+            const int code = m_groups[i].code;
+            if (isBlock && (code == 2 || code == 3)) {
+                m_dxf.text(code, blockNameOf2000(m_doc.hostText(i)));
+            } else {
+                raw(i);
+            }
+        }
+    }
+    rawRange(extended, end);
+}
+
+void WriteBack::writeUpgradedObject(uint32_t index, const char* section) {
+    const DxfObject& object = m_doc.objects()[index];
+    if (strcmp(section, "TABLES") == 0) {
+        for (const DxfTable& table : m_doc.tables()) {
+            if (index == table.tableObject) {
+                int added = &table == m_layerTable.table      ? m_layerTable.added
+                            : &table == m_linetypeTable.table ? m_linetypeTable.added
+                            : &table == m_appIdTable.table    ? m_appIdTable.added
+                                                              : 0;
+                writeUpgradedTableHead(table, int(table.recordCount) + added);
+                return;
+            }
+            if (index == table.endObject) {
+                writeAdditions(table);
+                rawRange(object.firstGroup, object.firstGroup + object.groupCount);
+                return;
+            }
+            if (index >= table.firstRecord && index < table.firstRecord + table.recordCount) {
+                auto layer = m_layerOfRecord.find(index);
+                if (layer != m_layerOfRecord.end()) {
+                    writeLayerBack(object, *layer->second);
+                    return;
+                }
+                writeRecordHead(object, tableHandle(table.tableObject));
+                for (uint32_t i = object.firstGroup + 1; i < object.firstGroup + object.groupCount;
+                     ++i) {
+                    if (i != object.handleGroup) {
+                        raw(i);
+                    }
+                }
+                return;
+            }
+        }
+        rawRange(object.firstGroup, object.firstGroup + object.groupCount);
+        return;
+    }
+    if (strcmp(section, "BLOCKS") != 0 && strcmp(section, "ENTITIES") != 0) {
+        rawRange(object.firstGroup, object.firstGroup + object.groupCount);
+        return;
+    }
+    unsigned owner = m_modelSpace;
+    if (strcmp(section, "BLOCKS") == 0) {
+        const std::vector<DxfBlock>& blocks = m_doc.blocks();
+        while (m_block + 1 < blocks.size() && index > blocks[m_block].endObject) {
+            ++m_block;
+        }
+        owner = m_blockRecords[m_block];
+    } else if (m_doc.inPaperSpace(object)) {
+        owner = m_paperSpace;
+    }
+    const bool part = m_doc.isPartOfPrevious(object);
+    if (part) {
+        owner = m_parent;
+    } else {
+        m_parent = unsigned(m_doc.handle(object));
+    }
+    auto entity = m_changedEntities.find(index);
+    if (entity != m_changedEntities.end()) {
+        LookChange change =
+            lookChange(*m_entities[entity->second], m_links.entities[entity->second]);
+        writeUpgraded(object, owner, &change);
+    } else {
+        writeUpgraded(object, owner, nullptr);
+    }
+}
+
+void WriteBack::writeBlockRecordTable() {
+    m_dxf.text(0, "TABLE");
+    m_dxf.text(2, "BLOCK_RECORD");
+    m_dxf.handle(5, m_blockRecordTableHandle);
+    m_dxf.text(330, "0");
+    m_dxf.text(100, "AcDbSymbolTable");
+    m_dxf.integer(70, int(m_blockRecords.size()) + m_newBlocks);
+    for (size_t k = 0; k < m_doc.blocks().size(); ++k) {
+        const std::string name =
+            m_doc.hostText(m_doc.name(m_doc.objects()[m_doc.blocks()[k].blockObject]));
+        unsigned record = m_blockRecords[k];
+        unsigned layout = record == m_modelSpace   ? m_objectHandles.modelLayout
+                          : record == m_paperSpace ? m_objectHandles.paperLayout
+                                                   : 0;
+        writeBlockRecord(m_dxf, blockNameOf2000(name), record, m_blockRecordTableHandle, layout);
+    }
+    int k = 0;
+    for (EntityWalk walk(m_newEntities, m_numbersTaken); walk.next();) {
+        if (!walk.entity().block.empty()) {
+            writeBlockRecord(m_dxf, walk.entity().block, m_firstBlockRecord + unsigned(k++),
+                             m_blockRecordTableHandle, 0);
+        }
+    }
+    m_dxf.text(0, "ENDTAB");
+}
+
 void WriteBack::plan() {
+    m_upgrade = isUpgraded(m_doc);
     m_modelSpace = unsigned(modelSpaceRecord(m_doc));
     m_numbersTaken = blockNumbersTaken(m_doc);
     m_layerTable.table = m_doc.table("LAYER");
@@ -305,7 +599,11 @@ void WriteBack::plan() {
         }
     }
     first = m_impl.nextHandle > first ? m_impl.nextHandle : first;
-    m_firstAdded = unsigned(first);
+    unsigned next = unsigned(first);
+    if (m_upgrade) {
+        planUpgrade(next);
+    }
+    m_firstAdded = next;
     m_layerTable.added = int(m_newLayers.size());
     m_linetypeTable.added = int(m_newLinetypes.size());
     m_appIdTable.added = m_newAppId ? 1 : 0;
@@ -340,7 +638,9 @@ void WriteBack::writeHeader(const DxfSection& section) {
         }
         const char* name = m_groups[i].text;
         uint32_t value = i + 1;
-        if (strcmp(name, "$HANDSEED") == 0) {
+        if (m_upgrade && strcmp(name, "$ACADVER") == 0) {
+            m_dxf.text(1, kFirstWrittenRelease);
+        } else if (strcmp(name, "$HANDSEED") == 0) {
             seedWritten = true;
             if (value + 1 < end && hexValue(m_groups[value].text) == m_seed) {
                 continue;
@@ -374,7 +674,7 @@ void WriteBack::writeTableHead(const DxfObject& object, int records) {
 }
 
 void WriteBack::writeAdditions(const DxfTable& table) {
-    const unsigned owner = unsigned(m_doc.handle(m_doc.objects()[table.tableObject]));
+    const unsigned owner = tableHandle(table.tableObject);
     if (&table == m_layerTable.table) {
         HostLayerInfo info;
         for (size_t i = 0; i < m_newLayers.size(); ++i) {
@@ -414,7 +714,13 @@ void WriteBack::writeLayerBack(const DxfObject& record, const AcDbLayerTableReco
                              {370, AcDb::kLnWtByLwDefault, false}};
     bool seenLinetype = false;
     uint32_t i = record.firstGroup;
+    if (m_upgrade) {
+        writeRecordHead(record, tableHandle(m_layerTable.table->tableObject));
+    }
     for (; i < end && m_groups[i].code < kFirstExtendedData; ++i) {
+        if (m_upgrade && (i == record.firstGroup || i == record.handleGroup)) {
+            continue;
+        }
         const int code = m_groups[i].code;
         if (code == 2) {
             m_doc.hostText(i) == info.name ? raw(i) : m_dxf.text(2, info.name);
@@ -479,22 +785,6 @@ void WriteBack::writeLayerBack(const DxfObject& record, const AcDbLayerTableReco
     if (!described && info.description[0]) {
         writeLayerDescription(m_dxf, info.description);
     }
-}
-
-// What of an entity's layer and look changed since it was read.
-struct LookChange {
-    const AcDbEntity::Data* data;
-    bool layer;
-    bool color;
-    bool linetype;
-    bool weight;
-};
-
-LookChange lookChange(const AcDbEntity& entity, const DxfEntityLink& link) {
-    const AcDbEntity::Data& data = *entity.hostData();
-    return LookChange{&data, data.layer != link.layerAsRead, data.colorIndex != link.colorAsRead,
-                      data.linetype != link.linetypeAsRead,
-                      data.lineWeight != link.lineWeightAsRead};
 }
 
 // The groups every entity has, as read but for what changed: the layer in its
@@ -612,7 +902,10 @@ void WriteBack::writeSection(const DxfSection& section) {
     rawRange(section.firstGroup, firstObjectGroup);
     for (uint32_t i = section.firstObject;
          i < section.firstObject + section.objectCount && !m_dxf.failed(); ++i) {
-        writeObject(i);
+        m_upgrade ? writeUpgradedObject(i, name.c_str()) : writeObject(i);
+    }
+    if (m_upgrade && name == "TABLES") {
+        writeBlockRecordTable();
     }
     if (name == "BLOCKS") {
         writeNewBlocks();
@@ -634,9 +927,15 @@ bool WriteBack::write() {
         rawRange(at, section.firstGroup);
         writeSection(section);
         at = section.firstGroup + section.groupCount;
+        if (m_upgrade && strcmp(m_groups[section.firstGroup + 1].text, "HEADER") == 0) {
+            writeClasses(m_dxf);
+        }
         if (m_dxf.failed()) {
             break;
         }
+    }
+    if (m_upgrade) {
+        writeObjects(m_dxf, m_objectHandles);
     }
     rawRange(at, m_groups.size());
     return m_dxf.finish();
@@ -644,8 +943,8 @@ bool WriteBack::write() {
 } // namespace
 
 std::string dxfWriteBackLacks(const DxfReadDocument& document) {
-    const std::string release = document.headerText("$ACADVER");
-    if (release.compare(kFirstWrittenRelease) < 0 || !modelSpaceRecord(document) ||
+    const bool upgraded = isUpgraded(document);
+    if ((upgraded ? !upgradable(document) : !modelSpaceRecord(document)) ||
         highestHandle(document) > kHighestFileHandle) {
         return "Bl\xf6"
                "cke, Objekte anderer Arten und die \xfc"

@@ -11,7 +11,8 @@ layer switched off and made not to plot, "looked<TAB>handle<TAB>colour<TAB>linet
 <TAB>lineweight" for an entity's own look).
 
 For every name:
-- the saved file holds the original's groups, value for value;
+- the saved file holds the original's groups, value for value; one of release 12
+  is saved as release 2000, with every entity as ezdxf reads it from the original;
 - ezdxf: each entity of model space, of every paper space layout and of every
   block is still there with its handle, type and layer (so the counts per type
   and layer are equal); the changed file has the changes and nothing else lost;
@@ -32,7 +33,7 @@ import tempfile
 import ezdxf
 import matplotlib.image
 
-NAMES = ["ezdxf_r2000", "ezdxf_r2000_1251", "ezdxf_r2013", "ezdxf_r2018", "gdal", "own"]
+NAMES = ["ezdxf_r12", "ezdxf_r2000", "ezdxf_r2000_1251", "ezdxf_r2013", "ezdxf_r2018", "gdal", "own"]
 FAILURES = []
 
 
@@ -79,10 +80,39 @@ def groups(path):
     return [(lines[i].strip(), lines[i + 1]) for i in range(0, len(lines) - 1, 2)]
 
 
+# What ezdxf reads of an entity of release 12 that release 2000 has no place for
+# (the file keeps the groups): a linear dimension's points of the angular kinds.
+NOT_READ_FROM_2000 = {"DIMENSION": {"defpoint4", "defpoint5"}}
+
+
+def attributes(doc):
+    """handle -> (type, its attributes but owner and handle) of every entity."""
+    found = {}
+    for _, container in containers(doc):
+        for entity in container:
+            values = entity.dxfattribs()
+            for key in {"owner", "handle"} | NOT_READ_FROM_2000.get(entity.dxftype(), set()):
+                values.pop(key, None)
+            found[entity.dxf.handle] = (entity.dxftype(), values)
+    return found
+
+
+def check_upgraded(name, original, saved):
+    """A release 12 file saved as release 2000: every entity with all it says."""
+    if saved.dxfversion != "AC1015":
+        fail(name, "saved as %s, not AC1015" % saved.dxfversion)
+    before, after = attributes(original), attributes(saved)
+    for handle, value in before.items():
+        if after.get(handle) != value:
+            fail(name, "saved: entity %s is %s, not %s" % (handle, after.get(handle), value))
+
+
 def check_saved(name, original, saved, original_path, saved_path):
+    if original.dxfversion < "AC1015":
+        check_upgraded(name, original, saved)
     # Nothing changed, so nothing is written otherwise: group for group the file.
     before_groups, after_groups = groups(original_path), groups(saved_path)
-    if before_groups != after_groups:
+    if original.dxfversion >= "AC1015" and before_groups != after_groups:
         at = next((i for i, (a, b) in enumerate(zip(before_groups, after_groups)) if a != b),
                   min(len(before_groups), len(after_groups)))
         fail(name, "saved: group %d is %s, not %s" % (
@@ -123,8 +153,10 @@ def file_handles(path):
     on reading, for a SEQEND that has none)."""
     with open(path, "rb") as dxf:
         lines = dxf.read().split(b"\n")
+    # A release 12 dimension style's group 5 names its arrow block (mostly none).
     return [int(lines[i + 1].strip(), 16) for i in range(2, len(lines) - 1, 2)
-            if lines[i].strip() in (b"5", b"105") and lines[i - 1].strip() != b"$HANDSEED"]
+            if lines[i].strip() in (b"5", b"105") and lines[i - 1].strip() != b"$HANDSEED"
+            and re.fullmatch(rb"[0-9A-Fa-f]+", lines[i + 1].strip())]
 
 
 def check_changed(name, original, changed, changed_path, account):
@@ -177,11 +209,15 @@ def ogr_features(path):
     return [line for line in result.stdout.splitlines() if path not in line]
 
 
-def check_ogr(name, original, saved, changed):
+def check_ogr(name, original, saved, changed, upgraded):
     before, after, later = ogr_features(original), ogr_features(saved), ogr_features(changed)
     if before is None or after is None or later is None:
         fail(name, "ogrinfo cannot read one of the files")
         return
+    if upgraded:
+        # The subclass markers are what release 2000 adds.
+        before, after = ([line for line in lines if not line.startswith("  SubClasses ")]
+                         for lines in (before, after))
     if before != after:
         diff = [line for line in after if line not in before][:5]
         fail(name, "ogrinfo reads other features from the saved file: %s" % diff)
@@ -242,7 +278,7 @@ def main():
             docs = [audit(name, p) for p in (original, saved, changed)]
             check_saved(name, docs[0], docs[1], original, saved)
             check_changed(name, docs[0], docs[2], changed, account)
-            check_ogr(name, original, saved, changed)
+            check_ogr(name, original, saved, changed, docs[0].dxfversion < "AC1015")
             check_pictures(name, original, saved, changed, pictures)
     finally:
         shutil.rmtree(pictures, ignore_errors=True)

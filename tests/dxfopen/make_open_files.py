@@ -8,6 +8,8 @@ line per fact:
     clayer <name>
     layer  <name> <colour> <off> <frozen> <locked> <linetype> <lineweight> <plot> <description>
     entity <handle> <type> <layer>            (model space, in file order)
+Besides: FOLDER/grosse_handles.dxf (R2018, its handles from 90000000 on) and
+FOLDER/kaputt.dxf (no DXF).
 """
 import os
 import sys
@@ -85,6 +87,12 @@ def main():
         read = ezdxf.readfile(path)
         with open(os.path.join(folder, name + ".txt"), "w", encoding="cp1252") as out:
             out.write("\n".join(summary(read)) + "\n")
+    # Handles from 2^31 + 2^28 on, beyond what the host writes back.
+    doc = ezdxf.new("R2018", setup=True)
+    doc.entitydb.handles.reset("90000000")
+    add_layers(doc, True)
+    fill(doc, False)
+    doc.saveas(os.path.join(folder, "grosse_handles.dxf"))
     with open(os.path.join(folder, "kaputt.dxf"), "w") as out:
         out.write("  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\nkeine Zahl\n")
 

@@ -32,7 +32,7 @@ protected:
     void TearDown() override { EXPECT_EQ(0, hostOpenObjectCount()); }
 
     static std::string r2018() { return testFolder() + "files\\r2018.dxf"; }
-    static std::string r12() { return testFolder() + "files\\r12.dxf"; }
+    static std::string bigHandles() { return testFolder() + "files\\grosse_handles.dxf"; }
     static bool transcriptHas(const std::string& part) {
         return std::string(hostTranscript()).find(part) != std::string::npos;
     }
@@ -130,13 +130,13 @@ TEST_F(OpenCommand, BadFileLeavesTheDrawingAsItWas) {
 }
 
 // SAVE offers the opened file, but does not write over it while it cannot write
-// back all that file holds (a release 12 file, whose objects a release 2000 file
-// cannot hold as they are); another name is saved, with a line on what is in it.
+// back all that file holds (here: its handles lie beyond the ones the host
+// writes); another name is saved, with a line on what is in it.
 TEST_F(OpenCommand, SaveOffersTheOpenedFileButKeepsItAsItWas) {
     std::string copy = testFolder() + "offen.dxf";
     std::string other = testFolder() + "anders.dxf";
     DeleteFileA(other.c_str());
-    ASSERT_TRUE(CopyFileA(r12().c_str(), copy.c_str(), FALSE));
+    ASSERT_TRUE(CopyFileA(bigHandles().c_str(), copy.c_str(), FALSE));
     const std::string before = dorq_test::ReadRawFile(copy);
     ASSERT_EQ(kHostCommandEnded, runWith("OPEN", {copy.c_str()})) << hostTranscript();
     ASSERT_TRUE(hostCreateLayer("Neu", 2));

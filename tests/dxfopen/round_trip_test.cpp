@@ -231,8 +231,8 @@ TEST_P(RoundTrip, ChangedDrawingReadsBackWithItsChanges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, RoundTrip,
-                         ::testing::Values("ezdxf_r2000", "ezdxf_r2000_1251", "ezdxf_r2013",
-                                           "ezdxf_r2018", "gdal", "own"),
+                         ::testing::Values("ezdxf_r12", "ezdxf_r2000", "ezdxf_r2000_1251",
+                                           "ezdxf_r2013", "ezdxf_r2018", "gdal", "own"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
                          });
