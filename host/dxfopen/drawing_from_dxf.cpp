@@ -2,6 +2,7 @@
 #include "drawing/database_impl.h"
 #include "drawing/layer_names.h"
 #include "drawing/lineweights.h"
+#include "dxfopen/dxf_read_facts.h"
 #include "dxfopen/dxf_values.h"
 #include "dxfopen/entity_from_dxf.h"
 #include "dxfopen/kept_dxf_document.h"
@@ -231,16 +232,6 @@ void addEntities(AcDbDatabase& drawing, const DxfReadDocument& document, DxfDraw
     }
     impl.modelSpace->close();
 }
-
-// The host's own handles come after every handle of the file.
-unsigned long long handleAfterFile(const DxfReadDocument& document) {
-    unsigned long long highest = 0;
-    for (const DxfObject& object : document.objects()) {
-        const unsigned long long handle = document.handle(object);
-        highest = handle > highest ? handle : highest;
-    }
-    return highest + 1;
-}
 } // namespace
 
 std::unique_ptr<AcDbDatabase> drawingFromDxf(std::unique_ptr<DxfReadDocument> document,
@@ -251,7 +242,8 @@ std::unique_ptr<AcDbDatabase> drawingFromDxf(std::unique_ptr<DxfReadDocument> do
     addLayers(*drawing, *document, links);
     addEntities(*drawing, *document, links);
     AcDbDatabase::Impl& impl = *drawing->hostImpl();
-    impl.nextHandle = handleAfterFile(*document);
+    // The host's own handles come after every handle of the file.
+    impl.nextHandle = dxfHighestHandle(*document) + 1;
     impl.path = path;
     impl.kept.reset(new KeptDxfDocument(std::move(document), std::move(links)));
     impl.modified = false;
