@@ -2,6 +2,7 @@
 #include "dxfopen/dxf_r12_classes.h"
 
 #include <stdlib.h>
+#include <string.h>
 #include <vector>
 #include <windows.h>
 
@@ -125,4 +126,18 @@ int dxfBlockNumbersTaken(const DxfReadDocument& document) {
 
 bool dxfHandlesFitWriter(const DxfReadDocument& document) {
     return dxfHighestHandle(document) <= kDxfHighestFileHandle;
+}
+
+bool dxfHoldsWhatIsAdded(const DxfReadDocument& document, bool beforeRelease2000) {
+    for (const char* section : {"HEADER", "TABLES", "BLOCKS", "ENTITIES"}) {
+        if (!document.section(section)) {
+            return false;
+        }
+    }
+    for (const char* table : {"LAYER", "LTYPE", "APPID", "BLOCK_RECORD"}) {
+        if (!document.table(table) && (!beforeRelease2000 || strcmp(table, "BLOCK_RECORD") != 0)) {
+            return false;
+        }
+    }
+    return document.headerVariable("$ACADVER") != nullptr;
 }

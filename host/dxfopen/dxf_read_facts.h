@@ -37,6 +37,10 @@ bool isDxfBeforeRelease2000(const DxfReadDocument& document);
 // whose classes are known (dxf_r12_classes.h), and the file has the blocks of
 // model and paper space.
 bool dxfUpgradable(const DxfReadDocument& document);
+// Whether the file has the places of all that a drawing may add to it: its release
+// in the header, the sections of tables, blocks and entities, the tables of layers,
+// linetypes and applications, and from release 2000 on that of block records.
+bool dxfHoldsWhatIsAdded(const DxfReadDocument& document, bool beforeRelease2000);
 // The object's group 70, 0 when it has none.
 int dxfFlagsOf(const DxfReadDocument& document, const DxfObject& object);
 // The highest number n of the file's blocks *D<n> and *X<n>, whose names new

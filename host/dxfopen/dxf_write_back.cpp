@@ -130,11 +130,17 @@ void DxfWriteBack::writeHeader(const DxfSection& section) {
     const uint32_t end = section.firstGroup + section.groupCount;
     const std::string current = layerName(m_drawing.clayer());
     bool seedWritten = false;
+    bool currentWritten = false;
     for (uint32_t i = section.firstGroup; i < end && !m_dxf.failed(); ++i) {
         bool isEnd = i + 1 == end;
         if (isEnd && !seedWritten) {
             m_dxf.text(9, "$HANDSEED");
             m_dxf.handle(5, m_seed);
+        }
+        // Without the variable readers take layer 0.
+        if (isEnd && !currentWritten && current != "0") {
+            m_dxf.text(9, "$CLAYER");
+            m_dxf.text(8, current);
         }
         raw(i);
         if (m_groups[i].code != 9) {
@@ -150,8 +156,11 @@ void DxfWriteBack::writeHeader(const DxfSection& section) {
                 continue;
             }
             m_dxf.handle(5, m_seed);
-        } else if (strcmp(name, "$CLAYER") == 0 && value + 1 < end && m_groups[value].code != 9 &&
-                   m_doc.hostText(value) != current) {
+        } else if (strcmp(name, "$CLAYER") == 0 && value + 1 < end && m_groups[value].code != 9) {
+            currentWritten = true;
+            if (m_doc.hostText(value) == current) {
+                continue;
+            }
             m_dxf.text(m_groups[value].code, current);
         } else {
             continue;
@@ -263,7 +272,8 @@ bool DxfWriteBack::write() {
 
 std::string dxfWriteBackLacks(const DxfReadDocument& document) {
     const bool upgraded = isDxfBeforeRelease2000(document);
-    if ((upgraded ? !dxfUpgradable(document) : !dxfModelSpaceRecord(document)) ||
+    if (!dxfHoldsWhatIsAdded(document, upgraded) ||
+        (upgraded ? !dxfUpgradable(document) : !dxfModelSpaceRecord(document)) ||
         !dxfHandlesFitWriter(document)) {
         return "Bl\xf6"
                "cke, Objekte anderer Arten und die \xfc"

@@ -8,7 +8,8 @@ line per fact:
     clayer <name>
     layer  <name> <colour> <off> <frozen> <locked> <linetype> <lineweight> <plot> <description>
     entity <handle> <type> <layer>            (model space, in file order)
-Besides: FOLDER/grosse_handles.dxf (R2018, its handles from 90000000 on) and
+Besides: FOLDER/grosse_handles.dxf (R2018, its handles from 90000000 on),
+FOLDER/ohne_tabellen.dxf (r2000.dxf without its TABLES section) and
 FOLDER/kaputt.dxf (no DXF).
 """
 import os
@@ -93,6 +94,13 @@ def main():
     add_layers(doc, True)
     fill(doc, False)
     doc.saveas(os.path.join(folder, "grosse_handles.dxf"))
+    # The same without its tables section: no place for a layer the host adds.
+    with open(os.path.join(folder, "r2000.dxf"), encoding="cp1252") as source:
+        text = source.read()
+    start = text.index("  0\nSECTION\n  2\nTABLES\n")
+    end = text.index("  0\nENDSEC\n", start) + len("  0\nENDSEC\n")
+    with open(os.path.join(folder, "ohne_tabellen.dxf"), "w", encoding="cp1252") as out:
+        out.write(text[:start] + text[end:])
     with open(os.path.join(folder, "kaputt.dxf"), "w") as out:
         out.write("  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\nkeine Zahl\n")
 

@@ -170,6 +170,25 @@ TEST_F(OpenCommand, SaveOffersTheOpenedFileButKeepsItAsItWas) {
     DeleteFileA(other.c_str());
 }
 
+// A file whose handles lie beyond the ones the host writes, or without the places
+// of what a drawing adds (its tables), is not written back, whatever its release.
+TEST_F(OpenCommand, SaysWhatCannotBeWrittenBack) {
+    const char* const files[] = {"grosse_handles", "ohne_tabellen"};
+    for (const char* file : files) {
+        ResetHost();
+        const std::string path = testFolder() + "files\\" + file + ".dxf";
+        ASSERT_EQ(kHostCommandEnded, runWith("OPEN", {path.c_str()})) << file << hostTranscript();
+        EXPECT_STRNE("", hostDrawingSaveLacks()) << file;
+    }
+    const char* const whole[] = {"r12", "r2000", "r2013", "r2018"};
+    for (const char* file : whole) {
+        ResetHost();
+        const std::string path = testFolder() + "files\\" + file + ".dxf";
+        ASSERT_EQ(kHostCommandEnded, runWith("OPEN", {path.c_str()})) << file << hostTranscript();
+        EXPECT_STREQ("", hostDrawingSaveLacks()) << file;
+    }
+}
+
 // A drawing of release 2000 and later is written back whole: SAVE asks before it
 // replaces the opened file, and writes no line on what would be missing.
 TEST_F(OpenCommand, SaveWritesBackOverTheOpenedFile) {
