@@ -86,13 +86,19 @@ NOT_READ_FROM_2000 = {"DIMENSION": {"defpoint4", "defpoint5"}}
 
 
 def attributes(doc):
-    """handle -> (type, its attributes but owner and handle) of every entity."""
+    """handle -> (type, its attributes but owner and handle, and those of the
+    attributes of a block reference) of every entity."""
+    def values_of(entity):
+        values = entity.dxfattribs()
+        for key in {"owner", "handle"} | NOT_READ_FROM_2000.get(entity.dxftype(), set()):
+            values.pop(key, None)
+        return values
     found = {}
     for _, container in containers(doc):
         for entity in container:
-            values = entity.dxfattribs()
-            for key in {"owner", "handle"} | NOT_READ_FROM_2000.get(entity.dxftype(), set()):
-                values.pop(key, None)
+            values = values_of(entity)
+            if entity.dxftype() == "INSERT":
+                values["attribs"] = [(a.dxf.handle, values_of(a)) for a in entity.attribs]
             found[entity.dxf.handle] = (entity.dxftype(), values)
     return found
 

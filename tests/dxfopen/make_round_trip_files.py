@@ -1,6 +1,7 @@
 """Drawings for the round trip of OPEN and SAVE, written by ezdxf (R12, R2000,
 R2013, R2018) and by GDAL's ogr2ogr, with everything the host does not model:
-splines, ellipses, block definitions with inserts (one block holding a hatch),
+splines, ellipses, block definitions with inserts (one block holding a hatch,
+one an attribute definition, shown with its attribute),
 3D faces, extended data, texts with characters outside Windows-1252, dimensions,
 leaders, mtext, an entity of paper space.
 
@@ -53,6 +54,13 @@ def fill_common(doc):
     dim = msp.add_linear_dim(base=(0, 12), p1=(0, 10), p2=(10, 10),
                              dxfattribs={"layer": "Bemaßung"})
     dim.render()
+    # A block with an attribute definition, shown with its attribute.
+    sign = doc.blocks.new("Schild")
+    sign.add_lwpolyline([(0, 0), (4, 0), (4, 1), (0, 1)], close=True) \
+        if doc.dxfversion > "AC1009" else sign.add_line((0, 0), (4, 0))
+    sign.add_attdef("NAME", (0.2, 0.2), dxfattribs={"height": 0.5})
+    msp.add_blockref("Schild", (0, 20), dxfattribs={"layer": "Schraffur"}).add_auto_attribs(
+        {"NAME": "Flur Süd"})
     doc.layout("Layout1").add_line((0, 0), (1, 1))
 
 
