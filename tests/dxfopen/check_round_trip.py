@@ -201,7 +201,11 @@ def check_changed(name, original, changed, changed_path, account):
         if where != "model space" and where in old_blocks:
             fail(name, "changed: a new %s went into the file's %s" % (kind, where))
     seed = int(changed.header["$HANDSEED"], 16)
-    highest = max(file_handles(changed_path))
+    handles = file_handles(changed_path)
+    twice = sorted("%X" % h for h, n in collections.Counter(handles).items() if n > 1)
+    if twice:
+        fail(name, "changed: handles given twice: %s" % twice[:10])
+    highest = max(handles)
     if seed <= highest:
         fail(name, "changed: $HANDSEED %X is not above the highest handle %X" % (seed, highest))
 
