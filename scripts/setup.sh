@@ -13,8 +13,8 @@ packages=(
   icoutils
   python3-ezdxf python3-matplotlib
   gdal-bin
-  # The round trip's pictures: LibreCAD's dxf2pdf draws a file, pdftoppm makes
-  # pixels of it.
+  # LibreCAD's dxf2pdf and pdftoppm: the picture another CAD program prints of a
+  # saved drawing.
   librecad poppler-utils
   imagemagick
   x11-apps
