@@ -632,16 +632,23 @@ TEST_F(DxfSave, DrawingOf300000HatchesIsSavedInBoundedMemory) {
     DeleteFileA(target.c_str());
 }
 
-// Run by small_file_system.py, which mounts a small file system of its own (or
-// limits the size of files) and names its folder in DORQ_SMALL_FOLDER.
-TEST_F(DxfSave, FullFileSystemKeepsTheFileAndTheDrawing) {
+// The folder of the small file system that small_file_system.py mounts (or the
+// file size limit it sets) and names in DORQ_SMALL_FOLDER, with its separator;
+// empty when the case runs without one.
+std::string smallFolder() {
     const char* small = getenv("DORQ_SMALL_FOLDER");
     if (!small || !*small) {
-        GTEST_SKIP() << "needs a small file system: ctest -R dxf_save_full_disk";
+        return std::string();
     }
     std::string folder = small;
-    if (folder.back() != '\\') {
-        folder += '\\';
+    return folder.back() == '\\' ? folder : folder + '\\';
+}
+
+// Run by small_file_system.py.
+TEST_F(DxfSave, FullFileSystemKeepsTheFileAndTheDrawing) {
+    const std::string folder = smallFolder();
+    if (folder.empty()) {
+        GTEST_SKIP() << "needs a small file system: ctest -R dxf_save_full_disk";
     }
     std::string existing;
     for (int i = 0; existing.size() < 64 * 1024; ++i) {
@@ -682,13 +689,9 @@ TEST_F(DxfSave, FullFileSystemKeepsTheFileAndTheDrawing) {
 // The same for a drawing opened from a file, which SAVE writes back in that file's
 // form: the old file stays, no partial file is left, the drawing is all there.
 TEST_F(DxfSave, FullFileSystemKeepsTheFileOnWriteBack) {
-    const char* small = getenv("DORQ_SMALL_FOLDER");
-    if (!small || !*small) {
+    const std::string folder = smallFolder();
+    if (folder.empty()) {
         GTEST_SKIP() << "needs a small file system: ctest -R dxf_save_full_disk";
-    }
-    std::string folder = small;
-    if (folder.back() != '\\') {
-        folder += '\\';
     }
     // Some 1.5 MB of the host's own file, outside the small file system (and below
     // a file size limit), opened again and grown to some 3 MB.
