@@ -3,42 +3,17 @@
 #include "drawing/database_impl.h"
 #include "drawing/drawing_name.h"
 #include "drawing/drawing_records.h"
+#include "drawing/record_info.h"
 #include "drawing/layer_names.h"
 #include "drawing/model_space.h"
 #include "drawing/working_drawing.h"
 #include "drawing/host_side.h"
 
-#include <stdio.h>
-#include <string.h>
+#include <string>
 
 namespace {
 HostSide::DatabaseImpl& drawingImpl() {
     return HostSide::impl(*workingDrawing());
-}
-
-void copyText(char* target, size_t size, const std::string& text) {
-    snprintf(target, size, "%s", text.c_str());
-}
-
-void fillLayerInfo(const AcDbLayerTableRecord& layer, HostLayerInfo* info) {
-    const char* name = nullptr;
-    layer.getName(name);
-    snprintf(info->name, sizeof info->name, "%s", name);
-    info->colorIndex = layer.color().colorIndex();
-    info->frozen = layer.isFrozen();
-    info->off = layer.isOff();
-    info->locked = layer.isLocked();
-    info->vpdflt = layer.VPDFLT();
-    info->current = layer.objectId() == workingDrawing()->clayer();
-    const AcDbLinetypeTableRecord* linetype = drawingImpl().linetypeById(layer.linetypeObjectId());
-    const char* linetypeName = "";
-    if (linetype) {
-        linetype->getName(linetypeName);
-    }
-    snprintf(info->linetype, sizeof info->linetype, "%s", linetypeName);
-    info->lineweight = layer.lineWeight();
-    info->plottable = layer.isPlottable();
-    snprintf(info->description, sizeof info->description, "%s", layer.description());
 }
 
 bool validColorIndex(int index) {
@@ -75,6 +50,12 @@ bool hostDrawingReadFromFile() {
     return drawingImpl().kept != nullptr;
 }
 
+const char* hostDrawingSaveLacks() {
+    static std::string lacked;
+    lacked = drawingImpl().kept ? drawingImpl().kept->lackedOnSave() : std::string();
+    return lacked.c_str();
+}
+
 const char* hostDrawingPath() {
     static std::string path;
     path = drawingPath(*workingDrawing());
@@ -109,7 +90,7 @@ bool hostGetLayerInfo(const char* name, HostLayerInfo* info) {
     if (!layer || !info) {
         return false;
     }
-    fillLayerInfo(*layer, info);
+    fillLayerInfo(*workingDrawing(), *layer, info);
     return true;
 }
 
@@ -118,7 +99,7 @@ bool hostGetLayerInfoAt(int index, HostLayerInfo* info) {
     if (index < 0 || index >= static_cast<int>(layers.size()) || !info) {
         return false;
     }
-    fillLayerInfo(*layers[index], info);
+    fillLayerInfo(*workingDrawing(), *layers[index], info);
     return true;
 }
 
@@ -229,28 +210,6 @@ bool hostGetEntityInfo(int index, HostEntityInfo* info) {
     if (index < 0 || index >= static_cast<int>(entities.size()) || !info) {
         return false;
     }
-    const AcDbEntity& entity = *entities[index];
-    const AcDbEntity::Data& data = *entity.hostData();
-    memset(info, 0, sizeof *info);
-    copyText(info->kind, sizeof info->kind, data.kind);
-    copyText(info->layer, sizeof info->layer, entity.layer());
-    int count = 0;
-    for (const HostEntityPoint& point : data.points) {
-        if (count == HOST_ENTITY_MAX_POINTS) {
-            break;
-        }
-        info->x[count] = point.x;
-        info->y[count] = point.y;
-        ++count;
-    }
-    info->pointCount = count;
-    info->text = data.text.c_str();
-    copyText(info->dxfType, sizeof info->dxfType, data.dxfType);
-    copyText(info->handle, sizeof info->handle, data.handle);
-    info->hasColor = data.colorIndex != 256;
-    info->colorIndex = info->hasColor ? data.colorIndex : 0;
-    copyText(info->linetype, sizeof info->linetype, data.linetype);
-    info->hasLineweight = data.lineWeight != AcDb::kLnWtByLayer;
-    info->lineweight = info->hasLineweight ? int(data.lineWeight) : 0;
+    fillEntityInfo(*entities[index], info);
     return true;
 }

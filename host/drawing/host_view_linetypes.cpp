@@ -2,6 +2,7 @@
 #include "inspect/host_view_drawing.h"
 #include "drawing/database_impl.h"
 #include "drawing/linetype_file.h"
+#include "drawing/record_info.h"
 #include "drawing/working_drawing.h"
 #include "drawing/host_side.h"
 
@@ -13,19 +14,6 @@ const HostSide::LinetypeIndex& linetypeIndex() {
     return HostSide::index(*HostSide::impl(*workingDrawing()).linetypes);
 }
 
-void fillLinetypeInfo(const AcDbLinetypeTableRecord& linetype, HostLinetypeInfo* info) {
-    memset(info, 0, sizeof *info);
-    const char* name = nullptr;
-    linetype.getName(name);
-    snprintf(info->name, sizeof info->name, "%s", name);
-    snprintf(info->description, sizeof info->description, "%s", linetype.comments());
-    int count = linetype.numDashes();
-    info->dashCount = count < HOST_LINETYPE_MAX_DASHES ? count : HOST_LINETYPE_MAX_DASHES;
-    for (int i = 0; i < info->dashCount; ++i) {
-        info->dashes[i] = linetype.dashLengthAt(i);
-    }
-    info->patternLength = linetype.patternLength();
-}
 } // namespace
 
 int hostLinetypeCount() {

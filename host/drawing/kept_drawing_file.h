@@ -1,7 +1,29 @@
 // What a drawing read from a file keeps of that file beyond the host's own
-// records. The drawing only owns it; the reader that made it knows what it holds.
+// records. The drawing only owns it; the reader that made it knows what it holds,
+// and so how to write the drawing back into that file's form.
 #pragma once
+#include <stddef.h>
+#include <string>
+
+class AcDbDatabase;
+
+// Where a drawing's file goes as it is written, piece by piece.
+class DrawingFileSink {
+public:
+    // False when the bytes could not all be written; nothing more is sent then.
+    virtual bool write(const char* data, size_t size) = 0;
+
+protected:
+    ~DrawingFileSink() = default;
+};
 
 struct KeptDrawingFile {
     virtual ~KeptDrawingFile() = default;
+    // What a save of the drawing leaves out of the file, in words that end the
+    // sentence "... fehlen darin"; empty when writeBack writes the file back whole.
+    virtual std::string lackedOnSave() const = 0;
+    // The file again, everything it held, with the drawing's own records (drawing
+    // is the one that keeps this) over the ones read. Only when nothing is lacked;
+    // false when the sink refused a write.
+    virtual bool writeBack(const AcDbDatabase& drawing, DrawingFileSink& sink) const = 0;
 };

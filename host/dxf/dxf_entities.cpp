@@ -100,10 +100,10 @@ const double kStrokePatternSpacing = 3.175;
 // parallel strokes of its own angle and spacing: the predefined pattern turned
 // and scaled to them, its one line of pattern data written out, as readers that
 // do not know the pattern draw that. Not tied to other entities.
-void hatch(DxfStream& dxf, const PlacedEntity& entity, unsigned handle) {
+void hatch(DxfStream& dxf, const PlacedEntity& entity, unsigned handle, unsigned owner) {
     const EntityShape& s = entity.shape;
     const DxfPrimitive& boundary = s.parts.front();
-    beginEntity(dxf, "HATCH", handle, kHandleModelSpaceRecord, entity.look, "AcDbHatch");
+    beginEntity(dxf, "HATCH", handle, owner, entity.look, "AcDbHatch");
     dxf.point(10, 0, 0); // elevation
     dxf.real(210, 0);
     dxf.real(220, 0);
@@ -158,10 +158,10 @@ void arcLengthPart(DxfStream& dxf, const EntityShape& s) {
 // Readers show the measurement by the dimension style unless the host shows it
 // otherwise (its value has four significant digits, the style four decimals);
 // then the host's label is the dimension's text.
-void dimension(DxfStream& dxf, const PlacedEntity& entity, unsigned handle) {
+void dimension(DxfStream& dxf, const PlacedEntity& entity, unsigned handle, unsigned owner) {
     const EntityShape& s = entity.shape;
-    beginEntity(dxf, s.arcLength ? "ARC_DIMENSION" : "DIMENSION", handle, kHandleModelSpaceRecord,
-                entity.look, "AcDbDimension");
+    beginEntity(dxf, s.arcLength ? "ARC_DIMENSION" : "DIMENSION", handle, owner, entity.look,
+                "AcDbDimension");
     dxf.text(2, entity.block);
     dxf.point(10, s.definition.x, s.definition.y);
     dxf.point(11, s.textMiddle.x, s.textMiddle.y);
@@ -229,6 +229,36 @@ void endBlock(DxfStream& dxf, unsigned record, unsigned handle) {
 // The parts of a block lie on the layer of the entity that shows the block, with
 // that layer's colour, so that every reader draws them as that entity (not every
 // one hands layer "0" down into a dimension's block).
+void writeEntityBlock(DxfStream& dxf, const PlacedEntity& entity, unsigned record, unsigned& next) {
+    beginBlock(dxf, entity.block, 1, record, next++);
+    for (const DxfPrimitive& part : entity.shape.parts) {
+        primitive(dxf, part, entity.look, next++, record);
+    }
+    endBlock(dxf, record, next++);
+}
+
+void writeEntity(DxfStream& dxf, const PlacedEntity& entity, unsigned handle, unsigned owner) {
+    switch (entity.shape.kind) {
+    case EntityShape::kLine:
+    case EntityShape::kText:
+    case EntityShape::kCircle:
+    case EntityShape::kClosedPolyline:
+        primitive(dxf, entity.shape.parts.front(), entity.look, handle, owner);
+        break;
+    case EntityShape::kHatch:
+        hatch(dxf, entity, handle, owner);
+        break;
+    case EntityShape::kInsert:
+        beginEntity(dxf, "INSERT", handle, owner, entity.look, "AcDbBlockReference");
+        dxf.text(2, entity.block);
+        dxf.point(10, 0, 0);
+        break;
+    case EntityShape::kDimension:
+        dimension(dxf, entity, handle, owner);
+        break;
+    }
+}
+
 void writeBlocks(DxfStream& dxf, const DxfDrawingSource& source, const DxfHandlePlan& handles,
                  unsigned& next) {
     dxf.text(0, "SECTION");
@@ -245,11 +275,7 @@ void writeBlocks(DxfStream& dxf, const DxfDrawingSource& source, const DxfHandle
         unsigned record = entity.shape.kind == EntityShape::kDimension
                               ? handles.dimensionBlockRecord(entity.blockNumber)
                               : handles.insertBlockRecord(entity.blockNumber);
-        beginBlock(dxf, entity.block, 1, record, next++);
-        for (const DxfPrimitive& part : entity.shape.parts) {
-            primitive(dxf, part, entity.look, next++, record);
-        }
-        endBlock(dxf, record, next++);
+        writeEntityBlock(dxf, entity, record, next);
     }
     dxf.text(0, "ENDSEC");
 }
@@ -258,29 +284,7 @@ void writeEntities(DxfStream& dxf, const DxfDrawingSource& source, unsigned& nex
     dxf.text(0, "SECTION");
     dxf.text(2, "ENTITIES");
     for (EntityWalk walk(source); !dxf.failed() && walk.next();) {
-        const PlacedEntity& entity = walk.entity();
-        unsigned handle = next++;
-        switch (entity.shape.kind) {
-        case EntityShape::kLine:
-        case EntityShape::kText:
-        case EntityShape::kCircle:
-        case EntityShape::kClosedPolyline:
-            primitive(dxf, entity.shape.parts.front(), entity.look, handle,
-                      kHandleModelSpaceRecord);
-            break;
-        case EntityShape::kHatch:
-            hatch(dxf, entity, handle);
-            break;
-        case EntityShape::kInsert:
-            beginEntity(dxf, "INSERT", handle, kHandleModelSpaceRecord, entity.look,
-                        "AcDbBlockReference");
-            dxf.text(2, entity.block);
-            dxf.point(10, 0, 0);
-            break;
-        case EntityShape::kDimension:
-            dimension(dxf, entity, handle);
-            break;
-        }
+        writeEntity(dxf, walk.entity(), next++, kHandleModelSpaceRecord);
         if (!dxfFormHoldsEntity(walk.info())) {
             writeHostForm(dxf, walk.info());
         }

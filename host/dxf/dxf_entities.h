@@ -2,9 +2,16 @@
 // an anonymous block for each dimension and each entity drawn as parts, and every
 // entity of the drawing in model space. next is the handle the next object takes.
 #pragma once
+#include "dxf/dxf_entity_walk.h"
 #include "dxf/dxf_handles.h"
 #include "dxf/dxf_source.h"
 #include "dxf/dxf_stream.h"
+
+// One entity as the entity of the block whose record is owner; one drawn as a block
+// names its block (entity.block), which writeEntityBlock writes, in its record, with
+// handles from next on.
+void writeEntity(DxfStream& dxf, const PlacedEntity& entity, unsigned handle, unsigned owner);
+void writeEntityBlock(DxfStream& dxf, const PlacedEntity& entity, unsigned record, unsigned& next);
 
 void writeBlocks(DxfStream& dxf, const DxfDrawingSource& source, const DxfHandlePlan& handles,
                  unsigned& next);

@@ -20,9 +20,11 @@ struct PlacedEntity {
 std::string anonymousBlockName(bool dimension, int number);
 
 // Every walk names the blocks alike, so the sections written on separate walks agree.
+// A file that has blocks of those names already starts their numbers above them.
 class EntityWalk {
 public:
-    explicit EntityWalk(const DxfDrawingSource& source) : m_source(source) {}
+    explicit EntityWalk(const DxfDrawingSource& source, int numbersTaken = 0)
+        : m_source(source), m_dimensions(numbersTaken), m_inserts(numbersTaken) {}
     bool next();
     const PlacedEntity& entity() const { return m_entity; }
     // The host's entity itself, as the drawing holds it.
@@ -31,8 +33,8 @@ public:
 private:
     const DxfDrawingSource& m_source;
     int m_index = 0;
-    int m_dimensions = 0;
-    int m_inserts = 0;
+    int m_dimensions;
+    int m_inserts;
     HostEntityInfo m_info;
     PlacedEntity m_entity;
 };

@@ -106,7 +106,9 @@ private:
     bool m_kept = false;
 };
 
-class FileSink : public DxfSink {
+// Both writers' sink: the host's own and the kept file's, which writes an opened
+// drawing back into the form of its file.
+class FileSink : public DxfSink, public DrawingFileSink {
 public:
     explicit FileSink(HANDLE file) : m_file(file) {}
     bool write(const char* data, size_t size) override {
@@ -165,7 +167,11 @@ bool saveInto(const char* path) {
         return fail(partial.openError());
     }
     FileSink sink(partial.handle());
-    if (!writeDrawingDxf(sink)) {
+    const AcDbDatabase& drawing = *workingDrawing();
+    const KeptDrawingFile* kept = HostSide::impl(drawing).kept.get();
+    bool written = kept && kept->lackedOnSave().empty() ? kept->writeBack(drawing, sink)
+                                                        : writeDrawingDxf(sink);
+    if (!written) {
         return fail(sink.error());
     }
     DWORD error = 0;

@@ -22,11 +22,11 @@ void dictionary(DxfStream& dxf, const char* type, unsigned handle, unsigned owne
 
 // A layout as a CAD program makes one unasked: no printer, A3 landscape in
 // millimetres, the whole of its space shown.
-void layout(DxfStream& dxf, unsigned handle, const char* name, int order, unsigned record,
-            bool model) {
+void layout(DxfStream& dxf, unsigned handle, unsigned owner, const char* name, int order,
+            unsigned record, bool model) {
     dxf.text(0, "LAYOUT");
     dxf.handle(5, handle);
-    dxf.handle(330, kHandleLayoutDictionary);
+    dxf.handle(330, owner);
     dxf.text(100, "AcDbPlotSettings");
     dxf.text(1, "");
     dxf.text(2, "");
@@ -97,24 +97,28 @@ void writeClasses(DxfStream& dxf) {
     dxf.text(0, "ENDSEC");
 }
 
-void writeObjects(DxfStream& dxf) {
+const DxfObjectHandles kDxfFixedObjectHandles = {
+    kHandleRootDictionary,  kHandleGroupDictionary,  kHandleLayoutDictionary,
+    kHandleModelLayout,     kHandlePaperLayout,      kHandlePlotStyleDictionary,
+    kHandleNormalPlotStyle, kHandleModelSpaceRecord, kHandlePaperSpaceRecord};
+
+void writeObjects(DxfStream& dxf, const DxfObjectHandles& h) {
     dxf.text(0, "SECTION");
     dxf.text(2, "OBJECTS");
-    dictionary(dxf, "DICTIONARY", kHandleRootDictionary, 0,
-               {{"ACAD_GROUP", kHandleGroupDictionary},
-                {"ACAD_LAYOUT", kHandleLayoutDictionary},
-                {"ACAD_PLOTSTYLENAME", kHandlePlotStyleDictionary}});
-    dictionary(dxf, "DICTIONARY", kHandleGroupDictionary, kHandleRootDictionary, {});
-    dictionary(dxf, "DICTIONARY", kHandleLayoutDictionary, kHandleRootDictionary,
-               {{"Model", kHandleModelLayout}, {"Layout1", kHandlePaperLayout}});
-    dictionary(dxf, "ACDBDICTIONARYWDFLT", kHandlePlotStyleDictionary, kHandleRootDictionary,
-               {{"Normal", kHandleNormalPlotStyle}});
+    dictionary(dxf, "DICTIONARY", h.root, 0,
+               {{"ACAD_GROUP", h.groups},
+                {"ACAD_LAYOUT", h.layouts},
+                {"ACAD_PLOTSTYLENAME", h.plotStyles}});
+    dictionary(dxf, "DICTIONARY", h.groups, h.root, {});
+    dictionary(dxf, "DICTIONARY", h.layouts, h.root,
+               {{"Model", h.modelLayout}, {"Layout1", h.paperLayout}});
+    dictionary(dxf, "ACDBDICTIONARYWDFLT", h.plotStyles, h.root, {{"Normal", h.normalPlotStyle}});
     dxf.text(100, "AcDbDictionaryWithDefault");
-    dxf.handle(340, kHandleNormalPlotStyle);
+    dxf.handle(340, h.normalPlotStyle);
     dxf.text(0, "ACDBPLACEHOLDER");
-    dxf.handle(5, kHandleNormalPlotStyle);
-    dxf.handle(330, kHandlePlotStyleDictionary);
-    layout(dxf, kHandleModelLayout, "Model", 0, kHandleModelSpaceRecord, true);
-    layout(dxf, kHandlePaperLayout, "Layout1", 1, kHandlePaperSpaceRecord, false);
+    dxf.handle(5, h.normalPlotStyle);
+    dxf.handle(330, h.plotStyles);
+    layout(dxf, h.modelLayout, h.layouts, "Model", 0, h.modelSpaceRecord, true);
+    layout(dxf, h.paperLayout, h.layouts, "Layout1", 1, h.paperSpaceRecord, false);
     dxf.text(0, "ENDSEC");
 }

@@ -5,5 +5,20 @@
 #pragma once
 #include "dxf/dxf_stream.h"
 
+// The handles of the objects section and of the block records its layouts name.
+struct DxfObjectHandles {
+    unsigned root;
+    unsigned groups;
+    unsigned layouts;
+    unsigned modelLayout;
+    unsigned paperLayout;
+    unsigned plotStyles;
+    unsigned normalPlotStyle;
+    unsigned modelSpaceRecord;
+    unsigned paperSpaceRecord;
+};
+// Those of the host's own files (dxf_handles.h).
+extern const DxfObjectHandles kDxfFixedObjectHandles;
+
 void writeClasses(DxfStream& dxf);
-void writeObjects(DxfStream& dxf);
+void writeObjects(DxfStream& dxf, const DxfObjectHandles& handles = kDxfFixedObjectHandles);

@@ -11,7 +11,8 @@ const char kLineEnd[] = "\r\n";
 const size_t kPieceSize = 64 * 1024;
 } // namespace
 
-DxfStream::DxfStream(DxfSink& sink) : m_sink(sink) {
+DxfStream::DxfStream(DxfSink& sink, const DxfTextEncoding* encoding)
+    : m_sink(sink), m_encoding(encoding) {
     m_pending.reserve(kPieceSize);
 }
 
@@ -34,13 +35,38 @@ bool DxfStream::finish() {
     return !m_failed;
 }
 
-void DxfStream::text(int code, const std::string& value) {
+// The code right-aligned in three places, as every writer of the format does; a
+// copied file has millions of them, so no formatting call per group.
+void DxfStream::code(int code) {
     char line[16];
-    int length = snprintf(line, sizeof line, "%3d", code);
-    append(line, size_t(length));
+    char* end = line + sizeof line;
+    char* at = end;
+    bool negative = code < 0;
+    unsigned magnitude = negative ? 0u - unsigned(code) : unsigned(code);
+    do {
+        *--at = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    if (negative) {
+        *--at = '-';
+    }
+    while (end - at < 3) {
+        *--at = ' ';
+    }
+    append(at, size_t(end - at));
     append(kLineEnd, 2);
+}
+
+void DxfStream::raw(int group, const char* value, size_t size) {
+    code(group);
+    append(value, size);
+    append(kLineEnd, 2);
+}
+
+void DxfStream::text(int group, const std::string& value) {
+    code(group);
     // A value is one line: a line end inside it would shift every pair after it.
-    std::string oneLine = value;
+    std::string oneLine = m_encoding ? m_encoding->fileText(value) : value;
     for (char& c : oneLine) {
         c = (c == '\r' || c == '\n') ? ' ' : c;
     }

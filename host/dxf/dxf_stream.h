@@ -13,13 +13,25 @@ protected:
     ~DxfSink() = default;
 };
 
+// How the values of text groups reach the file's encoding. Without one they are
+// written as the host holds them, in its code page.
+class DxfTextEncoding {
+public:
+    virtual std::string fileText(const std::string& hostText) const = 0;
+
+protected:
+    ~DxfTextEncoding() = default;
+};
+
 class DxfStream {
 public:
-    explicit DxfStream(DxfSink& sink);
+    explicit DxfStream(DxfSink& sink, const DxfTextEncoding* encoding = nullptr);
     DxfStream(const DxfStream&) = delete;
     DxfStream& operator=(const DxfStream&) = delete;
 
     void text(int code, const std::string& value);
+    // A value as it stood in a file read before: its bytes, in that file's encoding.
+    void raw(int code, const char* value, size_t size);
     void integer(int code, int value);
     void real(int code, double value);
     // A point as the three codes code, code + 10, code + 20 (z is 0).
@@ -35,9 +47,11 @@ public:
 
 private:
     void append(const char* data, size_t size);
+    void code(int code);
     void flush();
 
     DxfSink& m_sink;
+    const DxfTextEncoding* m_encoding;
     std::string m_pending;
     bool m_failed = false;
 };

@@ -68,9 +68,9 @@ void viewportTable(DxfStream& dxf, const DxfExtents& extents) {
     dxf.text(0, "ENDTAB");
 }
 
-void linetypeRecord(DxfStream& dxf, unsigned handle, const char* name, const char* description,
-                    int dashCount, const double* dashes, double length) {
-    beginTableRecord(dxf, "LTYPE", handle, kHandleLinetypeTable, "AcDbLinetypeTableRecord");
+void linetypeRecord(DxfStream& dxf, unsigned handle, unsigned owner, const char* name,
+                    const char* description, int dashCount, const double* dashes, double length) {
+    beginTableRecord(dxf, "LTYPE", handle, owner, "AcDbLinetypeTableRecord");
     dxf.text(2, name);
     dxf.integer(70, 0);
     dxf.text(3, description);
@@ -85,15 +85,11 @@ void linetypeRecord(DxfStream& dxf, unsigned handle, const char* name, const cha
 
 void linetypeTable(DxfStream& dxf, const DxfDrawingSource& source, const DxfHandlePlan& handles) {
     beginTable(dxf, "LTYPE", kHandleLinetypeTable, 2 + source.linetypeCount());
-    linetypeRecord(dxf, kHandleByBlock, "ByBlock", "", 0, nullptr, 0.0);
-    linetypeRecord(dxf, kHandleByLayer, "ByLayer", "", 0, nullptr, 0.0);
+    linetypeRecord(dxf, kHandleByBlock, kHandleLinetypeTable, "ByBlock", "", 0, nullptr, 0.0);
+    linetypeRecord(dxf, kHandleByLayer, kHandleLinetypeTable, "ByLayer", "", 0, nullptr, 0.0);
     HostLinetypeInfo linetype;
     for (int i = 0; source.linetypeAt(i, linetype); ++i) {
-        int dashes = linetype.dashCount < 0                          ? 0
-                     : linetype.dashCount > HOST_LINETYPE_MAX_DASHES ? HOST_LINETYPE_MAX_DASHES
-                                                                     : linetype.dashCount;
-        linetypeRecord(dxf, handles.linetype(i), linetype.name, linetype.description, dashes,
-                       linetype.dashes, linetype.patternLength);
+        writeLinetypeRecord(dxf, linetype, handles.linetype(i), kHandleLinetypeTable);
     }
     dxf.text(0, "ENDTAB");
 }
@@ -102,26 +98,75 @@ void layerTable(DxfStream& dxf, const DxfDrawingSource& source, const DxfHandleP
     beginTable(dxf, "LAYER", kHandleLayerTable, source.layerCount());
     HostLayerInfo layer;
     for (int i = 0; source.layerAt(i, layer); ++i) {
-        beginTableRecord(dxf, "LAYER", handles.layer(i), kHandleLayerTable, "AcDbLayerTableRecord");
-        dxf.text(2, layer.name);
-        dxf.integer(70, (layer.frozen ? 1 : 0) | (layer.locked ? 4 : 0));
-        // A layer that is off keeps its colour, written negative.
-        dxf.integer(62, layer.off ? -layer.colorIndex : layer.colorIndex);
-        dxf.text(6, layer.linetype);
-        dxf.integer(290, layer.plottable ? 1 : 0);
-        dxf.integer(370, layer.lineweight);
-        dxf.handle(390, kHandleNormalPlotStyle);
-        // The format has no group code for a layer's description: it is kept as the
-        // second string of this application's extended data, where readers look.
-        if (layer.description[0]) {
-            dxf.text(1001, kDxfLayerDescriptionApp);
-            dxf.text(1000, "");
-            dxf.text(1000, layer.description);
-        }
+        writeLayerRecord(dxf, layer, handles.layer(i), kHandleLayerTable, kHandleNormalPlotStyle);
     }
     dxf.text(0, "ENDTAB");
 }
 
+} // namespace
+
+void writeLinetypeRecord(DxfStream& dxf, const HostLinetypeInfo& linetype, unsigned handle,
+                         unsigned owner) {
+    int dashes = linetype.dashCount < 0                          ? 0
+                 : linetype.dashCount > HOST_LINETYPE_MAX_DASHES ? HOST_LINETYPE_MAX_DASHES
+                                                                 : linetype.dashCount;
+    linetypeRecord(dxf, handle, owner, linetype.name, linetype.description, dashes, linetype.dashes,
+                   linetype.patternLength);
+}
+
+void writeLayerRecord(DxfStream& dxf, const HostLayerInfo& layer, unsigned handle, unsigned owner,
+                      unsigned plotStyle) {
+    beginTableRecord(dxf, "LAYER", handle, owner, "AcDbLayerTableRecord");
+    dxf.text(2, layer.name);
+    dxf.integer(70, dxfLayerFlags(layer, 0));
+    dxf.integer(62, dxfLayerColor(layer));
+    dxf.text(6, layer.linetype);
+    dxf.integer(290, layer.plottable ? 1 : 0);
+    dxf.integer(370, layer.lineweight);
+    if (plotStyle) {
+        dxf.handle(390, plotStyle);
+    }
+    if (layer.description[0]) {
+        writeLayerDescription(dxf, layer.description);
+    }
+}
+
+int dxfLayerFlags(const HostLayerInfo& layer, int others) {
+    return (others & ~(kDxfLayerFrozen | kDxfLayerFrozenInNewViewports | kDxfLayerLocked)) |
+           (layer.frozen ? kDxfLayerFrozen : 0) |
+           (layer.vpdflt ? kDxfLayerFrozenInNewViewports : 0) |
+           (layer.locked ? kDxfLayerLocked : 0);
+}
+
+int dxfLayerColor(const HostLayerInfo& layer) {
+    // A layer that is off keeps its colour, written negative.
+    return layer.off ? -layer.colorIndex : layer.colorIndex;
+}
+
+// The format has no group code for a layer's description: it is kept as the
+// second string of this application's extended data, where readers look.
+void writeLayerDescription(DxfStream& dxf, const std::string& description) {
+    dxf.text(1001, kDxfLayerDescriptionApp);
+    dxf.text(1000, "");
+    dxf.text(1000, description);
+}
+
+void writeAppIdRecord(DxfStream& dxf, const char* name, unsigned handle, unsigned owner) {
+    beginTableRecord(dxf, "APPID", handle, owner, "AcDbRegAppTableRecord");
+    dxf.text(2, name);
+    dxf.integer(70, 0);
+}
+
+void writeBlockRecord(DxfStream& dxf, const std::string& name, unsigned handle, unsigned owner,
+                      unsigned layout) {
+    beginTableRecord(dxf, "BLOCK_RECORD", handle, owner, "AcDbBlockTableRecord");
+    dxf.text(2, name);
+    if (layout) {
+        dxf.handle(340, layout);
+    }
+}
+
+namespace {
 void styleTable(DxfStream& dxf) {
     beginTable(dxf, "STYLE", kHandleStyleTable, 1);
     beginTableRecord(dxf, "STYLE", kHandleStandardStyle, kHandleStyleTable,
@@ -152,9 +197,7 @@ void appIdTable(DxfStream& dxf) {
                 {kHandleAppIdLayerStandard, kDxfLayerDescriptionApp},
                 {kHandleAppIdHostForm, kDxfHostFormApp}};
     for (const auto& app : apps) {
-        beginTableRecord(dxf, "APPID", app.handle, kHandleAppIdTable, "AcDbRegAppTableRecord");
-        dxf.text(2, app.name);
-        dxf.integer(70, 0);
+        writeAppIdRecord(dxf, app.name, app.handle, kHandleAppIdTable);
     }
     dxf.text(0, "ENDTAB");
 }
@@ -178,11 +221,7 @@ void dimensionStyleTable(DxfStream& dxf) {
 }
 
 void blockRecord(DxfStream& dxf, unsigned handle, const char* name, unsigned layout) {
-    beginTableRecord(dxf, "BLOCK_RECORD", handle, kHandleBlockRecordTable, "AcDbBlockTableRecord");
-    dxf.text(2, name);
-    if (layout) {
-        dxf.handle(340, layout);
-    }
+    writeBlockRecord(dxf, name, handle, kHandleBlockRecordTable, layout);
 }
 
 void blockRecordTable(DxfStream& dxf, const DxfHandlePlan& handles) {

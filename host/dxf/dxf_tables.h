@@ -22,5 +22,26 @@ void writeDimensionFormat(DxfStream& dxf, bool header);
 // that style.
 std::string dimensionStyleText(double measurement);
 
+// The bits of a layer's group 70 and its group 62.
+const int kDxfLayerFrozen = 1;
+const int kDxfLayerFrozenInNewViewports = 2;
+const int kDxfLayerLocked = 4;
+// The group 70 of the layer: others (the bits of a record as read) with the layer's
+// own bits in place.
+int dxfLayerFlags(const HostLayerInfo& layer, int others);
+int dxfLayerColor(const HostLayerInfo& layer);
+
+// A record of the table owner with every property; plotStyle 0 names none.
+void writeLayerRecord(DxfStream& dxf, const HostLayerInfo& layer, unsigned handle, unsigned owner,
+                      unsigned plotStyle);
+void writeLinetypeRecord(DxfStream& dxf, const HostLinetypeInfo& linetype, unsigned handle,
+                         unsigned owner);
+void writeAppIdRecord(DxfStream& dxf, const char* name, unsigned handle, unsigned owner);
+// A block's record; layout 0 for a block that is no layout.
+void writeBlockRecord(DxfStream& dxf, const std::string& name, unsigned handle, unsigned owner,
+                      unsigned layout);
+// The extended data that carries a layer's description.
+void writeLayerDescription(DxfStream& dxf, const std::string& description);
+
 void writeTables(DxfStream& dxf, const DxfDrawingSource& source, const DxfHandlePlan& handles,
                  const DxfExtents& extents);

@@ -66,10 +66,10 @@ std::string refusedName(const std::string& name) {
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
         return formatText("\n\"%s\" ist ein Ordner.", name.c_str());
     }
-    // The save writes the host's own records only; over the file the drawing came
-    // from it would take away everything else that file holds.
+    // Over the file the drawing came from, a save that cannot write it back whole
+    // would take away what it leaves out.
     const std::string& openedFrom = HostSide::impl(*workingDrawing()).openedFrom;
-    if (!openedFrom.empty() && sameFile(name, openedFrom)) {
+    if (*hostDrawingSaveLacks() && !openedFrom.empty() && sameFile(name, openedFrom)) {
         return formatText("\nDie Zeichnung wurde aus \"%s\" ge\xf6"
                           "ffnet; Speichern schreibt noch "
                           "nicht alles zur\xfc"
@@ -124,14 +124,11 @@ HostCommandOutcome runSave(void* namesDrawing) {
     }
     acutPrintf("\nZeichnung gespeichert in \"%s\" (%d Layer, %d Objekte).", name.c_str(),
                hostLayerCount(), hostEntityCount());
-    if (hostDrawingReadFromFile()) {
-        acutPrintf(
-            "\nGespeichert sind die Layer, die Linientypen und die Objekte des Modellbereichs, "
-            "wie der Zeichnungseditor sie kennt; Bl\xf6"
-            "cke, Objekte anderer Arten und die "
-            "\xfc"
-            "brigen Inhalte der ge\xf6"
-            "ffneten Datei fehlen darin.");
+    const char* lacked = hostDrawingSaveLacks();
+    if (*lacked) {
+        acutPrintf("\nGespeichert sind die Layer, die Linientypen und die Objekte des "
+                   "Modellbereichs, wie der Zeichnungseditor sie kennt; %s fehlen darin.",
+                   lacked);
     }
     return kHostCommandEnded;
 }

@@ -3,6 +3,7 @@
 #include "drawing/layer_names.h"
 #include "drawing/host_side.h"
 #include "drawing/lineweights.h"
+#include "dxfopen/dxf_read_facts.h"
 #include "dxfopen/dxf_values.h"
 #include "dxfopen/entity_from_dxf.h"
 #include "dxfopen/kept_dxf_document.h"
@@ -102,7 +103,7 @@ void setLayerProperties(AcDbDatabase& drawing, AcDbLayerTableRecord& layer,
 
 // A layer an entity names that the table lacks is made as a plain one, as a
 // reader of the file would show it.
-AcDbObjectId addPlainLayer(AcDbDatabase& drawing, const std::string& name) {
+AcDbObjectId addPlainLayer(AcDbDatabase& drawing, const std::string& name, DxfDrawingLinks& links) {
     AcDbLayerTable* table = nullptr;
     if (drawing.getLayerTable(table, AcDb::kForWrite) != Acad::eOk) {
         return AcDbObjectId::kNull;
@@ -115,6 +116,7 @@ AcDbObjectId addPlainLayer(AcDbDatabase& drawing, const std::string& name) {
     AcDbObjectId id;
     if (table->add(id, layer) == Acad::eOk) {
         layer->close();
+        links.layers.push_back(DxfLayerLink{id, kDxfNoGroup, name});
     } else {
         delete layer;
     }
@@ -122,7 +124,7 @@ AcDbObjectId addPlainLayer(AcDbDatabase& drawing, const std::string& name) {
     return id;
 }
 
-void addLayers(AcDbDatabase& drawing, const DxfReadDocument& document) {
+void addLayers(AcDbDatabase& drawing, const DxfReadDocument& document, DxfDrawingLinks& links) {
     std::vector<std::pair<AcDbLayerTableRecord*, bool>> frozen;
     AcDbLayerTable* table = nullptr;
     drawing.getLayerTable(table, AcDb::kForWrite);
@@ -142,6 +144,8 @@ void addLayers(AcDbDatabase& drawing, const DxfReadDocument& document) {
         }
         setLayerProperties(drawing, *layer, document, record);
         layer->close();
+        links.layers.push_back(
+            DxfLayerLink{layer->objectId(), uint32_t(&record - &document.objects()[0]), name});
         frozen.emplace_back(layer, (groupInteger(document, record, 70, 0) & kLayerFrozen) != 0);
     });
     table->close();
@@ -184,7 +188,11 @@ void takeLook(const HostSide::DatabaseImpl& impl, const DxfReadDocument& documen
     }
 }
 
-void addEntities(AcDbDatabase& drawing, const DxfReadDocument& document) {
+DxfEntityLink lookAsRead(uint32_t object, const AcDbEntity::Data& data) {
+    return DxfEntityLink{object, data.layer, data.colorIndex, data.linetype, data.lineWeight};
+}
+
+void addEntities(AcDbDatabase& drawing, const DxfReadDocument& document, DxfDrawingLinks& links) {
     HostSide::DatabaseImpl& impl = HostSide::impl(drawing);
     HostSide::open(*impl.modelSpace, AcDb::kForWrite);
     DxfObjectRange entities = document.entities();
@@ -198,7 +206,7 @@ void addEntities(AcDbDatabase& drawing, const DxfReadDocument& document) {
         }
         std::string layerName = document.hostText(document.layer(object));
         AcDbLayerTableRecord* layer = impl.layerByName(layerName.c_str());
-        AcDbObjectId layerId = layer ? layer->objectId() : addPlainLayer(drawing, layerName);
+        AcDbObjectId layerId = layer ? layer->objectId() : addPlainLayer(drawing, layerName, links);
         AcDbEntity* entity = entityFromDxf(document, object);
         entity->hostData()->layer = layerId.isNull() ? impl.layerByName("0")->objectId() : layerId;
         takeLook(impl, document, object, *entity->hostData());
@@ -207,6 +215,7 @@ void addEntities(AcDbDatabase& drawing, const DxfReadDocument& document) {
             delete entity;
             continue;
         }
+        links.entities.push_back(lookAsRead(i, *entity->hostData()));
         byHandle[document.handle(object)] = id;
         if (entity->isKindOf(AcDbLeader::desc())) {
             const std::string annotation = groupText(document, object, 340);
@@ -224,29 +233,21 @@ void addEntities(AcDbDatabase& drawing, const DxfReadDocument& document) {
     }
     impl.modelSpace->close();
 }
-
-// The host's own handles come after every handle of the file.
-unsigned long long handleAfterFile(const DxfReadDocument& document) {
-    unsigned long long highest = 0;
-    for (const DxfObject& object : document.objects()) {
-        const unsigned long long handle = document.handle(object);
-        highest = handle > highest ? handle : highest;
-    }
-    return highest + 1;
-}
 } // namespace
 
 std::unique_ptr<AcDbDatabase> drawingFromDxf(std::unique_ptr<DxfReadDocument> document,
                                              const std::string& path) {
     std::unique_ptr<AcDbDatabase> drawing = HostSide::newDatabase();
+    DxfDrawingLinks links;
     addLinetypes(*drawing, *document);
-    addLayers(*drawing, *document);
-    addEntities(*drawing, *document);
+    addLayers(*drawing, *document, links);
+    addEntities(*drawing, *document, links);
     HostSide::DatabaseImpl& impl = HostSide::impl(*drawing);
-    impl.nextHandle = handleAfterFile(*document);
+    // The host's own handles come after every handle of the file.
+    impl.nextHandle = dxfHighestHandle(*document) + 1;
     impl.path = path;
     impl.openedFrom = path;
-    impl.kept.reset(new KeptDxfDocument(std::move(document)));
+    impl.kept.reset(new KeptDxfDocument(std::move(document), std::move(links)));
     impl.modified = false;
     return drawing;
 }

@@ -14,19 +14,6 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    return -1;
-}
-
 // The value without the blanks around it.
 void trim(const char*& value, size_t& size) {
     while (size > 0 && isBlank(*value)) {
@@ -93,7 +80,7 @@ bool isBinary(const char* value, size_t size) {
         return false;
     }
     for (size_t at = 0; at < size; ++at) {
-        if (hexDigit(value[at]) < 0) {
+        if (dxfHexDigit(value[at]) < 0) {
             return false;
         }
     }
@@ -187,7 +174,7 @@ bool parseDxfHandle(const char* value, size_t size, unsigned long long& handle) 
     }
     unsigned long long result = 0;
     for (size_t at = 0; at < size; ++at) {
-        int digit = hexDigit(value[at]);
+        int digit = dxfHexDigit(value[at]);
         if (digit < 0) {
             return false;
         }
@@ -261,4 +248,17 @@ const char* dxfValueTypeName(DxfValueType type) {
         return "Bin\xe4rdaten (hexadezimal)";
     }
     return "Wert";
+}
+
+int dxfHexDigit(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    return -1;
 }

@@ -44,3 +44,6 @@ double parseDxfReal(const char* value, size_t size);
 
 // A hexadecimal handle of a value line; false when it is none or longer than 16 digits.
 bool parseDxfHandle(const char* value, size_t size, unsigned long long& handle);
+
+// The value of a hexadecimal digit, -1 for another character.
+int dxfHexDigit(char c);

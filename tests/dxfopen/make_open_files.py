@@ -25,6 +25,10 @@ FOLDER/hostform.txt has per line <handle> <kind the host reads>.
 FOLDER/bemassung.dxf holds angles of two lines and of three points, an arc length
 and an ordinate, built on points whose place is known; FOLDER/bemassung.txt has per
 dimension <handle> <kind> <its points as the host's command asks for them> <text>.
+
+Besides: FOLDER/grosse_handles.dxf (R2018, its handles from 90000000 on),
+FOLDER/ohne_tabellen.dxf (r2000.dxf without its TABLES section) and
+FOLDER/kaputt.dxf (no DXF).
 """
 import os
 import re
@@ -228,6 +232,19 @@ def main():
     write_texts(folder, "texte_r2018", "R2018")
     write_host_forms(folder)
     write_dimensions(folder)
+    # Handles from 2^31 + 2^28 on, beyond what the host writes back.
+    doc = ezdxf.new("R2018", setup=True)
+    doc.entitydb.handles.reset("90000000")
+    add_layers(doc, True)
+    fill(doc, False)
+    doc.saveas(os.path.join(folder, "grosse_handles.dxf"))
+    # The same without its tables section: no place for a layer the host adds.
+    with open(os.path.join(folder, "r2000.dxf"), encoding="cp1252") as source:
+        text = source.read()
+    start = text.index("  0\nSECTION\n  2\nTABLES\n")
+    end = text.index("  0\nENDSEC\n", start) + len("  0\nENDSEC\n")
+    with open(os.path.join(folder, "ohne_tabellen.dxf"), "w", encoding="cp1252") as out:
+        out.write(text[:start] + text[end:])
     with open(os.path.join(folder, "kaputt.dxf"), "w") as out:
         out.write("  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\nkeine Zahl\n")
 

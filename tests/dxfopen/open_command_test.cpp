@@ -32,6 +32,7 @@ protected:
     void TearDown() override { EXPECT_EQ(0, hostOpenObjectCount()); }
 
     static std::string r2018() { return testFolder() + "files\\r2018.dxf"; }
+    static std::string bigHandles() { return testFolder() + "files\\grosse_handles.dxf"; }
     static bool transcriptHas(const std::string& part) {
         return std::string(hostTranscript()).find(part) != std::string::npos;
     }
@@ -129,12 +130,13 @@ TEST_F(OpenCommand, BadFileLeavesTheDrawingAsItWas) {
 }
 
 // SAVE offers the opened file, but does not write over it while it cannot write
-// back all that file holds; another name is saved, with a line on what is in it.
+// back all that file holds (here: its handles lie beyond the ones the host
+// writes); another name is saved, with a line on what is in it.
 TEST_F(OpenCommand, SaveOffersTheOpenedFileButKeepsItAsItWas) {
     std::string copy = testFolder() + "offen.dxf";
     std::string other = testFolder() + "anders.dxf";
     DeleteFileA(other.c_str());
-    ASSERT_TRUE(CopyFileA(r2018().c_str(), copy.c_str(), FALSE));
+    ASSERT_TRUE(CopyFileA(bigHandles().c_str(), copy.c_str(), FALSE));
     const std::string before = dorq_test::ReadRawFile(copy);
     ASSERT_EQ(kHostCommandEnded, runWith("OPEN", {copy.c_str()})) << hostTranscript();
     ASSERT_TRUE(hostCreateLayer("Neu", 2));
@@ -166,6 +168,54 @@ TEST_F(OpenCommand, SaveOffersTheOpenedFileButKeepsItAsItWas) {
     EXPECT_TRUE(hostGetLayerInfo("Neu", &info)) << "the saved layer is in the file";
     DeleteFileA(copy.c_str());
     DeleteFileA(other.c_str());
+}
+
+// A file whose handles lie beyond the ones the host writes, or without the places
+// of what a drawing adds (its tables), is not written back, whatever its release.
+TEST_F(OpenCommand, SaysWhatCannotBeWrittenBack) {
+    const char* const files[] = {"grosse_handles", "ohne_tabellen"};
+    for (const char* file : files) {
+        ResetHost();
+        const std::string path = testFolder() + "files\\" + file + ".dxf";
+        ASSERT_EQ(kHostCommandEnded, runWith("OPEN", {path.c_str()})) << file << hostTranscript();
+        EXPECT_STRNE("", hostDrawingSaveLacks()) << file;
+    }
+    const char* const whole[] = {"r12", "r2000", "r2013", "r2018"};
+    for (const char* file : whole) {
+        ResetHost();
+        const std::string path = testFolder() + "files\\" + file + ".dxf";
+        ASSERT_EQ(kHostCommandEnded, runWith("OPEN", {path.c_str()})) << file << hostTranscript();
+        EXPECT_STREQ("", hostDrawingSaveLacks()) << file;
+    }
+}
+
+// A drawing of release 2000 and later is written back whole: SAVE asks before it
+// replaces the opened file, and writes no line on what would be missing.
+TEST_F(OpenCommand, SaveWritesBackOverTheOpenedFile) {
+    std::string copy = testFolder() + "zurueck.dxf";
+    ASSERT_TRUE(CopyFileA(r2018().c_str(), copy.c_str(), FALSE));
+    const std::string before = dorq_test::ReadRawFile(copy);
+    ASSERT_EQ(kHostCommandEnded, runWith("OPEN", {copy.c_str()})) << hostTranscript();
+    EXPECT_STREQ("", hostDrawingSaveLacks());
+    ASSERT_TRUE(hostCreateLayer("Neu", 2));
+    hostClearTranscript();
+    EXPECT_EQ(kHostCommandEnded, runWith("SAVE", {"", "Ja"})) << hostTranscript();
+    EXPECT_TRUE(transcriptHas("Ersetzen?")) << hostTranscript();
+    EXPECT_TRUE(transcriptHas("Zeichnung gespeichert in \"" + copy + "\"")) << hostTranscript();
+    EXPECT_FALSE(transcriptHas("fehlen darin")) << hostTranscript();
+    EXPECT_FALSE(transcriptHas("schreibt noch nicht alles")) << hostTranscript();
+    EXPECT_FALSE(hostDrawingModified());
+    const std::string after = dorq_test::ReadRawFile(copy);
+    EXPECT_NE(before, after) << "the new layer is not in the file";
+    // Every line of the file that is no handle seed nor a table's count is still there.
+    EXPECT_NE(std::string::npos, after.find("AC1032")) << "the release changed";
+
+    ResetHost();
+    ASSERT_EQ(kHostCommandEnded, runWith("OPEN", {copy.c_str()})) << hostTranscript();
+    HostLayerInfo info;
+    EXPECT_TRUE(hostGetLayerInfo("Neu", &info)) << "the saved layer is in the file";
+    EXPECT_TRUE(hostGetLayerInfo("Schraffur", &info)) << "a layer of the file was lost";
+    DeleteFileA(copy.c_str());
 }
 
 // What the host draws and saves comes back as the same kinds on the same layers.

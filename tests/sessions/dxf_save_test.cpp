@@ -2,6 +2,7 @@
 // becomes of an existing file, and a drawing with every layer state and every
 // entity kind, written for the DXF reader check (check_dxf.py) to read.
 #include "inspect/dxf_api.h"
+#include "inspect/dxf_open_api.h"
 #include "inspect/host_view_core.h"
 #include "inspect/host_view_drawing.h"
 #include "tests/support/count_of.h"
@@ -645,16 +646,23 @@ TEST_F(DxfSave, DrawingOf300000HatchesIsSavedInBoundedMemory) {
     DeleteFileA(target.c_str());
 }
 
-// Run by small_file_system.py, which mounts a small file system of its own (or
-// limits the size of files) and names its folder in DORQ_SMALL_FOLDER.
-TEST_F(DxfSave, FullFileSystemKeepsTheFileAndTheDrawing) {
+// The folder of the small file system that small_file_system.py mounts (or the
+// file size limit it sets) and names in DORQ_SMALL_FOLDER, with its separator;
+// empty when the case runs without one.
+std::string smallFolder() {
     const char* small = getenv("DORQ_SMALL_FOLDER");
     if (!small || !*small) {
-        GTEST_SKIP() << "needs a small file system: ctest -R dxf_save_full_disk";
+        return std::string();
     }
     std::string folder = small;
-    if (folder.back() != '\\') {
-        folder += '\\';
+    return folder.back() == '\\' ? folder : folder + '\\';
+}
+
+// Run by small_file_system.py.
+TEST_F(DxfSave, FullFileSystemKeepsTheFileAndTheDrawing) {
+    const std::string folder = smallFolder();
+    if (folder.empty()) {
+        GTEST_SKIP() << "needs a small file system: ctest -R dxf_save_full_disk";
     }
     std::string existing;
     for (int i = 0; existing.size() < 64 * 1024; ++i) {
@@ -690,5 +698,40 @@ TEST_F(DxfSave, FullFileSystemKeepsTheFileAndTheDrawing) {
     EXPECT_EQ("\r\n  0\r\nEOF\r\n", tail.substr(tail.size() - 12));
     DeleteFileA(elsewhere.c_str());
     DeleteFileA(target.c_str());
+}
+
+// The same for a drawing opened from a file, which SAVE writes back in that file's
+// form: the old file stays, no partial file is left, the drawing is all there.
+TEST_F(DxfSave, FullFileSystemKeepsTheFileOnWriteBack) {
+    const std::string folder = smallFolder();
+    if (folder.empty()) {
+        GTEST_SKIP() << "needs a small file system: ctest -R dxf_save_full_disk";
+    }
+    // Some 1.5 MB of the host's own file, outside the small file system (and below
+    // a file size limit), opened again and grown to some 3 MB.
+    drawHatches(3000);
+    const std::string source = testFolder() + "vor_vollem_datentraeger.dxf";
+    ASSERT_TRUE(hostSaveDrawingDxf(source.c_str())) << hostLastSaveError();
+    ResetHost();
+    ASSERT_TRUE(hostOpenDrawingDxf(source.c_str())) << hostLastOpenError();
+    ASSERT_STREQ("", hostDrawingSaveLacks()) << "the opened file is written back";
+    ASSERT_TRUE(hostCreateLayer("Neu", 2));
+    drawHatches(3000);
+
+    const std::string existing = "  0\r\nEOF\r\n";
+    const std::string target = folder + "voll.dxf";
+    writeFile(target, existing.c_str());
+    const std::vector<std::string> filesBefore = dorq_test::NamesInFolder(folder);
+    EXPECT_EQ(kHostCommandFailed, run("SAVE", {target.c_str(), "Ja"}));
+    std::string transcript = hostTranscript();
+    EXPECT_NE(std::string::npos,
+              transcript.find(" kann nicht geschrieben werden: Datentr\xe4ger voll."))
+        << transcript;
+    EXPECT_EQ(existing, readFile(target)) << "the old file is untouched";
+    EXPECT_EQ(filesBefore, dorq_test::NamesInFolder(folder)) << "no partial file is left";
+    EXPECT_EQ(6000, hostEntityCount());
+    EXPECT_TRUE(hostDrawingModified()) << "nothing was saved";
+    DeleteFileA(target.c_str());
+    DeleteFileA(source.c_str());
 }
 } // namespace

@@ -1,13 +1,14 @@
 #!/usr/bin/python3
-"""Runs one case of a test program with a small file system of its own: a 2 MiB
-tmpfs mounted on FOLDER for the run, or, where mounting is refused, a limit on
-the size of the files the program writes. The folder is named to the program in
+"""Runs the cases of a test program that GTEST_FILTER names with a small file
+system of their own: a 2 MiB tmpfs mounted on FOLDER for the run, or, where
+mounting is refused, a limit on the size of the files the program writes. The folder is named to the program in
 DORQ_SMALL_FOLDER, the kind in DORQ_SMALL_KIND. When neither can be made, the
 run fails and says so: a fault it should catch must not pass unseen.
 
     small_file_system.py WINE_RUN PROGRAM FOLDER GTEST_FILTER
 """
 import os
+import re
 import resource
 import signal
 import subprocess
@@ -73,7 +74,7 @@ def main(argv):
     print(result.stderr, file=sys.stderr)
     if result.returncode != 0:
         return 1
-    if "[  PASSED  ] 1 test." not in result.stdout or "SKIPPED" in result.stdout:
+    if not re.search(r"\[  PASSED  \] \d+ tests?\.", result.stdout) or "SKIPPED" in result.stdout:
         print("FAILED: the case did not run on the small file system")
         return 1
     return 0

@@ -1,0 +1,48 @@
+// What the write-back asks of a read file beyond its objects: its release, its
+// handles, the records and blocks of model and paper space, the block names it
+// takes, and the small rules of names and numbers the format has.
+#pragma once
+#include "dxfread/dxf_read_document.h"
+
+#include <string>
+
+// The first group code of extended data.
+const int kDxfFirstExtendedData = 1000;
+extern const char kDxfModelSpace[];
+extern const char kDxfPaperSpace[];
+// The release the host writes, and the first one it writes back as it was read.
+extern const char kDxfFirstWrittenRelease[];
+
+// Names compared as the format does, without regard to case.
+bool dxfSameName(const std::string& a, const char* b);
+std::string dxfUpper(std::string text);
+unsigned long long dxfHexValue(const char* text);
+
+unsigned long long dxfHighestHandle(const DxfReadDocument& document);
+// The host writes handles of 32 bits; a file whose own ones come near that is not
+// written back, rather than wrap around.
+const unsigned long long kDxfHighestFileHandle = 0x7FFFFFFFull;
+// Whether the file's handles lie at or below it.
+bool dxfHandlesFitWriter(const DxfReadDocument& document);
+// The handle of the model space's block record, 0 when the file has none.
+unsigned long long dxfModelSpaceRecord(const DxfReadDocument& document);
+// A release 12 file names the layouts' blocks $Model_Space and $Paper_Space; release
+// 2000 *Model_Space and *Paper_Space.
+bool isDxfModelSpaceBlock(const std::string& name);
+bool isDxfPaperSpaceBlock(const std::string& name);
+std::string dxfBlockNameOf2000(const std::string& name);
+// Whether the file is of a release before 2000, which is written as one of 2000.
+bool isDxfBeforeRelease2000(const DxfReadDocument& document);
+// Whether such a file can be: every record and entity has a handle and is of a kind
+// whose classes are known (dxf_r12_classes.h), and the file has the blocks of
+// model and paper space.
+bool dxfUpgradable(const DxfReadDocument& document);
+// Whether the file has the places of all that a drawing may add to it: its release
+// in the header, the sections of tables, blocks and entities, the tables of layers,
+// linetypes and applications, and from release 2000 on that of block records.
+bool dxfHoldsWhatIsAdded(const DxfReadDocument& document, bool beforeRelease2000);
+// The object's group 70, 0 when it has none.
+int dxfFlagsOf(const DxfReadDocument& document, const DxfObject& object);
+// The highest number n of the file's blocks *D<n> and *X<n>, whose names new
+// blocks must not take.
+int dxfBlockNumbersTaken(const DxfReadDocument& document);

@@ -1,0 +1,289 @@
+#include "dxfopen/dxf_write_back.h"
+#include "dxfopen/dxf_write_back_writer.h"
+#include "dxfopen/dxf_read_facts.h"
+#include "dxf/dxf_entities.h"
+#include "dxf/dxf_entity_walk.h"
+#include "dxf/dxf_tables.h"
+
+#include <string.h>
+#include <unordered_set>
+
+std::string DxfWriteBack::layerName(AcDbObjectId id) const {
+    const AcDbLayerTableRecord* layer = m_impl.layerById(id);
+    const char* name = nullptr;
+    if (!layer || layer->getName(name) != Acad::eOk || !name) {
+        return "0";
+    }
+    return name;
+}
+
+void DxfWriteBack::planLayers() {
+    std::unordered_map<const AcDbLayerTableRecord*, uint32_t> recordOfLayer;
+    for (const DxfLayerLink& link : m_links.layers) {
+        const AcDbLayerTableRecord* layer = m_impl.layerById(link.layer);
+        if (layer && link.record != kDxfNoGroup) {
+            recordOfLayer[layer] = link.record;
+            m_layerOfRecord[link.record] = layer;
+        }
+    }
+    for (const AcDbLayerTableRecord* layer : HostSide::index(*m_impl.table).inOrder) {
+        if (!recordOfLayer.count(layer)) {
+            m_newLayers.push_back(layer);
+        }
+        m_newAppId = m_newAppId || layer->description()[0];
+    }
+    if (const DxfTable* table = m_doc.table("LAYER")) {
+        for (uint32_t i = table->firstRecord; i < table->firstRecord + table->recordCount; ++i) {
+            uint32_t style = m_doc.findGroup(m_doc.objects()[i], 390);
+            if (style != kDxfNoGroup) {
+                m_plotStyle = unsigned(dxfHexValue(m_groups[style].text));
+                break;
+            }
+        }
+    }
+    if (const DxfTable* apps = m_doc.table("APPID")) {
+        for (uint32_t i = apps->firstRecord; i < apps->firstRecord + apps->recordCount; ++i) {
+            if (dxfSameName(m_doc.name(m_doc.objects()[i]), kDxfLayerDescriptionApp)) {
+                m_newAppId = false;
+            }
+        }
+    }
+}
+
+void DxfWriteBack::planLinetypes() {
+    std::unordered_set<std::string> inFile;
+    if (const DxfTable* table = m_doc.table("LTYPE")) {
+        for (uint32_t i = table->firstRecord; i < table->firstRecord + table->recordCount; ++i) {
+            inFile.insert(dxfUpper(m_doc.hostText(m_doc.name(m_doc.objects()[i]))));
+        }
+    }
+    for (const AcDbLinetypeTableRecord* linetype : HostSide::index(*m_impl.linetypes).inOrder) {
+        const char* name = nullptr;
+        if (linetype->getName(name) == Acad::eOk && name && !inFile.count(dxfUpper(name))) {
+            m_newLinetypes.push_back(linetype);
+        }
+    }
+}
+
+void DxfWriteBack::planEntities() {
+    for (size_t k = 0; k < m_links.entities.size() && k < m_entities.size(); ++k) {
+        const DxfEntityLink& link = m_links.entities[k];
+        const AcDbEntity::Data& data = *m_entities[k]->hostData();
+        if (data.layer != link.layerAsRead || data.colorIndex != link.colorAsRead ||
+            data.linetype != link.linetypeAsRead || data.lineWeight != link.lineWeightAsRead) {
+            m_changedEntities[link.object] = k;
+        }
+    }
+    // An entity the host drew keeps the handle it was given, so that the drawing
+    // and the file agree; the handle is made now for one that has none yet.
+    for (size_t k = m_links.entities.size(); k < m_entities.size(); ++k) {
+        m_newEntityHandles.push_back(unsigned(dxfHexValue(m_entities[k]->handle())));
+    }
+    for (EntityWalk walk(m_newEntities, m_numbersTaken); walk.next();) {
+        m_newBlocks += !walk.entity().block.empty();
+    }
+}
+
+void DxfWriteBack::plan() {
+    m_upgrade = isDxfBeforeRelease2000(m_doc);
+    m_modelSpace = unsigned(dxfModelSpaceRecord(m_doc));
+    m_numbersTaken = dxfBlockNumbersTaken(m_doc);
+    m_layerTable.table = m_doc.table("LAYER");
+    m_linetypeTable.table = m_doc.table("LTYPE");
+    m_appIdTable.table = m_doc.table("APPID");
+    m_blockRecordTable.table = m_doc.table("BLOCK_RECORD");
+    planLayers();
+    planLinetypes();
+    planEntities();
+    unsigned long long first = dxfHighestHandle(m_doc) + 1;
+    if (const DxfHeaderVariable* seed = m_doc.headerVariable("$HANDSEED")) {
+        if (seed->groupCount > 1) {
+            unsigned long long declared = dxfHexValue(m_groups[seed->firstGroup + 1].text);
+            first = declared > first && declared <= kDxfHighestFileHandle ? declared : first;
+        }
+    }
+    first = m_impl.nextHandle > first ? m_impl.nextHandle : first;
+    unsigned next = unsigned(first);
+    if (m_upgrade) {
+        planUpgrade(next);
+    }
+    m_firstAdded = next;
+    m_layerTable.added = int(m_newLayers.size());
+    m_linetypeTable.added = int(m_newLinetypes.size());
+    m_appIdTable.added = m_newAppId ? 1 : 0;
+    m_blockRecordTable.added = m_newBlocks;
+    m_firstBlockRecord = m_firstAdded + unsigned(m_newLayers.size() + m_newLinetypes.size()) +
+                         unsigned(m_appIdTable.added);
+    m_firstRunning = m_firstBlockRecord + unsigned(m_newBlocks);
+    unsigned running = m_firstRunning;
+    for (EntityWalk walk(m_newEntities, m_numbersTaken); walk.next();) {
+        if (!walk.entity().block.empty()) {
+            running += 2 + unsigned(walk.entity().shape.parts.size());
+        }
+    }
+    m_seed = running;
+}
+
+// Every variable as read but the handle seed, which is above every handle now,
+// and the current layer, which is the drawing's.
+void DxfWriteBack::writeHeader(const DxfSection& section) {
+    const uint32_t end = section.firstGroup + section.groupCount;
+    const std::string current = layerName(m_drawing.clayer());
+    bool seedWritten = false;
+    bool currentWritten = false;
+    for (uint32_t i = section.firstGroup; i < end && !m_dxf.failed(); ++i) {
+        bool isEnd = i + 1 == end;
+        if (isEnd && !seedWritten) {
+            m_dxf.text(9, "$HANDSEED");
+            m_dxf.handle(5, m_seed);
+        }
+        // Without the variable readers take layer 0.
+        if (isEnd && !currentWritten && current != "0") {
+            m_dxf.text(9, "$CLAYER");
+            m_dxf.text(8, current);
+        }
+        raw(i);
+        if (m_groups[i].code != 9) {
+            continue;
+        }
+        const char* name = m_groups[i].text;
+        uint32_t value = i + 1;
+        if (m_upgrade && strcmp(name, "$ACADVER") == 0) {
+            m_dxf.text(1, kDxfFirstWrittenRelease);
+        } else if (strcmp(name, "$HANDSEED") == 0) {
+            seedWritten = true;
+            if (value + 1 < end && dxfHexValue(m_groups[value].text) == m_seed) {
+                continue;
+            }
+            m_dxf.handle(5, m_seed);
+        } else if (strcmp(name, "$CLAYER") == 0 && value + 1 < end && m_groups[value].code != 9) {
+            currentWritten = true;
+            if (m_doc.hostText(value) == current) {
+                continue;
+            }
+            m_dxf.text(m_groups[value].code, current);
+        } else {
+            continue;
+        }
+        // The value as read is left out.
+        while (i + 2 < end && m_groups[i + 1].code != 9) {
+            ++i;
+        }
+    }
+}
+
+void DxfWriteBack::writeObject(uint32_t index) {
+    const DxfObject& object = m_doc.objects()[index];
+    for (DxfGrownTable* grown :
+         {&m_layerTable, &m_linetypeTable, &m_appIdTable, &m_blockRecordTable}) {
+        if (grown->table && grown->added) {
+            if (index == grown->table->tableObject) {
+                writeTableHead(object, int(grown->table->recordCount) + grown->added);
+                return;
+            }
+            if (index == grown->table->endObject) {
+                writeAdditions(*grown->table);
+                rawRange(object.firstGroup, object.firstGroup + object.groupCount);
+                return;
+            }
+        }
+    }
+    auto layer = m_layerOfRecord.find(index);
+    if (layer != m_layerOfRecord.end()) {
+        writeLayerBack(object, *layer->second);
+        return;
+    }
+    auto entity = m_changedEntities.find(index);
+    if (entity != m_changedEntities.end()) {
+        writeEntityBack(
+            object, dxfLookChange(*m_entities[entity->second], m_links.entities[entity->second]));
+        return;
+    }
+    rawRange(object.firstGroup, object.firstGroup + object.groupCount);
+}
+
+void DxfWriteBack::writeNewBlocks() {
+    unsigned next = m_firstRunning;
+    int k = 0;
+    for (EntityWalk walk(m_newEntities, m_numbersTaken); !m_dxf.failed() && walk.next();) {
+        if (!walk.entity().block.empty()) {
+            writeEntityBlock(m_dxf, walk.entity(), m_firstBlockRecord + unsigned(k++), next);
+        }
+    }
+}
+
+void DxfWriteBack::writeNewEntities() {
+    size_t k = 0;
+    for (EntityWalk walk(m_newEntities, m_numbersTaken); !m_dxf.failed() && walk.next(); ++k) {
+        writeEntity(m_dxf, walk.entity(), m_newEntityHandles[k], m_modelSpace);
+    }
+}
+
+void DxfWriteBack::writeSection(const DxfSection& section) {
+    const std::string name = m_groups[section.firstGroup + 1].text;
+    if (name == "HEADER") {
+        writeHeader(section);
+        return;
+    }
+    const uint32_t end = section.firstGroup + section.groupCount;
+    const uint32_t firstObjectGroup =
+        section.objectCount ? m_doc.objects()[section.firstObject].firstGroup : end - 1;
+    rawRange(section.firstGroup, firstObjectGroup);
+    for (uint32_t i = section.firstObject;
+         i < section.firstObject + section.objectCount && !m_dxf.failed(); ++i) {
+        m_upgrade ? writeUpgradedObject(i, name.c_str()) : writeObject(i);
+    }
+    if (m_upgrade && name == "TABLES") {
+        writeBlockRecordTable();
+    }
+    if (name == "BLOCKS") {
+        writeNewBlocks();
+    } else if (name == "ENTITIES") {
+        writeNewEntities();
+    }
+    const uint32_t afterObjects =
+        section.objectCount
+            ? m_doc.objects()[section.firstObject + section.objectCount - 1].firstGroup +
+                  m_doc.objects()[section.firstObject + section.objectCount - 1].groupCount
+            : firstObjectGroup;
+    rawRange(afterObjects, end);
+}
+
+bool DxfWriteBack::write() {
+    plan();
+    uint32_t at = 0;
+    for (const DxfSection& section : m_doc.sections()) {
+        rawRange(at, section.firstGroup);
+        writeSection(section);
+        at = section.firstGroup + section.groupCount;
+        if (m_upgrade && strcmp(m_groups[section.firstGroup + 1].text, "HEADER") == 0) {
+            writeClasses(m_dxf);
+        }
+        if (m_dxf.failed()) {
+            break;
+        }
+    }
+    if (m_upgrade) {
+        writeObjects(m_dxf, m_objectHandles);
+    }
+    rawRange(at, m_groups.size());
+    return m_dxf.finish();
+}
+
+std::string dxfWriteBackLacks(const DxfReadDocument& document) {
+    const bool upgraded = isDxfBeforeRelease2000(document);
+    if (!dxfHoldsWhatIsAdded(document, upgraded) ||
+        (upgraded ? !dxfUpgradable(document) : !dxfModelSpaceRecord(document)) ||
+        !dxfHandlesFitWriter(document)) {
+        return "Bl\xf6"
+               "cke, Objekte anderer Arten und die \xfc"
+               "brigen Inhalte der ge\xf6"
+               "ffneten Datei";
+    }
+    return std::string();
+}
+
+bool writeDxfBack(const DxfReadDocument& document, const DxfDrawingLinks& links,
+                  const AcDbDatabase& drawing, DxfSink& sink) {
+    return DxfWriteBack(document, links, drawing, sink).write();
+}

@@ -1,0 +1,19 @@
+// An opened drawing written back into the form of the file it was read from:
+// every group of that file as read, in its release and its encoding, with the
+// drawing's own records over the ones they were read from (a layer's properties,
+// an entity's layer and look, the current layer) and what the drawing gained
+// since (layers, linetypes, entities and the blocks that draw them) added with
+// handles above every handle of the file; $HANDSEED is above them all.
+#pragma once
+#include "dxf/dxf_stream.h"
+#include "dxfopen/kept_dxf_document.h"
+
+#include <string>
+
+// What such a save of the read file would leave out, in words that end the
+// sentence "... fehlen darin"; empty when it writes the file back whole.
+std::string dxfWriteBackLacks(const DxfReadDocument& document);
+
+// False when the sink refused a write.
+bool writeDxfBack(const DxfReadDocument& document, const DxfDrawingLinks& links,
+                  const AcDbDatabase& drawing, DxfSink& sink);

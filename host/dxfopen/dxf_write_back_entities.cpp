@@ -1,0 +1,67 @@
+#include "dxfopen/dxf_write_back_writer.h"
+#include "dxfopen/dxf_read_facts.h"
+
+#include <string.h>
+
+DxfLookChange dxfLookChange(const AcDbEntity& entity, const DxfEntityLink& link) {
+    const AcDbEntity::Data& data = *entity.hostData();
+    return DxfLookChange{&data, data.layer != link.layerAsRead, data.colorIndex != link.colorAsRead,
+                         data.linetype != link.linetypeAsRead,
+                         data.lineWeight != link.lineWeightAsRead};
+}
+
+// The groups every entity has, as read but for what changed: the layer in its
+// place, the changed look after it.
+void DxfWriteBack::writeCommon(const std::vector<uint32_t>& groups, const DxfLookChange* change) {
+    auto writeLook = [&] {
+        const AcDbEntity::Data& data = *change->data;
+        if (change->color && data.colorIndex != 256) {
+            m_dxf.integer(62, data.colorIndex);
+        }
+        if (change->linetype && !data.linetype.empty()) {
+            m_dxf.text(6, data.linetype);
+        }
+        if (change->weight && data.lineWeight != AcDb::kLnWtByLayer) {
+            m_dxf.integer(370, data.lineWeight);
+        }
+    };
+    bool layerWritten = false;
+    for (uint32_t i : groups) {
+        const int code = m_groups[i].code;
+        if (change && code == 8 && !layerWritten) {
+            change->layer ? m_dxf.text(8, layerName(change->data->layer)) : raw(i);
+            writeLook();
+            layerWritten = true;
+            continue;
+        }
+        if (change && ((change->color && (code == 62 || code == 420 || code == 430)) ||
+                       (change->linetype && code == 6) || (change->weight && code == 370))) {
+            continue;
+        }
+        raw(i);
+    }
+    if (change && !layerWritten) {
+        m_dxf.text(8, layerName(change->data->layer));
+        writeLook();
+    }
+}
+
+// The entity as read, with the groups of its layer and look that changed in their
+// place among the groups every entity has (before its own subclass).
+void DxfWriteBack::writeEntityBack(const DxfObject& object, const DxfLookChange& change) {
+    const uint32_t end = object.firstGroup + object.groupCount;
+    std::vector<uint32_t> common;
+    bool inEntityClass = false;
+    uint32_t i = object.firstGroup;
+    for (; i < end; ++i) {
+        const DxfGroup& group = m_groups[i];
+        if (group.code >= kDxfFirstExtendedData || (group.code == 100 && inEntityClass)) {
+            break;
+        }
+        inEntityClass =
+            inEntityClass || (group.code == 100 && strcmp(group.text, "AcDbEntity") == 0);
+        common.push_back(i);
+    }
+    writeCommon(common, &change);
+    rawRange(i, end);
+}

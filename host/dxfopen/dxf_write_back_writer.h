@@ -1,0 +1,147 @@
+// The writer of an opened drawing back into its file's form (dxf_write_back.h),
+// in pieces: the plan of what is added and the sections (dxf_write_back.cpp), the
+// table records (dxf_write_back_records.cpp), the entities as read with what
+// changed (dxf_write_back_entities.cpp), a release 12 file written as one of
+// release 2000 (dxf_r12_upgrade.cpp).
+#pragma once
+#include "drawing/database_impl.h"
+#include "drawing/host_side.h"
+#include "drawing/record_info.h"
+#include "dxf/dxf_objects.h"
+#include "dxf/dxf_source.h"
+#include "dxf/dxf_stream.h"
+#include "dxfopen/dxf_text_encoding.h"
+#include "dxfopen/kept_dxf_document.h"
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+// The entities the host drew into the drawing after it was read, as the host's
+// writer takes them.
+class DxfNewEntities : public DxfDrawingSource {
+public:
+    DxfNewEntities(const std::vector<AcDbEntity*>& entities, size_t first)
+        : m_entities(entities), m_first(first) {}
+    int layerCount() const override { return 0; }
+    bool layerAt(int, HostLayerInfo&) const override { return false; }
+    int linetypeCount() const override { return 0; }
+    bool linetypeAt(int, HostLinetypeInfo&) const override { return false; }
+    bool entityAt(int index, HostEntityInfo& entity) const override {
+        size_t at = m_first + size_t(index);
+        if (index < 0 || at >= m_entities.size()) {
+            return false;
+        }
+        fillEntityInfo(*m_entities[at], &entity);
+        return true;
+    }
+    std::string currentLayer() const override { return std::string(); }
+
+private:
+    const std::vector<AcDbEntity*>& m_entities;
+    size_t m_first;
+};
+
+// A table of the file that gets records: its handle, and how many it has then.
+struct DxfGrownTable {
+    const DxfTable* table = nullptr;
+    int added = 0;
+};
+
+// What of an entity's layer and look changed since it was read.
+struct DxfLookChange {
+    const AcDbEntity::Data* data;
+    bool layer;
+    bool color;
+    bool linetype;
+    bool weight;
+};
+
+class DxfWriteBack {
+public:
+    DxfWriteBack(const DxfReadDocument& document, const DxfDrawingLinks& links,
+                 const AcDbDatabase& drawing, DxfSink& sink)
+        : m_doc(document), m_groups(document.groups()), m_links(links), m_drawing(drawing),
+          m_impl(HostSide::impl(drawing)), m_encoding(document.decoder().codePage()),
+          m_dxf(sink, &m_encoding), m_entities(m_impl.modelSpace->hostContents()->entities),
+          m_newEntities(m_entities, links.entities.size()) {}
+
+    bool write();
+
+private:
+    void plan();
+    void planLayers();
+    void planLinetypes();
+    void planEntities();
+
+    void raw(uint32_t group) {
+        m_dxf.raw(m_groups[group].code, m_groups[group].text, m_groups[group].size);
+    }
+    void rawRange(uint32_t first, uint32_t end) {
+        for (uint32_t i = first; i < end && !m_dxf.failed(); ++i) {
+            raw(i);
+        }
+    }
+    void writeSection(const DxfSection& section);
+    void writeHeader(const DxfSection& section);
+    void writeObject(uint32_t index);
+    void writeTableHead(const DxfObject& object, int records);
+    void writeAdditions(const DxfTable& table);
+    void writeLayerBack(const DxfObject& record, const AcDbLayerTableRecord& layer);
+    void writeCommon(const std::vector<uint32_t>& groups, const DxfLookChange* change);
+    void writeEntityBack(const DxfObject& object, const DxfLookChange& change);
+    // The release 12 file as one of release 2000 (dxf_r12_classes.h).
+    void planUpgrade(unsigned& next);
+    unsigned tableHandle(uint32_t tableObject) const;
+    void writeUpgradedTableHead(const DxfTable& table, int records);
+    void writeRecordHead(const DxfObject& record, unsigned owner);
+    void writeUpgraded(const DxfObject& object, unsigned owner, const DxfLookChange* change);
+    void writeUpgradedObject(uint32_t index, const char* section);
+    void writeBlockRecordTable();
+    void writeNewBlocks();
+    void writeNewEntities();
+    std::string layerName(AcDbObjectId id) const;
+
+    const DxfReadDocument& m_doc;
+    const DxfGroupStore& m_groups;
+    const DxfDrawingLinks& m_links;
+    const AcDbDatabase& m_drawing;
+    const HostSide::DatabaseImpl& m_impl;
+    DxfFileTextEncoding m_encoding;
+    DxfStream m_dxf;
+    const std::vector<AcDbEntity*>& m_entities;
+    DxfNewEntities m_newEntities;
+
+    unsigned m_modelSpace = 0;
+    int m_numbersTaken = 0;
+    // A file of release 12, written as one of release 2000: the handles it lacks
+    // (of its tables, the block records, the objects section), the record of each
+    // block in file order, the entity that owns the parts after it.
+    bool m_upgrade = false;
+    std::unordered_map<uint32_t, unsigned> m_tableHandles;
+    unsigned m_blockRecordTableHandle = 0;
+    std::vector<unsigned> m_blockRecords;
+    unsigned m_paperSpace = 0;
+    DxfObjectHandles m_objectHandles = {};
+    unsigned m_parent = 0;
+    size_t m_block = 0;
+    DxfGrownTable m_layerTable, m_linetypeTable, m_appIdTable, m_blockRecordTable;
+    // Layer records of the file by object index, with the drawing's layer.
+    std::unordered_map<uint32_t, const AcDbLayerTableRecord*> m_layerOfRecord;
+    // Entities whose layer or look changed, by object index: their place in model space.
+    std::unordered_map<uint32_t, size_t> m_changedEntities;
+    std::vector<const AcDbLayerTableRecord*> m_newLayers;
+    std::vector<const AcDbLinetypeTableRecord*> m_newLinetypes;
+    bool m_newAppId = false;
+    unsigned m_plotStyle = 0;
+    std::vector<unsigned> m_newEntityHandles;
+    int m_newBlocks = 0;
+    // The handles of what is added: layers, linetypes, the application, the block
+    // records, then the blocks as they are written; m_seed one past the last.
+    unsigned m_firstAdded = 0;
+    unsigned m_firstBlockRecord = 0;
+    unsigned m_firstRunning = 0;
+    unsigned m_seed = 0;
+};
+
+DxfLookChange dxfLookChange(const AcDbEntity& entity, const DxfEntityLink& link);

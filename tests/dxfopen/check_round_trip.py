@@ -1,0 +1,300 @@
+"""The round trip, checked by readers nobody here wrote.
+
+check_round_trip.py FOLDER
+
+FOLDER holds <name>.dxf (written by ezdxf, GDAL or the host), saved/<name>.dxf
+(opened and saved by the host unchanged) and changed/<name>.dxf with
+changed/<name>.txt (opened, changed and saved; the account says what changed:
+"moved<TAB>handle<TAB>layer<TAB>colour", "added<TAB>type<TAB>layer" and
+"altered<TAB>layer<TAB>linetype<TAB>colour<TAB>lineweight<TAB>description" for a
+layer switched off and made not to plot, "looked<TAB>handle<TAB>colour<TAB>linetype
+<TAB>lineweight" for an entity's own look).
+
+For every name:
+- the saved file holds the original's groups, value for value; one of release 12
+  is saved as release 2000, with every entity as ezdxf reads it from the original;
+- ezdxf: each entity of model space, of every paper space layout and of every
+  block is still there with its handle, type and layer (so the counts per type
+  and layer are equal); the changed file has the changes and nothing else lost;
+  the audit finds no error in any of the files.
+- ogrinfo reads the same layers and features from the saved file as from the
+  original, and reads the changed one.
+- LibreCAD's dxf2pdf draws the original and the saved file alike (the pictures,
+  at 60 dpi, differ in at most 0.5 % of their pixels) and draws the changed one.
+"""
+import collections
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+import ezdxf
+import matplotlib.image
+
+NAMES = ["ezdxf_r12", "ezdxf_r2000", "ezdxf_r2000_1251", "ezdxf_r2013", "ezdxf_r2018", "gdal", "own"]
+FAILURES = []
+
+
+def fail(name, text):
+    FAILURES.append("%s: %s" % (name, text))
+
+
+def containers(doc):
+    yield "model space", doc.modelspace()
+    for layout in doc.layouts:
+        if not layout.is_modelspace:
+            yield "layout " + layout.name, layout
+    for block in doc.blocks:
+        if not block.is_any_layout:
+            yield "block " + block.name, block
+
+
+def entities(doc):
+    """handle -> (container, type, layer) of every entity."""
+    found = {}
+    for where, container in containers(doc):
+        for entity in container:
+            found[entity.dxf.handle] = (where, entity.dxftype(), entity.dxf.layer)
+    return found
+
+
+def counts(found):
+    return collections.Counter(found.values())
+
+
+def audit(name, path):
+    doc = ezdxf.readfile(path)
+    auditor = doc.audit()
+    for error in auditor.errors:
+        fail(name, "%s: ezdxf audit: %s" % (os.path.basename(path), error.message))
+    return doc
+
+
+def groups(path):
+    """The file's (code, value) pairs: the code without its blanks, the value as
+    it stands but for the line end."""
+    with open(path, "rb") as dxf:
+        lines = dxf.read().replace(b"\r\n", b"\n").split(b"\n")
+    return [(lines[i].strip(), lines[i + 1]) for i in range(0, len(lines) - 1, 2)]
+
+
+# What ezdxf reads of an entity of release 12 that release 2000 has no place for
+# (the file keeps the groups): a linear dimension's points of the angular kinds.
+NOT_READ_FROM_2000 = {"DIMENSION": {"defpoint4", "defpoint5"}}
+
+
+def attributes(doc):
+    """handle -> (type, its attributes but owner and handle, and those of the
+    attributes of a block reference) of every entity."""
+    def values_of(entity):
+        values = entity.dxfattribs()
+        for key in {"owner", "handle"} | NOT_READ_FROM_2000.get(entity.dxftype(), set()):
+            values.pop(key, None)
+        return values
+    found = {}
+    for _, container in containers(doc):
+        for entity in container:
+            values = values_of(entity)
+            if entity.dxftype() == "INSERT":
+                values["attribs"] = [(a.dxf.handle, values_of(a)) for a in entity.attribs]
+            found[entity.dxf.handle] = (entity.dxftype(), values)
+    return found
+
+
+def check_upgraded(name, original, saved):
+    """A release 12 file saved as release 2000: every entity with all it says."""
+    if saved.dxfversion != "AC1015":
+        fail(name, "saved as %s, not AC1015" % saved.dxfversion)
+    before, after = attributes(original), attributes(saved)
+    for handle, value in before.items():
+        if after.get(handle) != value:
+            fail(name, "saved: entity %s is %s, not %s" % (handle, after.get(handle), value))
+
+
+def check_saved(name, original, saved, original_path, saved_path):
+    if original.dxfversion < "AC1015":
+        check_upgraded(name, original, saved)
+    # Nothing changed, so nothing is written otherwise: group for group the file.
+    before_groups, after_groups = groups(original_path), groups(saved_path)
+    if original.dxfversion >= "AC1015" and before_groups != after_groups:
+        at = next((i for i, (a, b) in enumerate(zip(before_groups, after_groups)) if a != b),
+                  min(len(before_groups), len(after_groups)))
+        fail(name, "saved: group %d is %s, not %s" % (
+            at, after_groups[at:at + 1], before_groups[at:at + 1]))
+    before, after = entities(original), entities(saved)
+    if before != after:
+        lost = {h: v for h, v in before.items() if after.get(h) != v}
+        gained = {h: v for h, v in after.items() if before.get(h) != v}
+        fail(name, "saved: entities differ; lost %s, gained %s"
+             % (sorted(lost.items())[:5], sorted(gained.items())[:5]))
+    if counts(before) != counts(after):
+        fail(name, "saved: counts per type and layer differ")
+    layers = lambda doc: sorted(layer.dxf.name for layer in doc.layers)
+    if layers(original) != layers(saved):
+        fail(name, "saved: layers %s, not %s" % (layers(saved), layers(original)))
+
+
+def read_account(path):
+    """The host's texts: Windows-1252 with \\U+XXXX for the characters it lacks."""
+    moved, added, altered, looked = None, [], None, None
+    with open(path, encoding="cp1252") as account:
+        for line in account:
+            line = re.sub(r"\\U\+([0-9A-Fa-f]{4})", lambda m: chr(int(m.group(1), 16)), line)
+            fields = line.rstrip("\r\n").split("\t")
+            if fields[0] == "moved":
+                moved = (fields[1], fields[2], int(fields[3]))
+            elif fields[0] == "added":
+                added.append((fields[1], fields[2]))
+            elif fields[0] == "looked":
+                looked = (fields[1], int(fields[2]), fields[3], int(fields[4]))
+            elif fields[0] == "altered":
+                altered = (fields[1], fields[2], int(fields[3]), int(fields[4]), fields[5])
+    return moved, added, altered, looked
+
+
+def file_handles(path):
+    """The handles the file itself gives its objects (ezdxf makes some of its own
+    on reading, for a SEQEND that has none)."""
+    with open(path, "rb") as dxf:
+        lines = dxf.read().split(b"\n")
+    # A release 12 dimension style's group 5 names its arrow block (mostly none).
+    return [int(lines[i + 1].strip(), 16) for i in range(2, len(lines) - 1, 2)
+            if lines[i].strip() in (b"5", b"105") and lines[i - 1].strip() != b"$HANDSEED"
+            and re.fullmatch(rb"[0-9A-Fa-f]+", lines[i + 1].strip())]
+
+
+def check_changed(name, original, changed, changed_path, account):
+    moved, added, altered, looked = read_account(account)
+    handle, color, linetype, lineweight = looked
+    entity = changed.entitydb.get(handle)
+    found = entity and (entity.dxf.get("color", 256), entity.dxf.get("linetype", "BYLAYER").upper(),
+                        entity.dxf.get("lineweight", -1))
+    if found != (color, linetype, lineweight):
+        fail(name, "changed: entity %s has colour, linetype, lineweight %s" % (handle, found))
+    name_, linetype, color_, lineweight, description = altered
+    layer = changed.layers.get(name_)
+    found = (layer.dxf.linetype.upper(), abs(layer.dxf.color), layer.is_off(),
+             layer.dxf.lineweight, layer.dxf.plot, layer.description)
+    if found != (linetype, color_, True, lineweight, 0, description):
+        fail(name, "changed: layer %s is %s" % (name_, found))
+    if linetype not in changed.linetypes:
+        fail(name, "changed: the linetype %s is missing" % linetype)
+    before, after = entities(original), entities(changed)
+    expected = dict(before)
+    handle, layer, color = moved
+    where, kind, _ = expected[handle]
+    expected[handle] = (where, kind, layer)
+    for h, value in expected.items():
+        if after.get(h) != value:
+            fail(name, "changed: entity %s is %s, not %s" % (h, after.get(h), value))
+    entity = changed.entitydb.get(handle)
+    if entity is None or entity.dxf.get("color") != color:
+        fail(name, "changed: entity %s has not colour %d" % (handle, color))
+    new = [v for h, v in after.items() if h not in before]
+    new_in_model = sorted((kind, layer) for where, kind, layer in new if where == "model space")
+    if new_in_model != sorted(added):
+        fail(name, "changed: new in model space %s, not %s" % (new_in_model, sorted(added)))
+    old_blocks = {where for where, _, _ in before.values()}
+    for where, kind, layer in new:
+        if where != "model space" and where in old_blocks:
+            fail(name, "changed: a new %s went into the file's %s" % (kind, where))
+    seed = int(changed.header["$HANDSEED"], 16)
+    handles = file_handles(changed_path)
+    twice = sorted("%X" % h for h, n in collections.Counter(handles).items() if n > 1)
+    if twice:
+        fail(name, "changed: handles given twice: %s" % twice[:10])
+    highest = max(handles)
+    if seed <= highest:
+        fail(name, "changed: $HANDSEED %X is not above the highest handle %X" % (seed, highest))
+
+
+def ogr_features(path):
+    result = subprocess.run(["ogrinfo", "-ro", "-al", "-q", path], capture_output=True,
+                            text=True, errors="replace")
+    if result.returncode != 0:
+        return None
+    # The first lines name the file; the features follow.
+    return [line for line in result.stdout.splitlines() if path not in line]
+
+
+def check_ogr(name, original, saved, changed, upgraded):
+    before, after, later = ogr_features(original), ogr_features(saved), ogr_features(changed)
+    if before is None or after is None or later is None:
+        fail(name, "ogrinfo cannot read one of the files")
+        return
+    if upgraded:
+        # The subclass markers are what release 2000 adds.
+        before, after = ([line for line in lines if not line.startswith("  SubClasses ")]
+                         for lines in (before, after))
+    if before != after:
+        diff = [line for line in after if line not in before][:5]
+        fail(name, "ogrinfo reads other features from the saved file: %s" % diff)
+    if not any("OGRFeature" in line for line in before):
+        fail(name, "ogrinfo reads no feature from the original")
+    if sum("OGRFeature" in line for line in later) <= sum("OGRFeature" in line for line in before):
+        fail(name, "ogrinfo reads no new feature from the changed file")
+
+
+def picture(path, folder):
+    """The file as dxf2pdf draws it, fitted to the page, as pixels (None when it
+    draws no page)."""
+    os.makedirs(folder, exist_ok=True)
+    pdf = os.path.join(folder, os.path.splitext(os.path.basename(path))[0] + ".pdf")
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    subprocess.run(["librecad", "dxf2pdf", "-a", "-p", "297x210", "-t", folder, path], env=env,
+                   capture_output=True, timeout=120)
+    if not os.path.exists(pdf):
+        return None
+    stem = pdf[:-4]
+    subprocess.run(["pdftoppm", "-png", "-r", "60", "-singlefile", pdf, stem], check=True)
+    return matplotlib.image.imread(stem + ".png")
+
+
+def drawn(image):
+    return image is not None and (image[..., :3] < 0.9).any()
+
+
+def check_pictures(name, original, saved, changed, folder):
+    before, after, later = (picture(p, os.path.join(folder, kind)) for p, kind in
+                            ((original, "original"), (saved, "saved"), (changed, "changed")))
+    if not drawn(before) or not drawn(after) or not drawn(later):
+        fail(name, "dxf2pdf draws nothing of one of the files")
+        return
+    if before.shape != after.shape:
+        fail(name, "dxf2pdf: the pictures differ in size")
+        return
+    differing = (abs(before - after).max(axis=-1) > 0.1).mean()
+    print("%s: dxf2pdf pictures of original and saved differ in %.3f %% of the pixels"
+          % (name, 100 * differing))
+    if differing > 0.005:
+        fail(name, "dxf2pdf draws the saved file otherwise (%.2f %% of pixels)" % (100 * differing))
+
+
+def main():
+    folder = sys.argv[1]
+    pictures = tempfile.mkdtemp(prefix="round_trip_pictures_")
+    try:
+        for name in NAMES:
+            original = os.path.join(folder, name + ".dxf")
+            saved = os.path.join(folder, "saved", name + ".dxf")
+            changed = os.path.join(folder, "changed", name + ".dxf")
+            account = os.path.join(folder, "changed", name + ".txt")
+            missing = [p for p in (original, saved, changed, account) if not os.path.exists(p)]
+            if missing:
+                fail(name, "missing %s" % missing)
+                continue
+            docs = [audit(name, p) for p in (original, saved, changed)]
+            check_saved(name, docs[0], docs[1], original, saved)
+            check_changed(name, docs[0], docs[2], changed, account)
+            check_ogr(name, original, saved, changed, docs[0].dxfversion < "AC1015")
+            check_pictures(name, original, saved, changed, pictures)
+    finally:
+        shutil.rmtree(pictures, ignore_errors=True)
+    for failure in FAILURES:
+        print(failure)
+    sys.exit(1 if FAILURES else 0)
+
+
+main()
