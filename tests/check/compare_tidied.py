@@ -13,18 +13,15 @@ as the drawing spells it.
 - After the move (ENTLIST) every object of model space is there with its handle and
   type; exactly the listed ones lie on their category's layer, all others where
   they lay.
-- The saved file passes ezdxf's audit, holds as many objects of model space, each
-  on the layer it should be on, and those the host writes as their own kind are
-  of the same type.
+- The saved file passes ezdxf's audit and holds every object of model space with
+  its handle and type as before, each on the layer it should be on; the blocks
+  hold what they held.
 """
 import re
 import sys
 
 import ezdxf
 
-# The kinds SAVE writes as themselves; the others it writes as block references.
-OWN_KIND = {"HATCH": "HATCH", "DIMENSION": "DIMENSION", "ARC_DIMENSION": "ARC_DIMENSION",
-            "TEXT": "TEXT", "LINE": "LINE", "CIRCLE": "CIRCLE"}
 
 LISTED = re.compile(r'^  ([0-9A-F]+) (\S+) auf Layer "(.*)"$')
 HEADER = re.compile(r"^(\S+):$")
@@ -93,15 +90,19 @@ def main(argv):
     auditor = saved.audit()
     if auditor.has_errors:
         faults.append(f"ezdxf's audit of {saved_path}: {[str(e.message) for e in auditor.errors]}")
-    after = [(e.dxftype(), e.dxf.layer) for e in saved.modelspace()]
-    if len(after) != len(before):
-        faults.append(f"{saved_path} holds {len(after)} objects, the drawing had {len(before)}")
-    for (handle, kind, layer), (kind_saved, layer_saved) in zip(before, after):
-        if layer_saved != expected_layer(handle, layer):
-            faults.append(f"saved: {handle} {kind} on {layer_saved}, expected "
-                          f"{expected_layer(handle, layer)}")
-        if kind in OWN_KIND and kind_saved != OWN_KIND[kind]:
-            faults.append(f"saved: {handle} {kind} written as {kind_saved}")
+    after = [(e.dxf.handle, e.dxftype(), e.dxf.layer) for e in saved.modelspace()]
+    expected = [(h, kind, expected_layer(h, layer)) for h, kind, layer in before]
+    if after != expected:
+        faults.append(f"saved: {[a for a in after if a not in expected]} instead of "
+                      f"{[e for e in expected if e not in after]}")
+    original = ezdxf.readfile(before_path)
+
+    def block_contents(doc):
+        return {block.name: [(e.dxf.handle, e.dxftype(), e.dxf.layer) for e in block]
+                for block in doc.blocks if not block.name.lower().startswith("*model")}
+
+    if block_contents(saved) != block_contents(original):
+        faults.append("saved: the blocks differ from the drawing before")
 
     for fault in faults:
         print(fault)
