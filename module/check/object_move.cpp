@@ -2,6 +2,7 @@
 
 #include "hostapi/entity.h"
 #include "layers/opened_object.h"
+#include "presets/preset_text.h"
 
 #include <windows.h>
 
@@ -15,7 +16,7 @@ void ShowLayerLook(AcDbEntity* entity) {
         entity->setColorIndex(kByLayerColour);
     }
     const char* linetype = entity->linetype();
-    if (!linetype || lstrcmpiA(linetype, kByLayerLinetype) != 0) {
+    if (!linetype || !SameHostName(linetype, kByLayerLinetype)) {
         entity->setLinetype(kByLayerLinetype);
     }
     if (entity->lineWeight() != AcDb::kLnWtByLayer) {

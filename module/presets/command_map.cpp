@@ -8,15 +8,8 @@
 
 namespace {
 
-// The upper case of one character in the system's code page, as the host
-// compares command names.
-char UpperCase(char c) {
-    return char(reinterpret_cast<UINT_PTR>(
-        CharUpperA(reinterpret_cast<LPSTR>(UINT_PTR(static_cast<unsigned char>(c))))));
-}
-
 bool SameCharacter(char a, char b) {
-    return a == b || UpperCase(a) == UpperCase(b);
+    return a == b || UpperChar(a) == UpperChar(b);
 }
 
 } // namespace

@@ -11,10 +11,20 @@ inline std::string WithoutBlanks(const std::string& text) {
     return WithoutProfileBlanks(text);
 }
 
-// Upper case by the ANSI code page's rules, as the host compares names.
+// Upper case by the ANSI code page's rules, as the host compares names of
+// commands, layers and linetypes: the one rule the module compares such names by.
 inline std::string UpperText(std::string text) {
     if (!text.empty()) {
         CharUpperBuffA(&text[0], DWORD(text.size()));
     }
     return text;
+}
+
+inline char UpperChar(char c) {
+    CharUpperBuffA(&c, 1);
+    return c;
+}
+
+inline bool SameHostName(const char* a, const char* b) {
+    return UpperText(a) == UpperText(b);
 }

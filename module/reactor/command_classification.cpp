@@ -61,13 +61,13 @@ bool IsModuleCommand(const char* commandName) {
     if (!commandName) {
         return false;
     }
-    if (lstrcmpiA(commandName, kLayervorgabePruefenCommandName) == 0) {
+    if (SameHostName(commandName, kLayervorgabePruefenCommandName)) {
         return true;
     }
     if (*commandName == '-') {
         ++commandName;
     }
-    return lstrcmpiA(commandName, kLayervorgabeCommandName) == 0;
+    return SameHostName(commandName, kLayervorgabeCommandName);
 }
 
 bool IsNeverTakenByPattern(const char* commandName) {
