@@ -354,4 +354,27 @@ TEST_F(PresetPlaces, GetPresetFilePathNamesTheFileInForce) {
     EXPECT_FALSE(ChoiceNamesFile(PresetFileForCommand()));
 }
 
+TEST_F(PresetPlaces, TheCheckOfADrawingTakesTheProjectsPresets) {
+    Fresh();
+    WritePresets(std::string(kInstallationSections) + "[Optionen]\r\nProjektvorgaben=1\r\n");
+    ASSERT_TRUE(WriteRawFile(ProjectA() + "clayer.ini", kProjectFile));
+    Open(ProjectA());
+    ASSERT_EQ(kHostCommandEnded, RunCommand("HATCH", {"1,1"})) << hostTranscript();
+    ASSERT_EQ("Projekt", LastEntityLayer());
+    // The project's standard changes; the hatch drawn under the old one is off it now.
+    ASSERT_TRUE(WriteRawFile(ProjectA() + "clayer.ini",
+                             "[SchraffurLayer]\r\nLayername=Neu\r\nLayerfarbe=6\r\n"
+                             "[BemassungsLayer]\r\nLayername=B\r\nLayerfarbe=3\r\n"
+                             "[TextLayer]\r\nLayername=T\r\nLayerfarbe=2\r\n"));
+    hostClearTranscript();
+    EXPECT_EQ(kHostCommandEnded, RunCommand("LAYERVORGABEPRUEFEN", {"Ja"})) << hostTranscript();
+    const std::string transcript = hostTranscript();
+    EXPECT_NE(std::string::npos,
+              transcript.find("Schraffur: 1 von 1 Objekt nicht auf Layer \"Neu\" (Projekt: 1)"))
+        << transcript;
+    EXPECT_EQ(std::string::npos, transcript.find("Installation")) << transcript;
+    EXPECT_EQ("Neu", LastEntityLayer()) << transcript;
+    EXPECT_EQ("Wand", CurrentLayer());
+}
+
 } // namespace
