@@ -16,8 +16,12 @@ HostSide::DatabaseImpl& drawingImpl() {
     return HostSide::impl(*workingDrawing());
 }
 
+void copyText(char* target, size_t size, const char* text) {
+    snprintf(target, size, "%s", text ? text : "");
+}
+
 void copyText(char* target, size_t size, const std::string& text) {
-    snprintf(target, size, "%s", text.c_str());
+    copyText(target, size, text.c_str());
 }
 
 void fillLayerInfo(const AcDbLayerTableRecord& layer, HostLayerInfo* info) {
@@ -246,7 +250,8 @@ bool hostGetEntityInfo(int index, HostEntityInfo* info) {
     info->pointCount = count;
     info->text = data.text.c_str();
     copyText(info->dxfType, sizeof info->dxfType, data.dxfType);
-    copyText(info->handle, sizeof info->handle, data.handle);
+    // A handle the host gave an entity it drew is no handle of a file.
+    copyText(info->handle, sizeof info->handle, data.handleIsOwn ? "" : data.handle.c_str());
     info->hasColor = data.colorIndex != 256;
     info->colorIndex = info->hasColor ? data.colorIndex : 0;
     copyText(info->linetype, sizeof info->linetype, data.linetype);
