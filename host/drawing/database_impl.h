@@ -6,17 +6,12 @@
 #include "hostapi/entity.h"
 #include "drawing/kept_drawing_file.h"
 #include "drawing/shared_names.h"
+#include "drawing/stub_store.h"
 
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
-
-struct AcDbStub {
-    AcDbObject* object;
-    AcDbDatabase* database;
-};
 
 struct SymbolIndex {
     // Keyed by the upper-cased name, so that a lookup never scans the table.
@@ -88,8 +83,7 @@ struct AcDbDatabase::Impl {
     AcDbLayerTable* table = nullptr;
     AcDbLinetypeTable* linetypes = nullptr;
     AcDbObjectId continuous;
-    std::vector<std::unique_ptr<AcDbStub>> stubs;
-    std::unordered_set<const AcDbStub*> knownStubs;
+    StubStore stubs;
     AcDbObjectId clayer;
     AcDbBlockTable* blocks = nullptr;
     AcDbBlockTableRecord* modelSpace = nullptr;

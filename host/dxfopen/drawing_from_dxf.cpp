@@ -188,8 +188,6 @@ void addEntities(AcDbDatabase& drawing, const DxfReadDocument& document) {
     HostSide::DatabaseImpl& impl = HostSide::impl(drawing);
     HostSide::open(*impl.modelSpace, AcDb::kForWrite);
     DxfObjectRange entities = document.entities();
-    impl.stubs.reserve(impl.stubs.size() + entities.count);
-    impl.knownStubs.reserve(impl.knownStubs.size() + entities.count);
     impl.modelSpace->hostContents()->entities.reserve(
         impl.modelSpace->hostContents()->entities.size() + entities.count);
     // A leader names its annotation by handle; the entity may come after it.
