@@ -1,5 +1,7 @@
 """Drawings for the OPEN tests, written by ezdxf (R12, R2000, R2013, R2018), each
-with what ezdxf reads from it.
+with what ezdxf reads from it; and two whose entities have no handles: one that
+ezdxf's R12 writer writes (no handles at all), one with a $HANDSEED and a single
+entity with a handle.
 
 make_open_files.py FOLDER
 
@@ -13,6 +15,7 @@ import os
 import sys
 
 import ezdxf
+from ezdxf.addons import r12writer
 from ezdxf.math import Vec2
 from ezdxf.render import mleader
 
@@ -85,6 +88,21 @@ def main():
         read = ezdxf.readfile(path)
         with open(os.path.join(folder, name + ".txt"), "w", encoding="cp1252") as out:
             out.write("\n".join(summary(read)) + "\n")
+    with r12writer(os.path.join(folder, "ohne_handles.dxf")) as dxf:
+        dxf.add_line((0, 0), (10, 5), layer="Schraffur")
+        dxf.add_line((1, 0), (11, 5), layer="Schraffur")
+        dxf.add_circle((3, 3), 2, layer="Bemaßung")
+        dxf.add_text("Größe", insert=(2, 2), layer="Text")
+        dxf.add_polyline_2d([(0, 0), (4, 0), (4, 4)], layer="Aus")
+        dxf.add_point((7, 7))
+    with open(os.path.join(folder, "handseed.dxf"), "w") as out:
+        out.write("  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1009\n"
+                  "  9\n$HANDSEED\n  5\n100\n  0\nENDSEC\n"
+                  "  0\nSECTION\n  2\nENTITIES\n"
+                  "  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 11\n1\n 21\n1\n"
+                  "  0\nLINE\n  5\n2A\n  8\n0\n 10\n0\n 20\n0\n 11\n2\n 21\n2\n"
+                  "  0\nCIRCLE\n  8\n0\n 10\n0\n 20\n0\n 40\n1\n"
+                  "  0\nENDSEC\n  0\nEOF\n")
     with open(os.path.join(folder, "kaputt.dxf"), "w") as out:
         out.write("  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\nkeine Zahl\n")
 
