@@ -160,6 +160,40 @@ void addLayers(AcDbDatabase& drawing, const DxfReadDocument& document) {
     }
 }
 
+// The layer of each entity, the ones named before remembered by the name's bytes in
+// the file: a drawing's entities name a few layers many times over.
+class LayersMet {
+public:
+    AcDbObjectId idOf(AcDbDatabase& drawing, const DxfReadDocument& document,
+                      const DxfObject& object) {
+        const DxfGroup* group =
+            object.layerGroup == kDxfNoGroup ? nullptr : &document.groups()[object.layerGroup];
+        const char* text = group ? group->text : "";
+        const size_t size = group ? group->size : 0;
+        for (const auto& met : m_met) {
+            if (met.first.size() == size && memcmp(met.first.data(), text, size) == 0) {
+                return met.second;
+            }
+        }
+        const std::string raw(text, size);
+        const HostSide::DatabaseImpl& impl = HostSide::impl(drawing);
+        std::string name = document.hostText(raw);
+        AcDbLayerTableRecord* layer = impl.layerByName(name.c_str());
+        AcDbObjectId id = layer ? layer->objectId() : addPlainLayer(drawing, name);
+        if (id.isNull()) {
+            id = impl.layerByName("0")->objectId();
+        }
+        if (m_met.size() < kRemembered) {
+            m_met.emplace_back(raw, id);
+        }
+        return id;
+    }
+
+private:
+    static const size_t kRemembered = 16;
+    std::vector<std::pair<std::string, AcDbObjectId>> m_met;
+};
+
 // The handle of the entity a leader's group 340 names; 0 for none.
 unsigned long long annotationHandle(const DxfReadDocument& document, const DxfObject& leader) {
     const std::string annotation = groupText(document, leader, 340);
@@ -194,16 +228,14 @@ void addEntities(AcDbDatabase& drawing, const DxfReadDocument& document) {
     const std::vector<unsigned long long> wanted = annotationHandles(document, entities);
     std::vector<std::pair<unsigned long long, AcDbObjectId>> annotations;
     std::vector<std::pair<AcDbEntity*, unsigned long long>> leaders;
+    LayersMet layers;
     for (uint32_t i = entities.first; i < entities.first + entities.count; ++i) {
         const DxfObject& object = document.objects()[i];
         if (document.inPaperSpace(object) || document.isPartOfPrevious(object)) {
             continue;
         }
-        std::string layerName = document.hostText(document.layer(object));
-        AcDbLayerTableRecord* layer = impl.layerByName(layerName.c_str());
-        AcDbObjectId layerId = layer ? layer->objectId() : addPlainLayer(drawing, layerName);
         AcDbEntity* entity = entityFromDxf(document, object, impl);
-        entity->hostData()->layer = layerId.isNull() ? impl.layerByName("0")->objectId() : layerId;
+        entity->hostData()->layer = layers.idOf(drawing, document, object);
         AcDbObjectId id;
         if (impl.modelSpace->appendAcDbEntity(id, entity) != Acad::eOk) {
             delete entity;
