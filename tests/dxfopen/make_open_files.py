@@ -103,6 +103,19 @@ def main():
                   "  0\nLINE\n  5\n2A\n  8\n0\n 10\n0\n 20\n0\n 11\n2\n 21\n2\n"
                   "  0\nCIRCLE\n  8\n0\n 10\n0\n 20\n0\n 40\n1\n"
                   "  0\nENDSEC\n  0\nEOF\n")
+    def entity(kind, handle, *groups):
+        return "  0\n%s\n  5\n%s\n  8\n0\n%s" % (kind, handle, "".join(
+            "%3d\n%s\n" % group for group in groups))
+    leader_points = ((10, "0"), (20, "0"), (10, "5"), (20, "5"))
+    with open(os.path.join(folder, "anmerkungen.dxf"), "w") as out:
+        out.write("  0\nSECTION\n  2\nENTITIES\n" +
+                  entity("LEADER", "10", *leader_points, (340, "20")) +
+                  entity("TEXT", "20", (10, "5"), (20, "5"), (40, "1"), (1, "danach")) +
+                  entity("TEXT", "21", (10, "5"), (20, "5"), (40, "1"), (1, "davor")) +
+                  entity("LEADER", "11", *leader_points, (340, "21")) +
+                  entity("LEADER", "12", *leader_points, (340, "FF")) +
+                  entity("LEADER", "13", *leader_points) +
+                  "  0\nENDSEC\n  0\nEOF\n")
     with open(os.path.join(folder, "kaputt.dxf"), "w") as out:
         out.write("  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\nkeine Zahl\n")
 

@@ -222,4 +222,48 @@ TEST(OpenFileWithoutHandles, GivesEveryEntityAHandleOfItsOwn) {
     }
 }
 
+// A leader's annotation is the entity its group 340 names, whether that entity
+// comes before or after it; a handle that names none gives none.
+TEST(OpenFileWithLeaders, FindsEachLeadersAnnotationByHandle) {
+    hostRegisterDrawingCommands();
+    hostRegisterOpenCommands();
+    ResetHost();
+    const std::string file = testFolder() + "files\\anmerkungen.dxf";
+    ASSERT_EQ(kHostCommandEnded, runWith("OPEN", {file.c_str()})) << hostTranscript();
+    const std::map<std::string, std::string> expected = {
+        {"10", "20"}, // the text after the leader
+        {"11", "21"}, // the text before it
+        {"12", ""},   // a handle of no entity
+        {"13", ""},   // no group 340
+    };
+    std::map<std::string, std::string> found;
+    AcDbBlockTable* blocks = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbHostApplicationServices()->workingDatabase()->getBlockTable(
+                             blocks, AcDb::kForRead));
+    AcDbBlockTableRecord* modelSpace = nullptr;
+    ASSERT_EQ(Acad::eOk, blocks->getAt(ACDB_MODEL_SPACE, modelSpace, AcDb::kForRead));
+    AcDbBlockTableRecordIterator* it = nullptr;
+    ASSERT_EQ(Acad::eOk, modelSpace->newIterator(it));
+    for (; !it->done(); it->step()) {
+        AcDbEntity* entity = nullptr;
+        ASSERT_EQ(Acad::eOk, it->getEntity(entity, AcDb::kForRead));
+        if (entity->isKindOf(AcDbLeader::desc())) {
+            std::string annotation;
+            const AcDbObjectId id = static_cast<AcDbLeader*>(entity)->annotationObjId();
+            AcDbEntity* text = nullptr;
+            if (!id.isNull() && acdbOpenObject(text, id, AcDb::kForRead) == Acad::eOk) {
+                annotation = text->handle();
+                text->close();
+            }
+            found[entity->handle()] = annotation;
+        }
+        entity->close();
+    }
+    delete it;
+    modelSpace->close();
+    blocks->close();
+    EXPECT_EQ(expected, found);
+    EXPECT_EQ(0, hostOpenObjectCount());
+}
+
 } // namespace
