@@ -12,7 +12,7 @@ const char kContinuousDescription[] = "Durchgezogen ______________";
 
 // The record an id of this drawing names, if it is of that kind.
 template <class Record> Record* recordById(const HostSide::DatabaseImpl& drawing, AcDbObjectId id) {
-    if (id.isNull() || !drawing.knownStubs.count(id.stub())) {
+    if (id.isNull() || !drawing.stubs.holds(id.stub())) {
         return nullptr;
     }
     return dynamic_cast<Record*>(id.stub()->object);
@@ -39,9 +39,7 @@ Acad::ErrorStatus openDrawingTable(Table* held, Table*& table, AcDb::OpenMode mo
 } // namespace
 
 AcDbObjectId AcDbDatabase::Impl::newId(AcDbDatabase* database, AcDbObject* object) {
-    stubs.emplace_back(new AcDbStub{object, database});
-    knownStubs.insert(stubs.back().get());
-    return AcDbObjectId(stubs.back().get());
+    return AcDbObjectId(stubs.add(object, database));
 }
 
 AcDbLayerTableRecord* AcDbDatabase::Impl::layerById(AcDbObjectId id) const {
@@ -57,7 +55,7 @@ AcDbLinetypeTableRecord* AcDbDatabase::Impl::linetypeByName(const char* name) co
 }
 
 SymbolIndex* AcDbDatabase::Impl::indexOf(const AcDbSymbolTableRecord* record) const {
-    if (!record || !knownStubs.count(record->objectId().stub())) {
+    if (!record || !stubs.holds(record->objectId().stub())) {
         return nullptr;
     }
     if (dynamic_cast<const AcDbLayerTableRecord*>(record)) {
@@ -202,7 +200,7 @@ Acad::ErrorStatus acdbOpenObject(AcDbObject*& object, AcDbObjectId id, AcDb::Ope
     // Only ids of the working drawing are known; an id of a drawing that is gone
     // must not be followed.
     AcDbDatabase* drawing = s_pServices ? s_pServices->workingDatabase() : nullptr;
-    if (!drawing || !HostSide::impl(*drawing).knownStubs.count(id.stub())) {
+    if (!drawing || !HostSide::impl(*drawing).stubs.holds(id.stub())) {
         return Acad::eNotInDatabase;
     }
     AcDbObject* found = id.stub()->object;

@@ -5,17 +5,13 @@
 #include "hostapi/database.h"
 #include "hostapi/entity.h"
 #include "drawing/kept_drawing_file.h"
+#include "drawing/shared_names.h"
+#include "drawing/stub_store.h"
 
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
-
-struct AcDbStub {
-    AcDbObject* object;
-    AcDbDatabase* database;
-};
 
 struct SymbolIndex {
     // Keyed by the upper-cased name, so that a lookup never scans the table.
@@ -49,25 +45,29 @@ struct HostEntity {
     std::string text;
 };
 
+// A drawing holds one of these per entity, so what many entities share (the names
+// of linetypes and types) is held once in the drawing's SharedNames.
 struct AcDbEntity::Data {
     // The command that made it: "LINE", "TEXT", "DIMLINEAR" ...; of an entity read
     // from a file that the host does not draw, its DXF type.
     std::string kind;
-    // Of an entity read from a file: its DXF type and its handle (hex), else empty.
-    std::string dxfType;
+    // Of an entity read from a file: its DXF type, else null.
+    const char* dxfType = nullptr;
+    // Its handle (hex): of an entity read from a file the file's or, where the
+    // file gave none, a new one; of an entity the host drew the one it was given
+    // when first asked for one (handleIsOwn), else empty.
     std::string handle;
     AcDbObjectId layer;
     std::vector<HostEntityPoint> points;
     std::string text;
     // Its own look; the defaults are by layer. The linetype is a record's name or
-    // "ByBlock", empty by layer.
+    // "ByBlock", null by layer.
     Adesk::UInt16 colorIndex = 256;
-    std::string linetype;
+    bool handleIsOwn = false;
+    const char* linetype = nullptr;
     AcDb::LineWeight lineWeight = AcDb::kLnWtByLayer;
     // Of a leader read from a file: the entity its group 340 names, if any.
     AcDbObjectId annotation;
-    // Of an entity the host drew: the handle it was given when first asked for one.
-    std::string ownHandle;
 };
 
 struct AcDbBlockTable::Index : SymbolIndex {
@@ -83,8 +83,7 @@ struct AcDbDatabase::Impl {
     AcDbLayerTable* table = nullptr;
     AcDbLinetypeTable* linetypes = nullptr;
     AcDbObjectId continuous;
-    std::vector<std::unique_ptr<AcDbStub>> stubs;
-    std::unordered_set<const AcDbStub*> knownStubs;
+    StubStore stubs;
     AcDbObjectId clayer;
     AcDbBlockTable* blocks = nullptr;
     AcDbBlockTableRecord* modelSpace = nullptr;
@@ -101,6 +100,8 @@ struct AcDbDatabase::Impl {
     std::unique_ptr<KeptDrawingFile> kept;
     // The next handle an entity the host drew gets; above every handle of a read file.
     unsigned long long nextHandle = 1;
+    // The linetype and type names its entities point to.
+    SharedNames names;
 
     AcDbObjectId newId(AcDbDatabase* database, AcDbObject* object);
     // The record an id names in this drawing, or null.

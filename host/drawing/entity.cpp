@@ -81,17 +81,15 @@ Acad::ErrorStatus AcDbEntity::setLayer(AcDbObjectId layerId) {
 }
 
 const char* AcDbEntity::handle() const {
-    if (!m_data->handle.empty()) {
-        return m_data->handle.c_str();
-    }
-    if (m_data->ownHandle.empty()) {
+    if (m_data->handle.empty()) {
         AcDbDatabase* db = database();
         if (!db) {
             return "";
         }
         char text[17];
         snprintf(text, sizeof text, "%llX", HostSide::impl(*db).nextHandle++);
-        m_data->ownHandle = text;
+        m_data->handle = text;
+        m_data->handleIsOwn = true;
     }
-    return m_data->ownHandle.c_str();
+    return m_data->handle.c_str();
 }

@@ -86,8 +86,8 @@ AcDbEntity* newEntityOfCommand(const char* command) {
 }
 
 const char* AcDbEntity::dxfType() const {
-    if (!m_data->dxfType.empty()) {
-        return m_data->dxfType.c_str();
+    if (m_data->dxfType) {
+        return m_data->dxfType;
     }
     for (const CommandKind& kind : kCommandKinds) {
         if (m_data->kind == kind.command) {

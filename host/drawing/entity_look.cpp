@@ -45,7 +45,7 @@ Acad::ErrorStatus AcDbEntity::setColorIndex(Adesk::UInt16 colorIndex) {
 }
 
 const char* AcDbEntity::linetype() const {
-    return m_data->linetype.empty() ? kByLayer : m_data->linetype.c_str();
+    return m_data->linetype ? m_data->linetype : kByLayer;
 }
 
 Acad::ErrorStatus AcDbEntity::setLinetype(const char* linetypeName) {
@@ -56,20 +56,20 @@ Acad::ErrorStatus AcDbEntity::setLinetype(const char* linetypeName) {
         return Acad::eInvalidInput;
     }
     if (lstrcmpiA(linetypeName, kByLayer) == 0) {
-        m_data->linetype.clear();
+        m_data->linetype = nullptr;
         return Acad::eOk;
     }
     if (lstrcmpiA(linetypeName, kByBlock) == 0) {
         m_data->linetype = kByBlock;
         return Acad::eOk;
     }
-    const AcDbLinetypeTableRecord* record =
-        HostSide::impl(*database()).linetypeByName(linetypeName);
+    HostSide::DatabaseImpl& drawing = HostSide::impl(*database());
+    const AcDbLinetypeTableRecord* record = drawing.linetypeByName(linetypeName);
     const char* name = nullptr;
     if (!record || record->getName(name) != Acad::eOk || !name) {
         return Acad::eKeyNotFound;
     }
-    m_data->linetype = name;
+    m_data->linetype = drawing.names.kept(name);
     return Acad::eOk;
 }
 

@@ -50,7 +50,8 @@ void fillEntityInfo(const AcDbEntity& entity, HostEntityInfo* info) {
     info->pointCount = count;
     info->text = data.text.c_str();
     copyText(info->dxfType, sizeof info->dxfType, data.dxfType);
-    copyText(info->handle, sizeof info->handle, data.handle);
+    // A handle the host gave an entity it drew is no handle of a file.
+    copyText(info->handle, sizeof info->handle, data.handleIsOwn ? "" : data.handle.c_str());
     info->hasColor = data.colorIndex != 256;
     info->colorIndex = info->hasColor ? data.colorIndex : 0;
     copyText(info->linetype, sizeof info->linetype, data.linetype);

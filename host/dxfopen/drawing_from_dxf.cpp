@@ -2,15 +2,15 @@
 #include "drawing/database_impl.h"
 #include "drawing/layer_names.h"
 #include "drawing/host_side.h"
-#include "drawing/lineweights.h"
 #include "dxfopen/dxf_read_facts.h"
 #include "dxfopen/dxf_values.h"
 #include "dxfopen/entity_from_dxf.h"
 #include "dxfopen/kept_dxf_document.h"
+#include "dxfread/dxf_group_codes.h"
 
+#include <algorithm>
 #include <stdlib.h>
 #include <string.h>
-#include <unordered_map>
 #include <vector>
 #include <windows.h>
 
@@ -164,28 +164,62 @@ void addLayers(AcDbDatabase& drawing, const DxfReadDocument& document, DxfDrawin
     }
 }
 
-// The entity's own colour, linetype and lineweight; what the drawing cannot show
-// (a linetype it lacks, a weight that is none) is left by layer.
-void takeLook(const HostSide::DatabaseImpl& impl, const DxfReadDocument& document,
-              const DxfObject& object, AcDbEntity::Data& data) {
-    const int color = groupInteger(document, object, 62, 256);
-    if (color >= 0 && color <= 256) {
-        data.colorIndex = Adesk::UInt16(color);
+// The layer of each entity, the ones named before remembered by the name's bytes in
+// the file: a drawing's entities name a few layers many times over.
+class LayersMet {
+public:
+    AcDbObjectId idOf(AcDbDatabase& drawing, const DxfReadDocument& document,
+                      const DxfObject& object, DxfDrawingLinks& links) {
+        const DxfGroup* group =
+            object.layerGroup == kDxfNoGroup ? nullptr : &document.groups()[object.layerGroup];
+        const char* text = group ? group->text : "";
+        const size_t size = group ? group->size : 0;
+        for (const auto& met : m_met) {
+            if (met.first.size() == size && memcmp(met.first.data(), text, size) == 0) {
+                return met.second;
+            }
+        }
+        const std::string raw(text, size);
+        const HostSide::DatabaseImpl& impl = HostSide::impl(drawing);
+        std::string name = document.hostText(raw);
+        AcDbLayerTableRecord* layer = impl.layerByName(name.c_str());
+        AcDbObjectId id = layer ? layer->objectId() : addPlainLayer(drawing, name, links);
+        if (id.isNull()) {
+            id = impl.layerByName("0")->objectId();
+        }
+        if (m_met.size() < kRemembered) {
+            m_met.emplace_back(raw, id);
+        }
+        return id;
     }
-    const std::string linetype = groupText(document, object, 6);
-    if (lstrcmpiA(linetype.c_str(), "BYBLOCK") == 0) {
-        data.linetype = "ByBlock";
-    } else if (!linetype.empty() && lstrcmpiA(linetype.c_str(), "BYLAYER") != 0) {
-        const AcDbLinetypeTableRecord* record = impl.linetypeByName(linetype.c_str());
-        const char* name = nullptr;
-        if (record && record->getName(name) == Acad::eOk && name) {
-            data.linetype = name;
+
+private:
+    static const size_t kRemembered = 16;
+    std::vector<std::pair<std::string, AcDbObjectId>> m_met;
+};
+
+// The handle of the entity a leader's group 340 names; 0 for none.
+unsigned long long annotationHandle(const DxfReadDocument& document, const DxfObject& leader) {
+    const std::string annotation = groupText(document, leader, 340);
+    return annotation.empty() ? 0 : strtoull(annotation.c_str(), nullptr, 16);
+}
+
+// The handles the leaders of the range name, sorted: the only ones whose entities
+// must be found by handle.
+std::vector<unsigned long long> annotationHandles(const DxfReadDocument& document,
+                                                  DxfObjectRange entities) {
+    std::vector<unsigned long long> handles;
+    for (uint32_t i = entities.first; i < entities.first + entities.count; ++i) {
+        const DxfObject& object = document.objects()[i];
+        if (strcmp(document.type(object), "LEADER") == 0) {
+            const unsigned long long handle = annotationHandle(document, object);
+            if (handle != 0) {
+                handles.push_back(handle);
+            }
         }
     }
-    const int weight = groupInteger(document, object, 370, AcDb::kLnWtByLayer);
-    if (weight == AcDb::kLnWtByLayer || weight == AcDb::kLnWtByBlock || isLayerLineWeight(weight)) {
-        data.lineWeight = AcDb::LineWeight(weight);
-    }
+    std::sort(handles.begin(), handles.end());
+    return handles;
 }
 
 DxfEntityLink lookAsRead(uint32_t object, const AcDbEntity::Data& data) {
@@ -196,42 +230,62 @@ void addEntities(AcDbDatabase& drawing, const DxfReadDocument& document, DxfDraw
     HostSide::DatabaseImpl& impl = HostSide::impl(drawing);
     HostSide::open(*impl.modelSpace, AcDb::kForWrite);
     DxfObjectRange entities = document.entities();
+    impl.modelSpace->hostContents()->entities.reserve(
+        impl.modelSpace->hostContents()->entities.size() + entities.count);
     // A leader names its annotation by handle; the entity may come after it.
-    std::unordered_map<unsigned long long, AcDbObjectId> byHandle;
+    const std::vector<unsigned long long> wanted = annotationHandles(document, entities);
+    std::vector<std::pair<unsigned long long, AcDbObjectId>> annotations;
     std::vector<std::pair<AcDbEntity*, unsigned long long>> leaders;
+    LayersMet layers;
     for (uint32_t i = entities.first; i < entities.first + entities.count; ++i) {
         const DxfObject& object = document.objects()[i];
         if (document.inPaperSpace(object) || document.isPartOfPrevious(object)) {
             continue;
         }
-        std::string layerName = document.hostText(document.layer(object));
-        AcDbLayerTableRecord* layer = impl.layerByName(layerName.c_str());
-        AcDbObjectId layerId = layer ? layer->objectId() : addPlainLayer(drawing, layerName, links);
-        AcDbEntity* entity = entityFromDxf(document, object);
-        entity->hostData()->layer = layerId.isNull() ? impl.layerByName("0")->objectId() : layerId;
-        takeLook(impl, document, object, *entity->hostData());
+        AcDbEntity* entity = entityFromDxf(document, object, impl);
+        entity->hostData()->layer = layers.idOf(drawing, document, object, links);
         AcDbObjectId id;
         if (impl.modelSpace->appendAcDbEntity(id, entity) != Acad::eOk) {
             delete entity;
             continue;
         }
         links.entities.push_back(lookAsRead(i, *entity->hostData()));
-        byHandle[document.handle(object)] = id;
+        const unsigned long long handle = document.handle(object);
+        if (handle != 0 && std::binary_search(wanted.begin(), wanted.end(), handle)) {
+            annotations.emplace_back(handle, id);
+        }
         if (entity->isKindOf(AcDbLeader::desc())) {
-            const std::string annotation = groupText(document, object, 340);
-            if (!annotation.empty()) {
-                leaders.emplace_back(entity, strtoull(annotation.c_str(), nullptr, 16));
+            const unsigned long long annotation = annotationHandle(document, object);
+            if (annotation != 0) {
+                leaders.emplace_back(entity, annotation);
             }
         }
         entity->close();
     }
+    // Of two entities of one handle the later counts.
+    std::stable_sort(annotations.begin(), annotations.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& leader : leaders) {
-        auto found = byHandle.find(leader.second);
-        if (found != byHandle.end() && leader.second != 0) {
-            leader.first->hostData()->annotation = found->second;
+        auto after = std::upper_bound(
+            annotations.begin(), annotations.end(), leader.second,
+            [](unsigned long long handle, const auto& entry) { return handle < entry.first; });
+        if (after != annotations.begin() && (after - 1)->first == leader.second) {
+            leader.first->hostData()->annotation = (after - 1)->second;
         }
     }
     impl.modelSpace->close();
+}
+
+// The host's own handles come after every handle of the file and from its
+// $HANDSEED on.
+unsigned long long handleAfterFile(const DxfReadDocument& document) {
+    const unsigned long long highest = dxfHighestHandle(document);
+    const std::string seedText = document.headerText("$HANDSEED");
+    unsigned long long seed = 0;
+    if (!parseDxfHandle(seedText.data(), seedText.size(), seed)) {
+        seed = 0;
+    }
+    return seed > highest + 1 ? seed : highest + 1;
 }
 } // namespace
 
@@ -241,10 +295,9 @@ std::unique_ptr<AcDbDatabase> drawingFromDxf(std::unique_ptr<DxfReadDocument> do
     DxfDrawingLinks links;
     addLinetypes(*drawing, *document);
     addLayers(*drawing, *document, links);
-    addEntities(*drawing, *document, links);
     HostSide::DatabaseImpl& impl = HostSide::impl(*drawing);
-    // The host's own handles come after every handle of the file.
-    impl.nextHandle = dxfHighestHandle(*document) + 1;
+    impl.nextHandle = handleAfterFile(*document);
+    addEntities(*drawing, *document, links);
     impl.path = path;
     impl.openedFrom = path;
     impl.kept.reset(new KeptDxfDocument(std::move(document), std::move(links)));

@@ -70,7 +70,8 @@ void DxfWriteBack::planEntities() {
         const DxfEntityLink& link = m_links.entities[k];
         const AcDbEntity::Data& data = *m_entities[k]->hostData();
         if (data.layer != link.layerAsRead || data.colorIndex != link.colorAsRead ||
-            data.linetype != link.linetypeAsRead || data.lineWeight != link.lineWeightAsRead) {
+            !dxfSameLinetype(data.linetype, link.linetypeAsRead) ||
+            data.lineWeight != link.lineWeightAsRead) {
             m_changedEntities[link.object] = k;
         }
     }

@@ -6,7 +6,7 @@
 DxfLookChange dxfLookChange(const AcDbEntity& entity, const DxfEntityLink& link) {
     const AcDbEntity::Data& data = *entity.hostData();
     return DxfLookChange{&data, data.layer != link.layerAsRead, data.colorIndex != link.colorAsRead,
-                         data.linetype != link.linetypeAsRead,
+                         !dxfSameLinetype(data.linetype, link.linetypeAsRead),
                          data.lineWeight != link.lineWeightAsRead};
 }
 
@@ -18,7 +18,7 @@ void DxfWriteBack::writeCommon(const std::vector<uint32_t>& groups, const DxfLoo
         if (change->color && data.colorIndex != 256) {
             m_dxf.integer(62, data.colorIndex);
         }
-        if (change->linetype && !data.linetype.empty()) {
+        if (change->linetype && data.linetype) {
             m_dxf.text(6, data.linetype);
         }
         if (change->weight && data.lineWeight != AcDb::kLnWtByLayer) {

@@ -3,13 +3,16 @@
 #include "drawing/entity_commands.h"
 #include "drawing/entity_kinds.h"
 #include "dxfopen/dxf_plain_text.h"
+#include "drawing/lineweights.h"
 #include "dxfopen/dxf_values.h"
 #include "dxfopen/host_form_from_dxf.h"
 #include "dxfopen/saved_shape.h"
 
 #include <math.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
+#include <windows.h>
 
 namespace {
 template <class Kind> AcDbEntity* make() {
@@ -269,20 +272,92 @@ std::string hexHandle(unsigned long long handle) {
     } while (handle != 0);
     return std::string(start, text + sizeof text);
 }
+
+// The object's groups that every entity is asked for: each the first of its code
+// among the object's own groups, as findGroup finds it, in one walk of them.
+struct CommonGroups {
+    uint32_t flags = kDxfNoGroup;    // 70
+    uint32_t color = kDxfNoGroup;    // 62
+    uint32_t linetype = kDxfNoGroup; // 6
+    uint32_t weight = kDxfNoGroup;   // 370
+};
+
+CommonGroups commonGroupsOf(const DxfReadDocument& document, const DxfObject& object) {
+    CommonGroups found;
+    const DxfGroupStore& groups = document.groups();
+    uint32_t end = object.firstGroup + object.groupCount;
+    for (uint32_t i = object.firstGroup + 1; i < end && groups[i].code < kFirstExtendedData; ++i) {
+        uint32_t* slot = nullptr;
+        switch (groups[i].code) {
+        case 70:
+            slot = &found.flags;
+            break;
+        case 62:
+            slot = &found.color;
+            break;
+        case 6:
+            slot = &found.linetype;
+            break;
+        case 370:
+            slot = &found.weight;
+            break;
+        default:
+            continue;
+        }
+        if (*slot == kDxfNoGroup) {
+            *slot = i;
+        }
+    }
+    return found;
+}
+
+int integerAt(const DxfReadDocument& document, uint32_t group, int fallback) {
+    return group == kDxfNoGroup ? fallback : atoi(document.groups()[group].text);
+}
+
+// The entity's own colour, linetype and lineweight; what the drawing cannot show
+// (a linetype it lacks, a weight that is none) is left by layer.
+void takeLook(HostSide::DatabaseImpl& drawing, const DxfReadDocument& document,
+              const CommonGroups& groups, AcDbEntity::Data& data) {
+    const int color = integerAt(document, groups.color, 256);
+    if (color >= 0 && color <= 256) {
+        data.colorIndex = Adesk::UInt16(color);
+    }
+    if (groups.linetype != kDxfNoGroup) {
+        const std::string linetype = document.hostText(groups.linetype);
+        if (lstrcmpiA(linetype.c_str(), "BYBLOCK") == 0) {
+            data.linetype = "ByBlock";
+        } else if (!linetype.empty() && lstrcmpiA(linetype.c_str(), "BYLAYER") != 0) {
+            const AcDbLinetypeTableRecord* record = drawing.linetypeByName(linetype.c_str());
+            const char* name = nullptr;
+            if (record && record->getName(name) == Acad::eOk && name) {
+                data.linetype = drawing.names.kept(name);
+            }
+        }
+    }
+    const int weight = integerAt(document, groups.weight, AcDb::kLnWtByLayer);
+    if (weight == AcDb::kLnWtByLayer || weight == AcDb::kLnWtByBlock || isLayerLineWeight(weight)) {
+        data.lineWeight = AcDb::LineWeight(weight);
+    }
+}
 } // namespace
 
-AcDbEntity* entityFromDxf(const DxfReadDocument& document, const DxfObject& object) {
+AcDbEntity* entityFromDxf(const DxfReadDocument& document, const DxfObject& object,
+                          HostSide::DatabaseImpl& drawing) {
     const char* type = document.type(object);
+    const CommonGroups groups = commonGroupsOf(document, object);
     HostForm form;
     const bool hostsOwn = hostFormOf(document, object, form);
-    int dimensionType = groupInteger(document, object, 70, 0) & kDimensionTypeBits;
+    int dimensionType = integerAt(document, groups.flags, 0) & kDimensionTypeBits;
     const TypeKind* known = hostsOwn ? nullptr : kindOf(type, dimensionType);
     AcDbEntity* entity = hostsOwn ? newEntityOfCommand(form.kind.c_str())
                          : known  ? known->make()
                                   : new AcDbOtherEntity;
     AcDbEntity::Data& data = *entity->hostData();
-    data.dxfType = type;
-    data.handle = hexHandle(document.handle(object));
+    data.dxfType = drawing.names.kept(type);
+    const unsigned long long handle = document.handle(object);
+    data.handle = hexHandle(handle != 0 ? handle : drawing.nextHandle++);
+    takeLook(drawing, document, groups, data);
     if (hostsOwn) {
         data.kind = form.kind;
         data.points = std::move(form.points);

@@ -7,6 +7,7 @@
 #include "hostapi/database.h"
 
 #include <memory>
+#include <string.h>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,14 @@ struct DxfEntityLink {
     uint32_t object;
     AcDbObjectId layerAsRead;
     Adesk::UInt16 colorAsRead;
-    std::string linetypeAsRead;
+    // The drawing keeps the name (or none, by layer) as long as the link.
+    const char* linetypeAsRead;
     AcDb::LineWeight lineWeightAsRead;
 };
+
+inline bool dxfSameLinetype(const char* a, const char* b) {
+    return a == b || (a && b && strcmp(a, b) == 0);
+}
 
 struct DxfDrawingLinks {
     std::vector<DxfLayerLink> layers;

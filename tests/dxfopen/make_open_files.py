@@ -1,5 +1,7 @@
 """Drawings for the OPEN tests, written by ezdxf (R12, R2000, R2013, R2018), each
-with what ezdxf reads from it.
+with what ezdxf reads from it; and two whose entities have no handles: one that
+ezdxf's R12 writer writes (no handles at all), one with a $HANDSEED and a single
+entity with a handle.
 
 make_open_files.py FOLDER
 
@@ -35,6 +37,7 @@ import re
 import sys
 
 import ezdxf
+from ezdxf.addons import r12writer
 from ezdxf.math import Vec2
 from ezdxf.render import mleader
 from ezdxf.tools.text import caret_decode, plain_mtext
@@ -245,6 +248,34 @@ def main():
     end = text.index("  0\nENDSEC\n", start) + len("  0\nENDSEC\n")
     with open(os.path.join(folder, "ohne_tabellen.dxf"), "w", encoding="cp1252") as out:
         out.write(text[:start] + text[end:])
+    with r12writer(os.path.join(folder, "ohne_handles.dxf")) as dxf:
+        dxf.add_line((0, 0), (10, 5), layer="Schraffur")
+        dxf.add_line((1, 0), (11, 5), layer="Schraffur")
+        dxf.add_circle((3, 3), 2, layer="Bemaßung")
+        dxf.add_text("Größe", insert=(2, 2), layer="Text")
+        dxf.add_polyline_2d([(0, 0), (4, 0), (4, 4)], layer="Aus")
+        dxf.add_point((7, 7))
+    with open(os.path.join(folder, "handseed.dxf"), "w") as out:
+        out.write("  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1009\n"
+                  "  9\n$HANDSEED\n  5\n100\n  0\nENDSEC\n"
+                  "  0\nSECTION\n  2\nENTITIES\n"
+                  "  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 11\n1\n 21\n1\n"
+                  "  0\nLINE\n  5\n2A\n  8\n0\n 10\n0\n 20\n0\n 11\n2\n 21\n2\n"
+                  "  0\nCIRCLE\n  8\n0\n 10\n0\n 20\n0\n 40\n1\n"
+                  "  0\nENDSEC\n  0\nEOF\n")
+    def entity(kind, handle, *groups):
+        return "  0\n%s\n  5\n%s\n  8\n0\n%s" % (kind, handle, "".join(
+            "%3d\n%s\n" % group for group in groups))
+    leader_points = ((10, "0"), (20, "0"), (10, "5"), (20, "5"))
+    with open(os.path.join(folder, "anmerkungen.dxf"), "w") as out:
+        out.write("  0\nSECTION\n  2\nENTITIES\n" +
+                  entity("LEADER", "10", *leader_points, (340, "20")) +
+                  entity("TEXT", "20", (10, "5"), (20, "5"), (40, "1"), (1, "danach")) +
+                  entity("TEXT", "21", (10, "5"), (20, "5"), (40, "1"), (1, "davor")) +
+                  entity("LEADER", "11", *leader_points, (340, "21")) +
+                  entity("LEADER", "12", *leader_points, (340, "FF")) +
+                  entity("LEADER", "13", *leader_points) +
+                  "  0\nENDSEC\n  0\nEOF\n")
     with open(os.path.join(folder, "kaputt.dxf"), "w") as out:
         out.write("  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\nkeine Zahl\n")
 

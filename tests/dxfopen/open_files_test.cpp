@@ -2,6 +2,7 @@
 // each): the layers with their properties, the entities of model space with their
 // DXF type, handle and layer, as LAYLIST and ENTLIST and the sdk's walk of model
 // space give them; and the current layer of the file.
+#include "inspect/dxf_api.h"
 #include "inspect/dxf_open_api.h"
 #include "inspect/host_view_core.h"
 #include "inspect/host_view_drawing.h"
@@ -13,6 +14,8 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
+#include <stdlib.h>
 #include <string>
 #include <vector>
 #include <windows.h>
@@ -143,5 +146,116 @@ TEST_P(OpenFile, HoldsWhatEzdxfReads) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Releases, OpenFile, ::testing::Values("r12", "r2000", "r2013", "r2018"));
+
+std::vector<std::string> entityHandles() {
+    std::vector<std::string> handles;
+    HostEntityInfo info;
+    for (int i = 0; hostGetEntityInfo(i, &info); ++i) {
+        handles.push_back(info.handle);
+    }
+    return handles;
+}
+
+// Entities without a handle of their own get one each, as new objects do: above
+// the file's $HANDSEED and every handle it holds; a handle the file gave stays.
+TEST(OpenFileWithoutHandles, GivesEveryEntityAHandleOfItsOwn) {
+    struct Case {
+        const char* file;
+        size_t entities;
+        unsigned long long lowestNew; // no new handle below it
+        const char* kept;             // a handle of the file, or empty
+    };
+    const Case cases[] = {
+        {"ohne_handles", 6, 1, ""},
+        {"handseed", 3, 0x100, "2A"},
+    };
+    for (const Case& c : cases) {
+        hostRegisterDrawingCommands();
+        hostRegisterOpenCommands();
+        ResetHost();
+        const std::string stem = testFolder() + "files\\" + c.file;
+        ASSERT_EQ(kHostCommandEnded, runWith("OPEN", {(stem + ".dxf").c_str()}))
+            << c.file << "\n"
+            << hostTranscript();
+        const std::vector<std::string> handles = entityHandles();
+        ASSERT_EQ(c.entities, handles.size()) << c.file;
+        std::set<std::string> distinct;
+        for (const std::string& handle : handles) {
+            ASSERT_FALSE(handle.empty()) << c.file;
+            EXPECT_NE("0", handle) << c.file;
+            EXPECT_TRUE(distinct.insert(handle).second)
+                << c.file << ": handle " << handle << " twice";
+            if (handle != c.kept) {
+                EXPECT_GE(strtoull(handle.c_str(), nullptr, 16), c.lowestNew)
+                    << c.file << ": handle " << handle;
+            }
+        }
+        if (c.kept[0]) {
+            EXPECT_EQ(1u, distinct.count(c.kept)) << c.file;
+        }
+        hostClearTranscript();
+        hostRunCommand("ENTLIST");
+        const std::string listed = hostTranscript();
+        for (const std::string& handle : handles) {
+            EXPECT_NE(listed.find("Handle: " + handle + "\n"), std::string::npos)
+                << c.file << ": ENTLIST lacks " << handle << "\n"
+                << listed;
+        }
+        // What SAVE writes holds every entity under a handle of its own; ezdxf
+        // reads the saved files too (check_saved_handles.py).
+        const std::string saved = stem + "_gespeichert.dxf";
+        ASSERT_TRUE(hostSaveDrawingDxf(saved.c_str())) << c.file;
+        ASSERT_TRUE(hostOpenDrawingDxf(saved.c_str())) << c.file << ": " << hostLastOpenError();
+        const std::vector<std::string> reread = entityHandles();
+        EXPECT_EQ(c.entities, reread.size()) << c.file;
+        EXPECT_EQ(reread.size(), std::set<std::string>(reread.begin(), reread.end()).size())
+            << c.file << ": a handle twice in the saved file";
+        EXPECT_EQ(0, hostOpenObjectCount()) << c.file;
+    }
+}
+
+// A leader's annotation is the entity its group 340 names, whether that entity
+// comes before or after it; a handle that names none gives none.
+TEST(OpenFileWithLeaders, FindsEachLeadersAnnotationByHandle) {
+    hostRegisterDrawingCommands();
+    hostRegisterOpenCommands();
+    ResetHost();
+    const std::string file = testFolder() + "files\\anmerkungen.dxf";
+    ASSERT_EQ(kHostCommandEnded, runWith("OPEN", {file.c_str()})) << hostTranscript();
+    const std::map<std::string, std::string> expected = {
+        {"10", "20"}, // the text after the leader
+        {"11", "21"}, // the text before it
+        {"12", ""},   // a handle of no entity
+        {"13", ""},   // no group 340
+    };
+    std::map<std::string, std::string> found;
+    AcDbBlockTable* blocks = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbHostApplicationServices()->workingDatabase()->getBlockTable(
+                             blocks, AcDb::kForRead));
+    AcDbBlockTableRecord* modelSpace = nullptr;
+    ASSERT_EQ(Acad::eOk, blocks->getAt(ACDB_MODEL_SPACE, modelSpace, AcDb::kForRead));
+    AcDbBlockTableRecordIterator* it = nullptr;
+    ASSERT_EQ(Acad::eOk, modelSpace->newIterator(it));
+    for (; !it->done(); it->step()) {
+        AcDbEntity* entity = nullptr;
+        ASSERT_EQ(Acad::eOk, it->getEntity(entity, AcDb::kForRead));
+        if (entity->isKindOf(AcDbLeader::desc())) {
+            std::string annotation;
+            const AcDbObjectId id = static_cast<AcDbLeader*>(entity)->annotationObjId();
+            AcDbEntity* text = nullptr;
+            if (!id.isNull() && acdbOpenObject(text, id, AcDb::kForRead) == Acad::eOk) {
+                annotation = text->handle();
+                text->close();
+            }
+            found[entity->handle()] = annotation;
+        }
+        entity->close();
+    }
+    delete it;
+    modelSpace->close();
+    blocks->close();
+    EXPECT_EQ(expected, found);
+    EXPECT_EQ(0, hostOpenObjectCount());
+}
 
 } // namespace
