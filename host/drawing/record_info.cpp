@@ -5,8 +5,12 @@
 #include <string.h>
 
 namespace {
+void copyText(char* target, size_t size, const char* text) {
+    snprintf(target, size, "%s", text ? text : "");
+}
+
 void copyText(char* target, size_t size, const std::string& text) {
-    snprintf(target, size, "%s", text.c_str());
+    copyText(target, size, text.c_str());
 }
 } // namespace
 
