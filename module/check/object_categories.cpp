@@ -42,6 +42,22 @@ bool NamesTypes(const std::string& pattern) {
     return true;
 }
 
+// The exact comparison of two types, without a call into the run-time library: it
+// runs once per object.
+bool SameType(const char* a, const char* b) {
+    while (*a && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+
+size_t BucketOf(const char* type, size_t buckets) {
+    const unsigned char first = (unsigned char)type[0];
+    const unsigned char second = first ? (unsigned char)type[1] : 0;
+    return (first * 31u + second) & (buckets - 1);
+}
+
 } // namespace
 
 int CategoryNamed(const std::vector<PresetCategoryChoice>& categories, const std::string& value) {
@@ -97,9 +113,14 @@ ObjectCategories::TypeCategory ObjectCategories::CategoryOfType(const char* dxfT
     if (!dxfType) {
         return {-1, false};
     }
-    for (const KnownType& known : m_known) {
-        if (strcmp(known.type.c_str(), dxfType) == 0) {
-            return known.category;
+    size_t& last = m_lastOfBucket[BucketOf(dxfType, kBuckets)];
+    if (last && SameType(m_known[last - 1].type.c_str(), dxfType)) {
+        return m_known[last - 1].category;
+    }
+    for (size_t i = 0; i < m_known.size(); ++i) {
+        if (SameType(m_known[i].type.c_str(), dxfType)) {
+            last = i + 1;
+            return m_known[i].category;
         }
     }
     TypeCategory category{-1, strcmp(dxfType, kLeaderType) == 0};
@@ -110,5 +131,6 @@ ObjectCategories::TypeCategory ObjectCategories::CategoryOfType(const char* dxfT
         }
     }
     m_known.push_back({dxfType, category});
+    last = m_known.size();
     return category;
 }

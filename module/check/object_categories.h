@@ -4,6 +4,7 @@
 #include "presets/command_map.h"
 #include "presets/preset_categories.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,10 @@ private:
     std::vector<Rule> m_rules;
     // A drawing holds few types: each is matched once, then found here.
     std::vector<KnownType> m_known;
+    // Asked once per object: per pair of first letters the type found last (its
+    // index + 1 into m_known), so that an object costs one comparison of its type.
+    static const size_t kBuckets = 256;
+    std::array<size_t, kBuckets> m_lastOfBucket{};
 };
 
 // The category an entry's value names: a category's word or its section, without
