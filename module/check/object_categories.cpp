@@ -42,22 +42,6 @@ bool NamesTypes(const std::string& pattern) {
     return true;
 }
 
-// The exact comparison of two types, without a call into the run-time library: it
-// runs once per object.
-bool SameType(const char* a, const char* b) {
-    while (*a && *a == *b) {
-        ++a;
-        ++b;
-    }
-    return *a == *b;
-}
-
-size_t BucketOf(const char* type, size_t buckets) {
-    const unsigned char first = (unsigned char)type[0];
-    const unsigned char second = first ? (unsigned char)type[1] : 0;
-    return (first * 31u + second) & (buckets - 1);
-}
-
 } // namespace
 
 int CategoryNamed(const std::vector<PresetCategoryChoice>& categories, const std::string& value) {
@@ -109,14 +93,11 @@ ObjectCategories::ObjectCategories(const std::vector<PresetCategoryChoice>& cate
     }
 }
 
-ObjectCategories::TypeCategory ObjectCategories::CategoryOfType(const char* dxfType) {
+ObjectCategories::TypeCategory ObjectCategories::CategoryOfOtherType(const char* dxfType) {
     if (!dxfType) {
         return {-1, false};
     }
-    size_t& last = m_lastOfBucket[BucketOf(dxfType, kBuckets)];
-    if (last && SameType(m_known[last - 1].type.c_str(), dxfType)) {
-        return m_known[last - 1].category;
-    }
+    size_t& last = m_lastOfBucket[BucketOf(dxfType)];
     for (size_t i = 0; i < m_known.size(); ++i) {
         if (SameType(m_known[i].type.c_str(), dxfType)) {
             last = i + 1;

@@ -20,9 +20,33 @@ public:
         int category; // the index into the categories, or -1 for a type no category takes
         bool leader;  // a leader, whose annotation goes with it
     };
-    TypeCategory CategoryOfType(const char* dxfType);
+    // Asked once per object: the type found last with the same first letters costs
+    // one comparison, without a call.
+    TypeCategory CategoryOfType(const char* dxfType) {
+        if (dxfType) {
+            const size_t last = m_lastOfBucket[BucketOf(dxfType)];
+            if (last && SameType(m_known[last - 1].type.c_str(), dxfType)) {
+                return m_known[last - 1].category;
+            }
+        }
+        return CategoryOfOtherType(dxfType);
+    }
 
 private:
+    TypeCategory CategoryOfOtherType(const char* dxfType);
+    static bool SameType(const char* a, const char* b) {
+        while (*a && *a == *b) {
+            ++a;
+            ++b;
+        }
+        return *a == *b;
+    }
+    static size_t BucketOf(const char* type) {
+        const unsigned char first = (unsigned char)type[0];
+        const unsigned char second = first ? (unsigned char)type[1] : 0;
+        return (first * 31u + second) & (kBuckets - 1);
+    }
+
     struct Rule {
         std::string pattern;
         std::string value; // as the file writes it
@@ -35,8 +59,7 @@ private:
     std::vector<Rule> m_rules;
     // A drawing holds few types: each is matched once, then found here.
     std::vector<KnownType> m_known;
-    // Asked once per object: per pair of first letters the type found last (its
-    // index + 1 into m_known), so that an object costs one comparison of its type.
+    // Per pair of first letters the type found last: its index + 1 into m_known.
     static const size_t kBuckets = 256;
     std::array<size_t, kBuckets> m_lastOfBucket{};
 };
