@@ -42,27 +42,27 @@ public:
         }
     }
 
-    // The index of the layer among those seen; entity is asked for its name when
-    // the layer is new.
-    int LayerOf(AcDbObjectId id, const AcDbEntity* entity) {
+    // A layer seen: its index among those seen and what counting asks of its state,
+    // in one word beside its id, so that an object's count reads nothing more.
+    struct Seen {
+        int index;
+        bool locked;
+        bool hidden; // frozen or off
+    };
+
+    // The layer of that id; entity is asked for its name when the layer is new.
+    Seen LayerOf(AcDbObjectId id, const AcDbEntity* entity) {
         // Met once per object: a slot per id in a small table spares the map's hashing.
         Slot& slot = m_recent[(reinterpret_cast<UINT_PTR>(id.stub()) >> 4) & (kRecentSlots - 1)];
-        if (slot.layer == id.stub() && slot.layer) {
-            return slot.index;
-        }
-        auto found = m_layerIndex.find(id.stub());
-        if (found == m_layerIndex.end()) {
-            const int index = int(m_tally.layers.size());
-            m_tally.layers.push_back({id, entity->layer(), ReadLayerState(id)});
-            // Every category has a count for every layer seen, so that counting
-            // never has to grow one.
-            for (CategoryTally& counts : m_tally.categories) {
-                counts.perLayer.resize(m_tally.layers.size());
+        if (slot.layer != id.stub() || !slot.layer) {
+            auto found = m_layerIndex.find(id.stub());
+            if (found == m_layerIndex.end()) {
+                found = m_layerIndex.emplace(id.stub(), NewLayer(id, entity)).first;
             }
-            found = m_layerIndex.emplace(id.stub(), index).first;
+            const LayerState& state = m_tally.layers[size_t(found->second)].state;
+            slot = {id.stub(), found->second, state.locked, state.frozen || state.off};
         }
-        slot = {id.stub(), found->second};
-        return found->second;
+        return {slot.index, slot.locked, slot.hidden};
     }
 
     // Counts the object (its layer, its entity open) into the category, or with a
@@ -74,19 +74,18 @@ public:
         if (aim.hasLayer && layerId.stub() == aim.layer) {
             return false;
         }
-        const int layer = LayerOf(layerId, entity);
-        const LayerState& state = m_tally.layers[size_t(layer)].state;
+        const Seen layer = LayerOf(layerId, entity);
         counts.notOnPreset += step;
-        counts.perLayer[size_t(layer)] += step;
+        counts.perLayer[size_t(layer.index)] += step;
         if (!aim.usable) {
             counts.withoutTarget += step;
             return false;
         }
-        if (state.locked) {
+        if (layer.locked) {
             counts.onLockedLayers += step;
             return false;
         }
-        if (state.frozen || state.off) {
+        if (layer.hidden) {
             counts.hidden += step;
         }
         return true;
@@ -131,7 +130,20 @@ private:
     struct Slot {
         const AcDbStub* layer = nullptr;
         int index = 0;
+        bool locked = false;
+        bool hidden = false;
     };
+
+    int NewLayer(AcDbObjectId id, const AcDbEntity* entity) {
+        const int index = int(m_tally.layers.size());
+        m_tally.layers.push_back({id, entity->layer(), ReadLayerState(id)});
+        // Every category has a count for every layer seen, so that counting never
+        // has to grow one.
+        for (CategoryTally& counts : m_tally.categories) {
+            counts.perLayer.resize(m_tally.layers.size());
+        }
+        return index;
+    }
     static const size_t kRecentSlots = 4096;
     std::vector<Slot> m_recent = std::vector<Slot>(kRecentSlots);
     // Per category, the objects counted out of it again.
