@@ -43,7 +43,7 @@ public:
     }
 
     // A layer seen: its index among those seen and what counting asks of its state,
-    // in one word beside its id, so that an object's count reads nothing more.
+    // kept in the slot of its id, so that an object's count reads nothing more.
     struct Seen {
         int index;
         bool locked;
