@@ -60,9 +60,10 @@ public:
                 found = m_layerIndex.emplace(id.stub(), NewLayer(id, entity)).first;
             }
             const LayerState& state = m_tally.layers[size_t(found->second)].state;
-            slot = {id.stub(), found->second, state.locked, state.frozen || state.off};
+            slot = {id.stub(), (found->second << 2) | (state.locked ? kLocked : 0) |
+                                   (state.frozen || state.off ? kHidden : 0)};
         }
-        return {slot.index, slot.locked, slot.hidden};
+        return {slot.seen >> 2, (slot.seen & kLocked) != 0, (slot.seen & kHidden) != 0};
     }
 
     // Counts the object (its layer, its entity open) into the category, or with a
@@ -127,12 +128,14 @@ private:
     };
     std::vector<Aim> m_aims;
     std::unordered_map<const AcDbStub*, int> m_layerIndex;
+    // The layer's index shifted by two, with its state in the two low bits: eight
+    // bytes a slot keep the table small beside the host's objects.
     struct Slot {
         const AcDbStub* layer = nullptr;
-        int index = 0;
-        bool locked = false;
-        bool hidden = false;
+        int seen = 0;
     };
+    static const int kLocked = 1;
+    static const int kHidden = 2;
 
     int NewLayer(AcDbObjectId id, const AcDbEntity* entity) {
         const int index = int(m_tally.layers.size());
