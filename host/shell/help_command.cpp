@@ -24,7 +24,7 @@ std::string upper(const char* text) {
     return name;
 }
 
-void printList(const char* heading, std::vector<Listed>& commands) {
+void printList(const char* heading, std::vector<Listed>& commands, int nameWidth) {
     if (commands.empty()) {
         return;
     }
@@ -32,8 +32,22 @@ void printList(const char* heading, std::vector<Listed>& commands) {
               [](const Listed& a, const Listed& b) { return a.name < b.name; });
     acutPrintf("\n%s", heading);
     for (const Listed& command : commands) {
-        acutPrintf("\n  %-14s %s", command.name.c_str(), command.text.c_str());
+        acutPrintf("\n  %-*s %s", nameWidth, command.name.c_str(), command.text.c_str());
     }
+}
+
+// The name column: as wide as the longest name of both lists, so that every text
+// starts in the same column, and never narrower than the host's own names need.
+const size_t kNarrowestNameColumn = 14;
+
+int nameColumnWidth(const std::vector<Listed>& a, const std::vector<Listed>& b) {
+    size_t longest = kNarrowestNameColumn;
+    for (const std::vector<Listed>* list : {&a, &b}) {
+        for (const Listed& command : *list) {
+            longest = std::max(longest, command.name.size());
+        }
+    }
+    return int(longest);
 }
 
 HostCommandOutcome runHelp(void*) {
@@ -49,8 +63,9 @@ HostCommandOutcome runHelp(void*) {
                 {upper(info.globalName), std::string("Befehl der Anwendung ") + info.group});
         }
     }
-    printList("Befehle der Shell:", host);
-    printList("Befehle der geladenen Anwendungen:", applications);
+    const int nameWidth = nameColumnWidth(host, applications);
+    printList("Befehle der Shell:", host, nameWidth);
+    printList("Befehle der geladenen Anwendungen:", applications, nameWidth);
     acutPrintf("\nVor einem Befehl: ' f\xfchrt ihn in einem anderen Befehl aus, _ oder . "
                "w\xe4hlt den Befehl selbst (_HATCH).\n");
     return kHostCommandEnded;

@@ -2,14 +2,14 @@
 
 #include "hostapi/layer_names.h"
 
-std::vector<CheckTarget> ReadCheckTargets(const std::string& path,
+std::vector<CheckTarget> ReadCheckTargets(const PresetFileSections& file,
                                           const std::vector<PresetCategoryChoice>& categories,
                                           const PresetOptions& options) {
     std::vector<CheckTarget> targets;
     for (const PresetCategoryChoice& category : categories) {
         CheckTarget target;
         target.word = category.word;
-        target.preset = LookupLayerPresetInFile(path, category.section.c_str());
+        target.preset = LayerPresetOfSection(file.Section(category.section.c_str()));
         target.values = ReadPresetLayerValues(target.preset);
         const std::string& name = target.preset.name;
         if (acdbLayerNameFault(name.c_str(), nullptr) != AcDb::kLayerNameValid) {

@@ -3,6 +3,7 @@
 #pragma once
 #include "layers/layer_operations.h"
 #include "presets/preset_categories.h"
+#include "presets/preset_file_sections.h"
 #include "presets/preset_lookup.h"
 #include "presets/preset_options.h"
 #include "reactor/preset_layer.h"
@@ -30,8 +31,8 @@ struct CheckTarget {
     bool usable() const { return use == TargetUse::kUsable; }
 };
 
-// One target per category, in the categories' order, from the preset file at path,
-// with the warnings and fallbacks of the lookups.
-std::vector<CheckTarget> ReadCheckTargets(const std::string& path,
+// One target per category, in the categories' order, from the preset file, with the
+// warnings and fallbacks of the lookups.
+std::vector<CheckTarget> ReadCheckTargets(const PresetFileSections& file,
                                           const std::vector<PresetCategoryChoice>& categories,
                                           const PresetOptions& options);

@@ -12,6 +12,8 @@
 #include "layers/layer_operations.h"
 #include "presets/command_map.h"
 #include "presets/preset_file.h"
+#include "presets/preset_file_in_force.h"
+#include "presets/preset_file_sections.h"
 #include "presets/preset_names.h"
 #include "reactor/preset_layer.h"
 #include "reactor/switch_notices.h"
@@ -87,8 +89,10 @@ void MoveAll(const std::vector<CheckTarget>& targets, const CheckTally& tally, b
 } // namespace
 
 void LayervorgabePruefenCommand() {
-    const std::string path = GetPresetFilePath();
-    if (!PresetFileExists(path)) {
+    // The choice of the file in force searched for it already: no second search.
+    const PresetFileChoice& choice = PresetFileForCommand();
+    const std::string path = choice.place.path;
+    if (!choice.found) {
         // The lookup's box and the preset dialog, once for the whole check.
         LookupLayerName(kHatchSection, &LayervorgabeCommand);
         acutPrintf("\nOhne Layervoreinstellung wird nichts gepr\xFC"
@@ -96,15 +100,17 @@ void LayervorgabePruefenCommand() {
         acedSetCommandStatus(RTERROR);
         return;
     }
+    // One read of the file for every section the check needs.
+    const PresetFileSections file(path);
     const std::vector<PresetCategoryChoice> categories =
-        PresetCategoryChoices(ReadCommandMap(path));
+        PresetCategoryChoices(CommandMapOf(file.Section(kCommandMapSection)));
     std::vector<std::string> entryNotices;
-    ObjectCategories types(categories, ReadObjectMap(path), entryNotices);
+    ObjectCategories types(categories, ObjectMapOf(file.Section(kObjectMapSection)), entryNotices);
     for (const std::string& notice : entryNotices) {
         Say(notice);
     }
-    const PresetOptions options = ReadPresetOptions(path);
-    const std::vector<CheckTarget> targets = ReadCheckTargets(path, categories, options);
+    const PresetOptions options = PresetOptionsOf(file.Section(kOptionsSection));
+    const std::vector<CheckTarget> targets = ReadCheckTargets(file, categories, options);
     const CheckTally tally = TallyModelSpace(types, targets);
     if (!tally.walked) {
         acutPrintf("\nDer Modellbereich der Zeichnung ist nicht zu lesen: es wird nichts "

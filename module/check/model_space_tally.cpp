@@ -34,59 +34,70 @@ AcDbBlockTableRecord* OpenModelSpace() {
 
 class Tallying {
 public:
-    Tallying(const std::vector<CheckTarget>& targets, CheckTally& tally)
-        : m_targets(targets), m_tally(tally) {
+    Tallying(const std::vector<CheckTarget>& targets, CheckTally& tally) : m_tally(tally) {
         m_tally.categories.resize(targets.size());
         m_taken.resize(targets.size());
+        for (const CheckTarget& target : targets) {
+            m_aims.push_back({target.layerId.stub(), !target.layerId.isNull(), target.usable()});
+        }
     }
 
-    // The index of the entity's layer among those seen.
-    int LayerOf(const AcDbEntity* entity) {
-        const AcDbObjectId id = entity->layerId();
+    // A layer seen: its index among those seen and what counting asks of its state,
+    // kept in the slot of its id, so that an object's count reads nothing more.
+    struct Seen {
+        int index;
+        bool locked;
+        bool hidden; // frozen or off
+    };
+
+    // The layer of that id; entity is asked for its name when the layer is new.
+    Seen LayerOf(AcDbObjectId id, const AcDbEntity* entity) {
         // Met once per object: a slot per id in a small table spares the map's hashing.
         Slot& slot = m_recent[(reinterpret_cast<UINT_PTR>(id.stub()) >> 4) & (kRecentSlots - 1)];
-        if (slot.layer == id.stub()) {
-            return slot.index;
+        if (slot.layer != id.stub() || !slot.layer) {
+            auto found = m_layerIndex.find(id.stub());
+            if (found == m_layerIndex.end()) {
+                found = m_layerIndex.emplace(id.stub(), NewLayer(id, entity)).first;
+            }
+            const LayerState& state = m_tally.layers[size_t(found->second)].state;
+            slot = {id.stub(), (found->second << 2) | (state.locked ? kLocked : 0) |
+                                   (state.frozen || state.off ? kHidden : 0)};
         }
-        auto found = m_layerIndex.find(id.stub());
-        if (found == m_layerIndex.end()) {
-            const int index = int(m_tally.layers.size());
-            m_tally.layers.push_back({id, entity->layer(), ReadLayerState(id)});
-            found = m_layerIndex.emplace(id.stub(), index).first;
-        }
-        slot = {id.stub(), found->second};
-        return found->second;
+        return {slot.seen >> 2, (slot.seen & kLocked) != 0, (slot.seen & kHidden) != 0};
     }
 
-    // Counts the object into the category, or with remove takes it out again.
-    void Count(int category, int layer, AcDbObjectId object, bool remove = false) {
+    // Counts the object (its layer, its entity open) into the category, or with a
+    // step of -1 out of it again; true when it is one to move.
+    bool Count(int category, int step, AcDbObjectId layerId, const AcDbEntity* entity) {
         CategoryTally& counts = m_tally.categories[size_t(category)];
-        const CheckTarget& target = m_targets[size_t(category)];
-        const SeenLayer& seen = m_tally.layers[size_t(layer)];
-        const int step = remove ? -1 : 1;
+        const Aim& aim = m_aims[size_t(category)];
         counts.total += step;
-        if (!target.layerId.isNull() && seen.id == target.layerId) {
-            return;
+        if (aim.hasLayer && layerId.stub() == aim.layer) {
+            return false;
         }
+        const Seen layer = LayerOf(layerId, entity);
         counts.notOnPreset += step;
-        if (counts.perLayer.size() <= size_t(layer)) {
-            counts.perLayer.resize(size_t(layer) + 1);
-        }
-        counts.perLayer[size_t(layer)] += step;
-        if (!target.usable()) {
+        counts.perLayer[size_t(layer.index)] += step;
+        if (!aim.usable) {
             counts.withoutTarget += step;
-        } else if (seen.state.locked) {
-            counts.onLockedLayers += step;
-        } else {
-            if (seen.state.frozen || seen.state.off) {
-                counts.hidden += step;
-            }
-            if (remove) {
-                m_taken[size_t(category)].insert(object.stub());
-            } else {
-                counts.moves.push_back(object);
-            }
+            return false;
         }
+        if (layer.locked) {
+            counts.onLockedLayers += step;
+            return false;
+        }
+        if (layer.hidden) {
+            counts.hidden += step;
+        }
+        return true;
+    }
+
+    void List(int category, AcDbObjectId object) {
+        m_tally.categories[size_t(category)].moves.push_back(object);
+    }
+
+    void Unlist(int category, AcDbObjectId object) {
+        m_taken[size_t(category)].insert(object.stub());
     }
 
     // The moves of objects counted into another category since.
@@ -108,13 +119,34 @@ public:
     }
 
 private:
-    const std::vector<CheckTarget>& m_targets;
     CheckTally& m_tally;
+    // What each object's count needs of its category's target, in one place.
+    struct Aim {
+        const AcDbStub* layer;
+        bool hasLayer;
+        bool usable;
+    };
+    std::vector<Aim> m_aims;
     std::unordered_map<const AcDbStub*, int> m_layerIndex;
+    // The layer's index shifted by two, with its state in the two low bits: eight
+    // bytes a slot keep the table small beside the host's objects.
     struct Slot {
         const AcDbStub* layer = nullptr;
-        int index = 0;
+        int seen = 0;
     };
+    static const int kLocked = 1;
+    static const int kHidden = 2;
+
+    int NewLayer(AcDbObjectId id, const AcDbEntity* entity) {
+        const int index = int(m_tally.layers.size());
+        m_tally.layers.push_back({id, entity->layer(), ReadLayerState(id)});
+        // Every category has a count for every layer seen, so that counting never
+        // has to grow one.
+        for (CategoryTally& counts : m_tally.categories) {
+            counts.perLayer.resize(m_tally.layers.size());
+        }
+        return index;
+    }
     static const size_t kRecentSlots = 4096;
     std::vector<Slot> m_recent = std::vector<Slot>(kRecentSlots);
     // Per category, the objects counted out of it again.
@@ -148,11 +180,13 @@ void CountAnnotationsWithLeaders(const std::vector<Annotation>& annotations,
         if (own == annotation.leaderCategory) {
             continue;
         }
-        const int layer = tallying.LayerOf(text);
-        if (own >= 0) {
-            tallying.Count(own, layer, annotation.text, true);
+        const AcDbObjectId layer = text->layerId();
+        if (own >= 0 && tallying.Count(own, -1, layer, text)) {
+            tallying.Unlist(own, annotation.text);
         }
-        tallying.Count(annotation.leaderCategory, layer, annotation.text);
+        if (tallying.Count(annotation.leaderCategory, 1, layer, text)) {
+            tallying.List(annotation.leaderCategory, annotation.text);
+        }
     }
     tallying.DropTaken();
 }
@@ -186,7 +220,9 @@ CheckTally TallyModelSpace(ObjectCategories& types, const std::vector<CheckTarge
             if (type.category < 0) {
                 continue;
             }
-            tallying.Count(type.category, tallying.LayerOf(entity), entity->objectId());
+            if (tallying.Count(type.category, 1, entity->layerId(), entity)) {
+                tallying.List(type.category, entity->objectId());
+            }
             if (type.leader && entity->isKindOf(AcDbLeader::desc())) {
                 const AcDbObjectId text = static_cast<AcDbLeader*>(entity)->annotationObjId();
                 if (!text.isNull()) {

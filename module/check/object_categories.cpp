@@ -93,13 +93,15 @@ ObjectCategories::ObjectCategories(const std::vector<PresetCategoryChoice>& cate
     }
 }
 
-ObjectCategories::TypeCategory ObjectCategories::CategoryOfType(const char* dxfType) {
+ObjectCategories::TypeCategory ObjectCategories::CategoryOfOtherType(const char* dxfType) {
     if (!dxfType) {
         return {-1, false};
     }
-    for (const KnownType& known : m_known) {
-        if (strcmp(known.type.c_str(), dxfType) == 0) {
-            return known.category;
+    size_t& last = m_lastOfBucket[BucketOf(dxfType)];
+    for (size_t i = 0; i < m_known.size(); ++i) {
+        if (SameType(m_known[i].type.c_str(), dxfType)) {
+            last = i + 1;
+            return m_known[i].category;
         }
     }
     TypeCategory category{-1, strcmp(dxfType, kLeaderType) == 0};
@@ -110,5 +112,6 @@ ObjectCategories::TypeCategory ObjectCategories::CategoryOfType(const char* dxfT
         }
     }
     m_known.push_back({dxfType, category});
+    last = m_known.size();
     return category;
 }

@@ -4,6 +4,7 @@
 #include "presets/command_map.h"
 #include "presets/preset_categories.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,33 @@ public:
         int category; // the index into the categories, or -1 for a type no category takes
         bool leader;  // a leader, whose annotation goes with it
     };
-    TypeCategory CategoryOfType(const char* dxfType);
+    // Asked once per object: the type found last with the same first letters costs
+    // one comparison, without a call.
+    TypeCategory CategoryOfType(const char* dxfType) {
+        if (dxfType) {
+            const size_t last = m_lastOfBucket[BucketOf(dxfType)];
+            if (last && SameType(m_known[last - 1].type.c_str(), dxfType)) {
+                return m_known[last - 1].category;
+            }
+        }
+        return CategoryOfOtherType(dxfType);
+    }
 
 private:
+    TypeCategory CategoryOfOtherType(const char* dxfType);
+    static bool SameType(const char* a, const char* b) {
+        while (*a && *a == *b) {
+            ++a;
+            ++b;
+        }
+        return *a == *b;
+    }
+    static size_t BucketOf(const char* type) {
+        const unsigned char first = (unsigned char)type[0];
+        const unsigned char second = first ? (unsigned char)type[1] : 0;
+        return (first * 31u + second) & (kBuckets - 1);
+    }
+
     struct Rule {
         std::string pattern;
         std::string value; // as the file writes it
@@ -34,6 +59,9 @@ private:
     std::vector<Rule> m_rules;
     // A drawing holds few types: each is matched once, then found here.
     std::vector<KnownType> m_known;
+    // Per pair of first letters the type found last: its index + 1 into m_known.
+    static const size_t kBuckets = 256;
+    std::array<size_t, kBuckets> m_lastOfBucket{};
 };
 
 // The category an entry's value names: a category's word or its section, without

@@ -44,8 +44,11 @@ bool MatchesCommandPattern(const char* pattern, const char* commandName) {
 }
 
 std::vector<CommandMapEntry> ReadCommandMap(const std::string& path) {
+    return CommandMapOf(ReadPresetSection(path, kCommandMapSection));
+}
+
+std::vector<CommandMapEntry> CommandMapOf(const PresetSection& section) {
     std::vector<CommandMapEntry> entries;
-    const PresetSection section = ReadPresetSection(path, kCommandMapSection);
     for (const auto& line : section.Entries()) {
         CommandMapEntry entry{WithoutBlanks(line.first), WithoutBlanks(line.second)};
         if (!entry.pattern.empty() && !entry.section.empty()) {
@@ -56,8 +59,11 @@ std::vector<CommandMapEntry> ReadCommandMap(const std::string& path) {
 }
 
 std::vector<CommandMapEntry> ReadObjectMap(const std::string& path) {
+    return ObjectMapOf(ReadPresetSection(path, kObjectMapSection));
+}
+
+std::vector<CommandMapEntry> ObjectMapOf(const PresetSection& section) {
     std::vector<CommandMapEntry> entries;
-    const PresetSection section = ReadPresetSection(path, kObjectMapSection);
     for (const auto& line : section.Entries()) {
         entries.push_back({WithoutBlanks(line.first), WithoutBlanks(line.second)});
     }

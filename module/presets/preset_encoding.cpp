@@ -132,14 +132,29 @@ bool ReadFileBytes(const std::string& path, std::string* bytes) {
     return file.valid() && ReadAllBytes(file.get(), bytes);
 }
 
+namespace {
+
+// A value that is no valid UTF-8 cannot come from a valid UTF-8 file: an umlaut of
+// the code page costs no look at the file.
+bool MayBeUtf8Value(const std::string& value) {
+    return HasHighBytes(value) && IsValidUtf8(value);
+}
+
+} // namespace
+
 std::string InHostCodePage(const std::string& path, const std::string& value) {
-    // A value that is no valid UTF-8 cannot come from a valid UTF-8 file: an umlaut of
-    // the code page costs no look at the file.
-    if (!HasHighBytes(value) || !IsValidUtf8(value)) {
+    if (!MayBeUtf8Value(value)) {
         return value;
     }
     std::string bytes;
-    if (!ReadFileBytes(path, &bytes) || EncodingOfBytes(bytes) != PresetEncoding::kUtf8) {
+    if (!ReadFileBytes(path, &bytes)) {
+        return value;
+    }
+    return InHostCodePage(EncodingOfBytes(bytes), value);
+}
+
+std::string InHostCodePage(PresetEncoding fileEncoding, const std::string& value) {
+    if (fileEncoding != PresetEncoding::kUtf8 || !MayBeUtf8Value(value)) {
         return value;
     }
     return CodePageFromUtf8(value);

@@ -37,3 +37,5 @@ bool ReadFileBytes(const std::string& path, std::string* bytes);
 // UTF-8 without the mark has its values converted here. The file is looked at only
 // when the value has a byte from 0x80 on and is valid UTF-8 itself.
 std::string InHostCodePage(const std::string& path, const std::string& value);
+// The same for a file whose encoding is known already.
+std::string InHostCodePage(PresetEncoding fileEncoding, const std::string& value);

@@ -82,6 +82,10 @@ LayerPreset LookupLayerPresetInFile(const std::string& path, const char* section
     return PresetFromSection(ReadPresetSection(path, section));
 }
 
+LayerPreset LayerPresetOfSection(const PresetSection& section) {
+    return PresetFromSection(section);
+}
+
 LayerPreset LookupLayerPreset(const char* section, OpenPresetEditor openEditor) {
     LayerPreset preset;
     // The choice of the file searched for it already: no second search.

@@ -3,6 +3,8 @@
 // properties, from the preset file in force for the running command
 // (PresetFileForCommand).
 #pragma once
+#include "presets/preset_section.h"
+
 #include <string>
 
 // Opens the preset editor modally; the lookup runs it when the preset file is
@@ -35,3 +37,5 @@ LayerPreset LookupLayerPreset(const char* section, OpenPresetEditor openEditor);
 // the lookups but no path for a missing file: for the user's own commands, which
 // never lead into the dialog.
 LayerPreset LookupLayerPresetInFile(const std::string& path, const char* section);
+// The same from the section read already.
+LayerPreset LayerPresetOfSection(const PresetSection& section);

@@ -4,7 +4,10 @@
 #include "presets/preset_section.h"
 
 PresetOptions ReadPresetOptions(const std::string& path) {
-    const PresetSection section = ReadPresetSection(path, kOptionsSection);
+    return PresetOptionsOf(ReadPresetSection(path, kOptionsSection));
+}
+
+PresetOptions PresetOptionsOf(const PresetSection& section) {
     PresetOptions options;
     options.thawPresetLayer = section.Value(kThawOptionKey) == "1";
     options.restorePreviousLayer = section.Value(kRestoreOptionKey) != "0";

@@ -3,6 +3,8 @@
 // frozen or off layer stays so, the previous layer comes back, an existing layer
 // keeps its properties.
 #pragma once
+#include "presets/preset_section.h"
+
 #include <string>
 
 struct PresetOptions {
@@ -28,3 +30,5 @@ struct PresetOptions {
 
 // One read of the section; the defaults when the file or the section is missing.
 PresetOptions ReadPresetOptions(const std::string& path);
+// The same from the section read already.
+PresetOptions PresetOptionsOf(const PresetSection& section);

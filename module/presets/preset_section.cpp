@@ -44,15 +44,12 @@ std::string PresetSection::Value(const char* key) const {
     return std::string();
 }
 
-PresetSection ReadPresetSection(const std::string& path, const char* section) {
+PresetSection
+PresetSectionOfLines(std::vector<char> lines,
+                     const std::function<std::string(const std::string&)>& inHostCodePage) {
     PresetSection result;
-    std::vector<char> lines = SectionLines(path, section);
-    if (lines.size() >= kLargestSection) {
-        result.m_path = path;
-        result.m_section = section;
-    }
     if (std::any_of(lines.begin(), lines.end(), [](char c) { return (unsigned char)c >= 0x80; })) {
-        const std::string text = InHostCodePage(path, std::string(lines.data(), lines.size()));
+        const std::string text = inHostCodePage(std::string(lines.data(), lines.size()));
         lines.assign(text.begin(), text.end());
     }
     for (const char* line = lines.data(); *line; line += strlen(line) + 1) {
@@ -67,6 +64,18 @@ PresetSection ReadPresetSection(const std::string& path, const char* section) {
         } else {
             result.m_entries.emplace_back(std::string(line, size_t(equals - line)), equals + 1);
         }
+    }
+    return result;
+}
+
+PresetSection ReadPresetSection(const std::string& path, const char* section) {
+    std::vector<char> lines = SectionLines(path, section);
+    const bool cut = lines.size() >= kLargestSection;
+    PresetSection result = PresetSectionOfLines(
+        std::move(lines), [&](const std::string& text) { return InHostCodePage(path, text); });
+    if (cut) {
+        result.m_path = path;
+        result.m_section = section;
     }
     return result;
 }

@@ -2,6 +2,7 @@
 // values of a section; each profile read opens and parses the whole file, so one
 // read of the section does the work of many.
 #pragma once
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,9 @@ public:
 
 private:
     friend PresetSection ReadPresetSection(const std::string& path, const char* section);
+    friend PresetSection
+    PresetSectionOfLines(std::vector<char> lines,
+                         const std::function<std::string(const std::string&)>& inHostCodePage);
     std::vector<std::pair<std::string, std::string>> m_entries;
     // Set when the section was too large to be read whole: values are then read
     // one by one from the file.
@@ -28,3 +32,10 @@ private:
 
 // Empty when the file or the section is missing or unreadable.
 PresetSection ReadPresetSection(const std::string& path, const char* section);
+
+// The section from the lines a profile read of it gives ("key=value", each ending in
+// a NUL, a second NUL after the last); a text with bytes from 0x80 on goes through
+// inHostCodePage first.
+PresetSection
+PresetSectionOfLines(std::vector<char> lines,
+                     const std::function<std::string(const std::string&)>& inHostCodePage);
