@@ -74,22 +74,11 @@ double ModuleAgainstFloor(bool& ok) {
     ok = PrepareDrawing(10) && ok;
     TimeBatch(kCyclesPerBatch / 4, ModuleCycle, ok);
     TimeBatch(kCyclesPerBatch / 4, FloorCycle, ok);
-    std::vector<double> module, floor, ratios;
-    for (int round = 0; round < kRounds; ++round) {
-        // Which side goes first alternates, so a drift in the machine's speed
-        // falls on both.
-        double m, f;
-        if (round % 2 == 0) {
-            m = TimeBatch(kCyclesPerBatch, ModuleCycle, ok);
-            f = TimeBatch(kCyclesPerBatch, FloorCycle, ok);
-        } else {
-            f = TimeBatch(kCyclesPerBatch, FloorCycle, ok);
-            m = TimeBatch(kCyclesPerBatch, ModuleCycle, ok);
-        }
-        module.push_back(m);
-        floor.push_back(f);
-        ratios.push_back(m / f);
-    }
+    const AlternatedRounds rounds =
+        AlternateRounds(kRounds, kCyclesPerBatch, ModuleCycle, FloorCycle, ok);
+    const std::vector<double>& module = rounds.module;
+    const std::vector<double>& floor = rounds.floor;
+    const std::vector<double>& ratios = rounds.ratios;
     const double ratio = Median(ratios);
     char target[64];
     snprintf(target, sizeof target, "(target %.2f, %s)", kFloorTarget,

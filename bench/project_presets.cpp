@@ -125,20 +125,11 @@ double ProjectPresetsAgainstFloor(bool& ok) {
     }
     // The first start names the project's file; the timed ones use it in silence.
     ok = ProjectCycle() && ProjectFloorCycle() && ok;
-    std::vector<double> module, floor, ratios;
-    for (int round = 0; round < kRounds; ++round) {
-        double m, f;
-        if (round % 2 == 0) {
-            m = TimeBatch(kCyclesPerBatch, ProjectCycle, ok);
-            f = TimeBatch(kCyclesPerBatch, ProjectFloorCycle, ok);
-        } else {
-            f = TimeBatch(kCyclesPerBatch, ProjectFloorCycle, ok);
-            m = TimeBatch(kCyclesPerBatch, ProjectCycle, ok);
-        }
-        module.push_back(m);
-        floor.push_back(f);
-        ratios.push_back(m / f);
-    }
+    const AlternatedRounds rounds =
+        AlternateRounds(kRounds, kCyclesPerBatch, ProjectCycle, ProjectFloorCycle, ok);
+    const std::vector<double>& module = rounds.module;
+    const std::vector<double>& floor = rounds.floor;
+    const std::vector<double>& ratios = rounds.ratios;
     RemoveScene();
     const double ratio = Median(ratios);
     printf("%-44s module %.2f us, floor %.2f us (target %.2f, %s)  ratio %.3f\n",
