@@ -6,7 +6,7 @@
 
 namespace {
 int entityCount(const AcDbBlockTableRecord* record) {
-    return static_cast<int>(record->hostContents()->entities.size());
+    return static_cast<int>(HostSide::contents(*record).entities.size());
 }
 } // namespace
 
@@ -35,7 +35,7 @@ Acad::ErrorStatus AcDbBlockTableRecordIterator::getEntityId(AcDbObjectId& id) co
     if (done()) {
         return Acad::eOutOfRange;
     }
-    id = m_record->hostContents()->entities[m_position]->objectId();
+    id = HostSide::contents(*m_record).entities[m_position]->objectId();
     return Acad::eOk;
 }
 
@@ -45,7 +45,7 @@ Acad::ErrorStatus AcDbBlockTableRecordIterator::getEntity(AcDbEntity*& entity, A
     if (done()) {
         return Acad::eOutOfRange;
     }
-    AcDbEntity* found = m_record->hostContents()->entities[m_position];
+    AcDbEntity* found = HostSide::contents(*m_record).entities[m_position];
     Acad::ErrorStatus status = HostSide::open(*found, mode);
     if (status == Acad::eOk) {
         entity = found;

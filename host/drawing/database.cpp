@@ -65,7 +65,7 @@ SymbolIndex* AcDbDatabase::Impl::indexOf(const AcDbSymbolTableRecord* record) co
         return &HostSide::index(*linetypes);
     }
     if (dynamic_cast<const AcDbBlockTableRecord*>(record)) {
-        return blocks->hostIndex();
+        return &HostSide::index(*blocks);
     }
     return nullptr;
 }
@@ -109,7 +109,7 @@ AcDbDatabase::AcDbDatabase() : m_impl(new Impl) {
     HostSide::setResident(*m_impl->blocks, this, m_impl->newId(this, m_impl->blocks));
     m_impl->modelSpace = new AcDbBlockTableRecord;
     m_impl->modelSpace->setName(ACDB_MODEL_SPACE);
-    AcDbBlockTable::Index* blockIndex = m_impl->blocks->hostIndex();
+    HostSide::BlockIndex* blockIndex = &HostSide::index(*m_impl->blocks);
     AcDbObjectId modelSpaceId = m_impl->newId(this, m_impl->modelSpace);
     HostSide::setResident(*m_impl->modelSpace, this, modelSpaceId);
     blockIndex->byKey.emplace(layerNameKey(ACDB_MODEL_SPACE), modelSpaceId);
@@ -120,7 +120,7 @@ AcDbDatabase::AcDbDatabase() : m_impl(new Impl) {
 
 AcDbDatabase::~AcDbDatabase() {
     // Each block record deletes its entities.
-    for (AcDbBlockTableRecord* record : m_impl->blocks->hostIndex()->inOrder) {
+    for (AcDbBlockTableRecord* record : HostSide::index(*m_impl->blocks).inOrder) {
         delete record;
     }
     delete m_impl->blocks;

@@ -1,6 +1,7 @@
 #include "drawing/entity_kinds.h"
 #include "drawing/database_impl.h"
 #include "drawing/drawing_classes.h"
+#include "drawing/host_side.h"
 
 #include <string.h>
 
@@ -28,7 +29,7 @@ DRAWING_ENTITY_CLASS(AcDbArcDimension, kDrawingArcDimension)
 DRAWING_ENTITY_CLASS(AcDbLeader, kDrawingLeader)
 
 AcDbObjectId AcDbLeader::annotationObjId() const {
-    return hostData()->annotation;
+    return HostSide::data(*this).annotation;
 }
 
 DRAWING_ENTITY_CLASS(AcDbMLeader, kDrawingMLeader)

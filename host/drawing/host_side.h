@@ -3,7 +3,9 @@
 // index and the database's inner state. The sdk classes befriend this class
 // alone, so a plug-in, which never sees this header, cannot name any of it.
 #pragma once
+#include "hostapi/block_table.h"
 #include "hostapi/database.h"
+#include "hostapi/entity.h"
 
 #include <memory>
 
@@ -12,6 +14,9 @@ public:
     using DatabaseImpl = AcDbDatabase::Impl;
     using LayerIndex = AcDbLayerTable::Index;
     using LinetypeIndex = AcDbLinetypeTable::Index;
+    using EntityData = AcDbEntity::Data;
+    using BlockContents = AcDbBlockTableRecord::Contents;
+    using BlockIndex = AcDbBlockTable::Index;
 
     static std::unique_ptr<AcDbDatabase> newDatabase() {
         return std::unique_ptr<AcDbDatabase>(new AcDbDatabase);
@@ -22,6 +27,11 @@ public:
     static DatabaseImpl& impl(const AcDbDatabase& database) { return *database.m_impl; }
     static LayerIndex& index(const AcDbLayerTable& table) { return *table.m_index; }
     static LinetypeIndex& index(const AcDbLinetypeTable& table) { return *table.m_index; }
+    static BlockIndex& index(const AcDbBlockTable& table) { return *table.m_index; }
+    static BlockContents& contents(const AcDbBlockTableRecord& record) {
+        return *record.m_contents;
+    }
+    static EntityData& data(const AcDbEntity& entity) { return *entity.m_data; }
 
     static bool isResident(const AcDbObject& object) { return object.m_database != nullptr; }
     static AcDb::OpenMode openMode(const AcDbObject& object) { return object.m_openMode; }

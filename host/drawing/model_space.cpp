@@ -17,7 +17,7 @@ bool drawIntoModelSpace(const HostEntity& gathered) {
     }
     OpenedObject modelSpaceOpen(modelSpace);
     AcDbEntity* entity = newEntityOfCommand(gathered.kind.c_str());
-    AcDbEntity::Data& data = *entity->hostData();
+    HostSide::EntityData& data = HostSide::data(*entity);
     data.kind = gathered.kind;
     data.layer = drawing->clayer();
     data.points = gathered.points;
@@ -32,5 +32,5 @@ bool drawIntoModelSpace(const HostEntity& gathered) {
 }
 
 const std::vector<AcDbEntity*>& modelSpaceEntities() {
-    return HostSide::impl(*workingDrawing()).modelSpace->hostContents()->entities;
+    return HostSide::contents(*HostSide::impl(*workingDrawing()).modelSpace).entities;
 }

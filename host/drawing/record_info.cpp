@@ -38,7 +38,7 @@ void fillLayerInfo(const AcDbDatabase& drawing, const AcDbLayerTableRecord& laye
 }
 
 void fillEntityInfo(const AcDbEntity& entity, HostEntityInfo* info) {
-    const AcDbEntity::Data& data = *entity.hostData();
+    const HostSide::EntityData& data = HostSide::data(entity);
     memset(info, 0, sizeof *info);
     copyText(info->kind, sizeof info->kind, data.kind);
     copyText(info->layer, sizeof info->layer, entity.layer());

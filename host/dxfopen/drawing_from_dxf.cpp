@@ -222,7 +222,7 @@ std::vector<unsigned long long> annotationHandles(const DxfReadDocument& documen
     return handles;
 }
 
-DxfEntityLink lookAsRead(uint32_t object, const AcDbEntity::Data& data) {
+DxfEntityLink lookAsRead(uint32_t object, const HostSide::EntityData& data) {
     return DxfEntityLink{object, data.layer, data.colorIndex, data.linetype, data.lineWeight};
 }
 
@@ -230,8 +230,8 @@ void addEntities(AcDbDatabase& drawing, const DxfReadDocument& document, DxfDraw
     HostSide::DatabaseImpl& impl = HostSide::impl(drawing);
     HostSide::open(*impl.modelSpace, AcDb::kForWrite);
     DxfObjectRange entities = document.entities();
-    impl.modelSpace->hostContents()->entities.reserve(
-        impl.modelSpace->hostContents()->entities.size() + entities.count);
+    HostSide::contents(*impl.modelSpace)
+        .entities.reserve(HostSide::contents(*impl.modelSpace).entities.size() + entities.count);
     // A leader names its annotation by handle; the entity may come after it.
     const std::vector<unsigned long long> wanted = annotationHandles(document, entities);
     std::vector<std::pair<unsigned long long, AcDbObjectId>> annotations;
@@ -243,13 +243,13 @@ void addEntities(AcDbDatabase& drawing, const DxfReadDocument& document, DxfDraw
             continue;
         }
         AcDbEntity* entity = entityFromDxf(document, object, impl);
-        entity->hostData()->layer = layers.idOf(drawing, document, object, links);
+        HostSide::data(*entity).layer = layers.idOf(drawing, document, object, links);
         AcDbObjectId id;
         if (impl.modelSpace->appendAcDbEntity(id, entity) != Acad::eOk) {
             delete entity;
             continue;
         }
-        links.entities.push_back(lookAsRead(i, *entity->hostData()));
+        links.entities.push_back(lookAsRead(i, HostSide::data(*entity)));
         const unsigned long long handle = document.handle(object);
         if (handle != 0 && std::binary_search(wanted.begin(), wanted.end(), handle)) {
             annotations.emplace_back(handle, id);
@@ -270,7 +270,7 @@ void addEntities(AcDbDatabase& drawing, const DxfReadDocument& document, DxfDraw
             annotations.begin(), annotations.end(), leader.second,
             [](unsigned long long handle, const auto& entry) { return handle < entry.first; });
         if (after != annotations.begin() && (after - 1)->first == leader.second) {
-            leader.first->hostData()->annotation = (after - 1)->second;
+            HostSide::data(*leader.first).annotation = (after - 1)->second;
         }
     }
     impl.modelSpace->close();

@@ -68,7 +68,7 @@ void DxfWriteBack::planLinetypes() {
 void DxfWriteBack::planEntities() {
     for (size_t k = 0; k < m_links.entities.size() && k < m_entities.size(); ++k) {
         const DxfEntityLink& link = m_links.entities[k];
-        const AcDbEntity::Data& data = *m_entities[k]->hostData();
+        const HostSide::EntityData& data = HostSide::data(*m_entities[k]);
         if (data.layer != link.layerAsRead || data.colorIndex != link.colorAsRead ||
             !dxfSameLinetype(data.linetype, link.linetypeAsRead) ||
             data.lineWeight != link.lineWeightAsRead) {

@@ -4,7 +4,7 @@
 #include <string.h>
 
 DxfLookChange dxfLookChange(const AcDbEntity& entity, const DxfEntityLink& link) {
-    const AcDbEntity::Data& data = *entity.hostData();
+    const HostSide::EntityData& data = HostSide::data(entity);
     return DxfLookChange{&data, data.layer != link.layerAsRead, data.colorIndex != link.colorAsRead,
                          !dxfSameLinetype(data.linetype, link.linetypeAsRead),
                          data.lineWeight != link.lineWeightAsRead};
@@ -14,7 +14,7 @@ DxfLookChange dxfLookChange(const AcDbEntity& entity, const DxfEntityLink& link)
 // place, the changed look after it.
 void DxfWriteBack::writeCommon(const std::vector<uint32_t>& groups, const DxfLookChange* change) {
     auto writeLook = [&] {
-        const AcDbEntity::Data& data = *change->data;
+        const HostSide::EntityData& data = *change->data;
         if (change->color && data.colorIndex != 256) {
             m_dxf.integer(62, data.colorIndex);
         }

@@ -50,7 +50,7 @@ struct DxfGrownTable {
 
 // What of an entity's layer and look changed since it was read.
 struct DxfLookChange {
-    const AcDbEntity::Data* data;
+    const HostSide::EntityData* data;
     bool layer;
     bool color;
     bool linetype;
@@ -63,7 +63,7 @@ public:
                  const AcDbDatabase& drawing, DxfSink& sink)
         : m_doc(document), m_groups(document.groups()), m_links(links), m_drawing(drawing),
           m_impl(HostSide::impl(drawing)), m_encoding(document.decoder().codePage()),
-          m_dxf(sink, &m_encoding), m_entities(m_impl.modelSpace->hostContents()->entities),
+          m_dxf(sink, &m_encoding), m_entities(HostSide::contents(*m_impl.modelSpace).entities),
           m_newEntities(m_entities, links.entities.size()) {}
 
     bool write();

@@ -257,7 +257,8 @@ std::string textOf(const DxfReadDocument& document, const DxfObject& object, con
         return plainTextOfText(groupText(document, object, 1));
     }
     if (entity.isKindOf(AcDbDimension::desc())) {
-        return dimensionText(document, object, entity.hostData()->kind, entity.hostData()->points);
+        return dimensionText(document, object, HostSide::data(entity).kind,
+                             HostSide::data(entity).points);
     }
     return std::string();
 }
@@ -318,7 +319,7 @@ int integerAt(const DxfReadDocument& document, uint32_t group, int fallback) {
 // The entity's own colour, linetype and lineweight; what the drawing cannot show
 // (a linetype it lacks, a weight that is none) is left by layer.
 void takeLook(HostSide::DatabaseImpl& drawing, const DxfReadDocument& document,
-              const CommonGroups& groups, AcDbEntity::Data& data) {
+              const CommonGroups& groups, HostSide::EntityData& data) {
     const int color = integerAt(document, groups.color, 256);
     if (color >= 0 && color <= 256) {
         data.colorIndex = Adesk::UInt16(color);
@@ -353,7 +354,7 @@ AcDbEntity* entityFromDxf(const DxfReadDocument& document, const DxfObject& obje
     AcDbEntity* entity = hostsOwn ? newEntityOfCommand(form.kind.c_str())
                          : known  ? known->make()
                                   : new AcDbOtherEntity;
-    AcDbEntity::Data& data = *entity->hostData();
+    HostSide::EntityData& data = HostSide::data(*entity);
     data.dxfType = drawing.names.kept(type);
     const unsigned long long handle = document.handle(object);
     data.handle = hexHandle(handle != 0 ? handle : drawing.nextHandle++);

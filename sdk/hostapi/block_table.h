@@ -29,10 +29,10 @@ public:
     // the entity is then database-resident and open for write until closed. A
     // refused entity stays the caller's.
     Acad::ErrorStatus appendAcDbEntity(AcDbObjectId& id, AcDbEntity* entity);
-    struct Contents;
-    Contents* hostContents() const { return m_contents; }
 
 private:
+    friend class HostSide;
+    struct Contents;
     Contents* m_contents;
 };
 
@@ -52,10 +52,10 @@ public:
     // Host side only.
     AcDbBlockTable();
     ~AcDbBlockTable() override;
-    struct Index;
-    Index* hostIndex() const { return m_index; }
 
 private:
+    friend class HostSide;
+    struct Index;
     Index* m_index;
 };
 

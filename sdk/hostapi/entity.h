@@ -52,14 +52,12 @@ public:
     AcDb::LineWeight lineWeight() const;
     Acad::ErrorStatus setLineWeight(AcDb::LineWeight weight);
 
-    // Host side only.
-    struct Data;
-    Data* hostData() const { return m_data; }
-
 protected:
     AcDbEntity();
 
 private:
+    friend class HostSide;
+    struct Data;
     Data* m_data;
 };
 
