@@ -105,9 +105,9 @@ AcDbDatabase::AcDbDatabase() : m_impl(new Impl) {
     m_impl->table->close();
     m_impl->clayer = zeroId;
 
-    m_impl->blocks = new AcDbBlockTable;
+    m_impl->blocks = HostSide::make<AcDbBlockTable>();
     HostSide::setResident(*m_impl->blocks, this, m_impl->newId(this, m_impl->blocks));
-    m_impl->modelSpace = new AcDbBlockTableRecord;
+    m_impl->modelSpace = HostSide::make<AcDbBlockTableRecord>();
     m_impl->modelSpace->setName(ACDB_MODEL_SPACE);
     HostSide::BlockIndex* blockIndex = &HostSide::index(*m_impl->blocks);
     AcDbObjectId modelSpaceId = m_impl->newId(this, m_impl->modelSpace);

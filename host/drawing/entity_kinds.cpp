@@ -39,7 +39,7 @@ DRAWING_ENTITY_CLASS(AcDbOtherEntity, kDrawingOtherEntity)
 
 namespace {
 template <class Kind> AcDbEntity* make() {
-    return new Kind;
+    return HostSide::make<Kind>();
 }
 
 struct CommandKind {
@@ -83,7 +83,7 @@ AcDbEntity* newEntityOfCommand(const char* command) {
             return kind.make();
         }
     }
-    return new AcDbOtherEntity;
+    return HostSide::make<AcDbOtherEntity>();
 }
 
 const char* AcDbEntity::dxfType() const {

@@ -22,6 +22,8 @@ public:
         return std::unique_ptr<AcDbDatabase>(new AcDbDatabase);
     }
     static AcDbLayerTable* newLayerTable() { return new AcDbLayerTable; }
+    // A block table, a block table record or an entity of one of the host's kinds.
+    template <class Kind> static Kind* make() { return new Kind; }
     static AcDbLinetypeTable* newLinetypeTable() { return new AcDbLinetypeTable; }
 
     static DatabaseImpl& impl(const AcDbDatabase& database) { return *database.m_impl; }

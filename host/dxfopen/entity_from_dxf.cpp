@@ -16,7 +16,7 @@
 
 namespace {
 template <class Kind> AcDbEntity* make() {
-    return new Kind;
+    return HostSide::make<Kind>();
 }
 
 struct TypeKind {
@@ -353,7 +353,7 @@ AcDbEntity* entityFromDxf(const DxfReadDocument& document, const DxfObject& obje
     const TypeKind* known = hostsOwn ? nullptr : kindOf(type, dimensionType);
     AcDbEntity* entity = hostsOwn ? newEntityOfCommand(form.kind.c_str())
                          : known  ? known->make()
-                                  : new AcDbOtherEntity;
+                                  : HostSide::make<AcDbOtherEntity>();
     HostSide::EntityData& data = HostSide::data(*entity);
     data.dxfType = drawing.names.kept(type);
     const unsigned long long handle = document.handle(object);

@@ -23,8 +23,6 @@ public:
     Acad::ErrorStatus newIterator(AcDbBlockTableRecordIterator*& iterator, bool atBeginning = true,
                                   bool skipDeleted = true) const;
 
-    // Host side only.
-    AcDbBlockTableRecord();
     // Takes a new entity onto the end of the record, which must be open for write;
     // the entity is then database-resident and open for write until closed. A
     // refused entity stays the caller's.
@@ -32,6 +30,7 @@ public:
 
 private:
     friend class HostSide;
+    AcDbBlockTableRecord();
     struct Contents;
     Contents* m_contents;
 };
@@ -49,12 +48,11 @@ public:
     Acad::ErrorStatus getAt(const char* name, AcDbBlockTableRecord*& record, AcDb::OpenMode mode,
                             bool openErasedRecord = false) const;
 
-    // Host side only.
-    AcDbBlockTable();
     ~AcDbBlockTable() override;
 
 private:
     friend class HostSide;
+    AcDbBlockTable();
     struct Index;
     Index* m_index;
 };
@@ -80,10 +78,11 @@ public:
                                 bool openErasedEntity = false) const;
     const AcDbBlockTableRecord* blockTableRecord() const { return m_record; }
 
-    // Host side only.
+private:
+    // The record makes its iterators.
+    friend class AcDbBlockTableRecord;
     explicit AcDbBlockTableRecordIterator(const AcDbBlockTableRecord* record);
 
-private:
     const AcDbBlockTableRecord* m_record;
     int m_position;
 };

@@ -61,13 +61,17 @@ private:
     Data* m_data;
 };
 
-// The kinds of entity the host draws. Each class is its kind's run-time class:
-// isA() is exactly it, isKindOf() holds for it and its parents.
+// The kinds of entity the host draws, which only the host makes. Each class is its
+// kind's run-time class: isA() is exactly it, isKindOf() holds for it and its
+// parents.
 class HOST_API AcDbHatch : public AcDbEntity {
 public:
-    AcDbHatch(); // host side only
     static AcRxClass* desc();
     AcRxClass* isA() const override;
+
+private:
+    friend class HostSide;
+    AcDbHatch();
 };
 
 // Every dimension is kind of AcDbDimension.
@@ -84,107 +88,149 @@ protected:
 // quick dimension.
 class HOST_API AcDbRotatedDimension : public AcDbDimension {
 public:
-    AcDbRotatedDimension(); // host side only
     static AcRxClass* desc();
     AcRxClass* isA() const override;
+
+private:
+    friend class HostSide;
+    AcDbRotatedDimension();
 };
 
 class HOST_API AcDbAlignedDimension : public AcDbDimension {
 public:
-    AcDbAlignedDimension(); // host side only
     static AcRxClass* desc();
     AcRxClass* isA() const override;
+
+private:
+    friend class HostSide;
+    AcDbAlignedDimension();
 };
 
 class HOST_API AcDbRadialDimension : public AcDbDimension {
 public:
-    AcDbRadialDimension(); // host side only
     static AcRxClass* desc();
     AcRxClass* isA() const override;
+
+private:
+    friend class HostSide;
+    AcDbRadialDimension();
 };
 
 // A jogged radius: the centre shown at a place of its own.
 class HOST_API AcDbRadialDimensionLarge : public AcDbDimension {
 public:
-    AcDbRadialDimensionLarge(); // host side only
     static AcRxClass* desc();
     AcRxClass* isA() const override;
+
+private:
+    friend class HostSide;
+    AcDbRadialDimensionLarge();
 };
 
 class HOST_API AcDbDiametricDimension : public AcDbDimension {
 public:
-    AcDbDiametricDimension(); // host side only
     static AcRxClass* desc();
     AcRxClass* isA() const override;
+
+private:
+    friend class HostSide;
+    AcDbDiametricDimension();
 };
 
 // An angle between two lines.
 class HOST_API AcDb2LineAngularDimension : public AcDbDimension {
 public:
-    AcDb2LineAngularDimension(); // host side only
     static AcRxClass* desc();
     AcRxClass* isA() const override;
+
+private:
+    friend class HostSide;
+    AcDb2LineAngularDimension();
 };
 
 // An angle given by its vertex and two end points.
 class HOST_API AcDb3PointAngularDimension : public AcDbDimension {
 public:
-    AcDb3PointAngularDimension(); // host side only
     static AcRxClass* desc();
     AcRxClass* isA() const override;
+
+private:
+    friend class HostSide;
+    AcDb3PointAngularDimension();
 };
 
 class HOST_API AcDbOrdinateDimension : public AcDbDimension {
 public:
-    AcDbOrdinateDimension(); // host side only
     static AcRxClass* desc();
     AcRxClass* isA() const override;
+
+private:
+    friend class HostSide;
+    AcDbOrdinateDimension();
 };
 
 class HOST_API AcDbArcDimension : public AcDbDimension {
 public:
-    AcDbArcDimension(); // host side only
     static AcRxClass* desc();
     AcRxClass* isA() const override;
+
+private:
+    friend class HostSide;
+    AcDbArcDimension();
 };
 
 class HOST_API AcDbLeader : public AcDbEntity {
 public:
-    AcDbLeader(); // host side only
     static AcRxClass* desc();
     AcRxClass* isA() const override;
 
     // The entity that is the leader's annotation (a text or an mtext of the same
     // block), or the null id when it has none of its own.
     AcDbObjectId annotationObjId() const;
+
+private:
+    friend class HostSide;
+    AcDbLeader();
 };
 
 class HOST_API AcDbMLeader : public AcDbEntity {
 public:
-    AcDbMLeader(); // host side only
     static AcRxClass* desc();
     AcRxClass* isA() const override;
+
+private:
+    friend class HostSide;
+    AcDbMLeader();
 };
 
 class HOST_API AcDbText : public AcDbEntity {
 public:
-    AcDbText(); // host side only
     static AcRxClass* desc();
     AcRxClass* isA() const override;
+
+private:
+    friend class HostSide;
+    AcDbText();
 };
 
 class HOST_API AcDbMText : public AcDbEntity {
 public:
-    AcDbMText(); // host side only
     static AcRxClass* desc();
     AcRxClass* isA() const override;
+
+private:
+    friend class HostSide;
+    AcDbMText();
 };
 
 // Every other kind: lines, construction lines, rays, circles, rectangles, centre
 // marks.
 class HOST_API AcDbOtherEntity : public AcDbEntity {
 public:
-    AcDbOtherEntity(); // host side only
     static AcRxClass* desc();
     AcRxClass* isA() const override;
+
+private:
+    friend class HostSide;
+    AcDbOtherEntity();
 };
