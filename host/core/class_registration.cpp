@@ -1,4 +1,5 @@
 #include "core/classes.h"
+#include "core/rx_class_side.h"
 #include "core/counters.h"
 #include "core/host_dictionary.h"
 #include "core/text_format.h"
@@ -50,8 +51,8 @@ AcRxClass* newAcRxClass(const char* className, const char* parentClassName, int 
     const char* parentName =
         parentClassName && *parentClassName ? parentClassName : AcRxObject::desc()->name();
     AcRxClass* cls =
-        new AcRxClass(className, parentName, proxyFlags, pseudoConstructor, dxfName, appName);
-    cls->setParent(registeredClass(parentName));
+        RxClassSide::make(className, parentName, proxyFlags, pseudoConstructor, dxfName, appName);
+    RxClassSide::setParent(*cls, registeredClass(parentName));
     classDictionary().atPut(className, cls);
     return cls;
 }
@@ -61,12 +62,12 @@ void acrxBuildClassHierarchy() {
     HostDictionary& dictionary = classDictionary();
     for (size_t i = 0; i < dictionary.numEntries(); ++i) {
         AcRxClass* cls = static_cast<AcRxClass*>(dictionary.entryAt(i));
-        if (cls->myParent() || !cls->parentName()) {
+        if (cls->myParent() || !RxClassSide::parentName(*cls)) {
             continue;
         }
-        AcRxClass* parent = registeredClass(cls->parentName());
+        AcRxClass* parent = registeredClass(RxClassSide::parentName(*cls));
         if (parent && !wouldLoop(cls, parent)) {
-            cls->setParent(parent);
+            RxClassSide::setParent(*cls, parent);
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "core/classes.h"
+#include "core/rx_class_side.h"
 #include "core/command_stack.h"
 #include "core/dynamic_linker.h"
 #include "core/host_dictionary.h"
@@ -31,8 +32,8 @@ AcRxClass* hostRegisterBuiltinClass(const char* name, AcRxClass* parent) {
         return static_cast<AcRxClass*>(existing);
     }
     AcRxClass* cls =
-        new AcRxClass(name, parent ? parent->name() : nullptr, 0, nullptr, nullptr, nullptr);
-    cls->setParent(parent);
+        RxClassSide::make(name, parent ? parent->name() : nullptr, 0, nullptr, nullptr, nullptr);
+    RxClassSide::setParent(*cls, parent);
     dictionary->atPut(name, cls);
     builtinClasses().push_back(cls);
     return cls;

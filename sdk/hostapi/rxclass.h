@@ -36,15 +36,15 @@ public:
     const char* appName() const;
     int proxyFlags() const;
 
-    // Host side only.
-    AcRxClass(const char* name, const char* parentName, int proxyFlags,
-              AcRxPseudoConstructor creator, const char* dxfName, const char* appName);
     AcRxClass(const AcRxClass&) = delete;
     AcRxClass& operator=(const AcRxClass&) = delete;
-    const char* parentName() const;
-    void setParent(AcRxClass* parent);
 
 private:
+    friend class RxClassSide;
+    AcRxClass(const char* name, const char* parentName, int proxyFlags,
+              AcRxPseudoConstructor creator, const char* dxfName, const char* appName);
+    const char* parentName() const;
+    void setParent(AcRxClass* parent);
     char* m_name;
     char* m_parentName;
     char* m_dxfName;

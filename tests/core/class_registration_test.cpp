@@ -1,11 +1,13 @@
 // Classes that applications register: newAcRxClass, acrxBuildClassHierarchy,
 // deleteAcRxClass and acrx_abort.
+#include "core/rx_class_side.h"
 #include "inspect/host_view_core.h"
 #include "hostapi/editor.h"
 #include "hostapi/rxclass.h"
 #include "tests/support/host_reset.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 
 namespace {
@@ -78,7 +80,7 @@ TEST_F(ClassRegistration, HierarchyResolvesAParentRegisteredLater) {
     ASSERT_NE(nullptr, child);
     EXPECT_EQ(nullptr, child->myParent());
     EXPECT_EQ(nullptr, hostClassParentName("TestLateChild"));
-    EXPECT_STREQ("TestLateParent", child->parentName());
+    EXPECT_STREQ("TestLateParent", RxClassSide::parentName(*child));
 
     AcRxClass* parent =
         newAcRxClass("TestLateParent", "AcEditorReactor", 0, nullptr, nullptr, nullptr);
@@ -114,10 +116,11 @@ TEST_F(ClassRegistration, ParentWithChildrenIsNotDeleted) {
 }
 
 TEST_F(ClassRegistration, DeletingWhatIsNotRegisteredChangesNothing) {
-    AcRxClass stranger("TestStranger", "AcRxObject", 0, nullptr, nullptr, nullptr);
+    std::unique_ptr<AcRxClass> stranger(
+        RxClassSide::make("TestStranger", "AcRxObject", 0, nullptr, nullptr, nullptr));
     AcRxClass* registered =
         newAcRxClass("TestStranger", "AcRxObject", 0, nullptr, nullptr, nullptr);
-    deleteAcRxClass(&stranger); // same name, other object
+    deleteAcRxClass(stranger.get()); // same name, other object
     deleteAcRxClass(nullptr);
     EXPECT_EQ(static_cast<AcRxObject*>(registered), acrxClassDictionary()->at("TestStranger"));
     EXPECT_EQ(2, hostClassCallCount(kHostDeleteClass));
