@@ -1,18 +1,10 @@
 #include "dialog/typed_field_check.h"
 
-namespace {
-
-const char kBlanks[] = " \t";
-
-} // namespace
+#include "presets/preset_text.h"
 
 int TypedColorIndex(const std::string& text) {
-    const size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string::npos) {
-        return 0;
-    }
-    const std::string digits = text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-    if (digits.find_first_not_of("0123456789") != std::string::npos) {
+    const std::string digits = WithoutBlanks(text);
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) {
         return 0;
     }
     // Leading zeros are digits all the same; the length test keeps the sum in range.
@@ -25,7 +17,8 @@ int TypedColorIndex(const std::string& text) {
 }
 
 bool IsBlankLayerName(const std::string& name) {
-    return name.find_first_not_of(kBlanks) == std::string::npos;
+    // What the file would give back of it: a name of blanks alone is stored empty.
+    return WithoutBlanks(name).empty();
 }
 
 std::string BlankLayerNameText(const char* rowLabel) {
