@@ -7,7 +7,6 @@
 #include <windows.h>
 
 #include <memory>
-#include <unordered_map>
 #include <unordered_set>
 
 namespace {
@@ -52,18 +51,28 @@ public:
 
     // The layer of that id; entity is asked for its name when the layer is new.
     Seen LayerOf(AcDbObjectId id, const AcDbEntity* entity) {
-        // Met once per object: a slot per id in a small table spares the map's hashing.
-        Slot& slot = m_recent[(reinterpret_cast<UINT_PTR>(id.stub()) >> 4) & (kRecentSlots - 1)];
-        if (slot.layer != id.stub() || !slot.layer) {
-            auto found = m_layerIndex.find(id.stub());
-            if (found == m_layerIndex.end()) {
-                found = m_layerIndex.emplace(id.stub(), NewLayer(id, entity)).first;
+        // Met once per object: an open table of the layers' ids, probed from the
+        // id's hash, mostly finds the layer at the first slot.
+        const AcDbStub* layer = id.stub();
+        int seen;
+        if (!layer) {
+            // A null id would read as an empty slot; its one slot lies apart.
+            if (m_nullLayer < 0) {
+                m_nullLayer = NewLayer(id, entity).seen;
             }
-            const LayerState& state = m_tally.layers[size_t(found->second)].state;
-            slot = {id.stub(), (found->second << 2) | (state.locked ? kLocked : 0) |
-                                   (state.frozen || state.off ? kHidden : 0)};
+            seen = m_nullLayer;
+        } else {
+            size_t at = SlotOf(layer);
+            while (m_slots[at].layer != layer) {
+                if (!m_slots[at].layer) {
+                    at = AddLayer(id, entity);
+                    break;
+                }
+                at = (at + 1) & (m_slots.size() - 1);
+            }
+            seen = m_slots[at].seen;
         }
-        return {slot.seen >> 2, (slot.seen & kLocked) != 0, (slot.seen & kHidden) != 0};
+        return {seen >> 2, (seen & kLocked) != 0, (seen & kHidden) != 0};
     }
 
     // Counts the object (its layer, its entity open) into the category, or with a
@@ -127,7 +136,6 @@ private:
         bool usable;
     };
     std::vector<Aim> m_aims;
-    std::unordered_map<const AcDbStub*, int> m_layerIndex;
     // The layer's index shifted by two, with its state in the two low bits: eight
     // bytes a slot keep the table small beside the host's objects.
     struct Slot {
@@ -136,8 +144,20 @@ private:
     };
     static const int kLocked = 1;
     static const int kHidden = 2;
+    int m_nullLayer = -1; // its seen, once met
+    // Never more than half full, so that a probe ends soon at an empty slot.
+    int m_slotBits = 10;
+    std::vector<Slot> m_slots = std::vector<Slot>(size_t(1) << m_slotBits);
 
-    int NewLayer(AcDbObjectId id, const AcDbEntity* entity) {
+    size_t SlotOf(const AcDbStub* layer) const {
+        // Stubs lie side by side in the host's blocks: the multiplication spreads
+        // neighbouring addresses over the whole table.
+        const UINT32 key = UINT32(reinterpret_cast<UINT_PTR>(layer) >> 2) * 2654435761u;
+        return size_t(key >> (32 - m_slotBits));
+    }
+
+    // The new layer's slot, not yet placed.
+    Slot NewLayer(AcDbObjectId id, const AcDbEntity* entity) {
         const int index = int(m_tally.layers.size());
         m_tally.layers.push_back({id, entity->layer(), ReadLayerState(id)});
         // Every category has a count for every layer seen, so that counting never
@@ -145,10 +165,36 @@ private:
         for (CategoryTally& counts : m_tally.categories) {
             counts.perLayer.resize(m_tally.layers.size());
         }
-        return index;
+        const LayerState& state = m_tally.layers.back().state;
+        return {id.stub(), (index << 2) | (state.locked ? kLocked : 0) |
+                               (state.frozen || state.off ? kHidden : 0)};
     }
-    static const size_t kRecentSlots = 4096;
-    std::vector<Slot> m_recent = std::vector<Slot>(kRecentSlots);
+
+    // The new layer's place in the table.
+    size_t AddLayer(AcDbObjectId id, const AcDbEntity* entity) {
+        const Slot slot = NewLayer(id, entity);
+        if (m_tally.layers.size() * 2 > m_slots.size()) {
+            std::vector<Slot> old(m_slots.size() * 2);
+            ++m_slotBits;
+            old.swap(m_slots);
+            for (const Slot& kept : old) {
+                if (kept.layer) {
+                    Place(kept);
+                }
+            }
+        }
+        return Place(slot);
+    }
+
+    size_t Place(const Slot& slot) {
+        size_t at = SlotOf(slot.layer);
+        while (m_slots[at].layer) {
+            at = (at + 1) & (m_slots.size() - 1);
+        }
+        m_slots[at] = slot;
+        return at;
+    }
+
     // Per category, the objects counted out of it again.
     std::vector<std::unordered_set<const AcDbStub*>> m_taken;
 };
