@@ -54,13 +54,14 @@ bool PresetFileExists(const std::string& path) {
 }
 
 bool PresetFileExists(const std::string& path, PresetFileStamp& stamp) {
-    CFileFind finder;
-    if (!finder.FindFile(path.c_str())) {
+    // The entry's own attributes: no search of its folder, which costs a start more
+    // than everything else it does with the file.
+    WIN32_FILE_ATTRIBUTE_DATA entry;
+    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &entry)) {
         return false;
     }
-    finder.FindNextFile();
-    finder.GetLastWriteTime(&stamp.written);
-    stamp.size = finder.GetLength();
+    stamp.written = entry.ftLastWriteTime;
+    stamp.size = (ULONGLONG(entry.nFileSizeHigh) << 32) | entry.nFileSizeLow;
     return true;
 }
 
