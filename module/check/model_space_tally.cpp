@@ -31,6 +31,25 @@ AcDbBlockTableRecord* OpenModelSpace() {
     return modelSpace;
 }
 
+// The layer's name and state from one open of its record; the name as the entity
+// gives it when the record cannot be opened.
+SeenLayer SeenLayerOf(AcDbObjectId id, const AcDbEntity* entity) {
+    SeenLayer seen{id, std::string(), LayerState()};
+    AcDbLayerTableRecord* record = nullptr;
+    if (id.isNull() || acdbOpenObject(record, id, AcDb::kForRead) != Acad::eOk) {
+        seen.name = entity->layer();
+        return seen;
+    }
+    OpenedObject recordOpen(record);
+    const char* name = nullptr;
+    seen.name = record->getName(name) == Acad::eOk && name ? name : entity->layer();
+    seen.state.exists = true;
+    seen.state.frozen = record->isFrozen();
+    seen.state.off = record->isOff();
+    seen.state.locked = record->isLocked();
+    return seen;
+}
+
 class Tallying {
 public:
     Tallying(const std::vector<CheckTarget>& targets, CheckTally& tally) : m_tally(tally) {
@@ -84,21 +103,31 @@ public:
         if (aim.hasLayer && layerId.stub() == aim.layer) {
             return false;
         }
+        // What follows from the layer's state is summed per layer once the walk is
+        // done (SumPerLayer): an object adds only its layer's count.
         const Seen layer = LayerOf(layerId, entity);
-        counts.notOnPreset += step;
         counts.perLayer[size_t(layer.index)] += step;
-        if (!aim.usable) {
-            counts.withoutTarget += step;
-            return false;
+        return aim.usable && !layer.locked;
+    }
+
+    // The counts of every category that follow from those per layer.
+    void SumPerLayer() {
+        for (size_t category = 0; category < m_aims.size(); ++category) {
+            CategoryTally& counts = m_tally.categories[category];
+            const bool usable = m_aims[category].usable;
+            for (size_t index = 0; index < counts.perLayer.size(); ++index) {
+                const int here = counts.perLayer[index];
+                const LayerState& state = m_tally.layers[index].state;
+                counts.notOnPreset += here;
+                if (!usable) {
+                    counts.withoutTarget += here;
+                } else if (state.locked) {
+                    counts.onLockedLayers += here;
+                } else if (state.frozen || state.off) {
+                    counts.hidden += here;
+                }
+            }
         }
-        if (layer.locked) {
-            counts.onLockedLayers += step;
-            return false;
-        }
-        if (layer.hidden) {
-            counts.hidden += step;
-        }
-        return true;
     }
 
     void List(int category, AcDbObjectId object) {
@@ -159,7 +188,7 @@ private:
     // The new layer's slot, not yet placed.
     Slot NewLayer(AcDbObjectId id, const AcDbEntity* entity) {
         const int index = int(m_tally.layers.size());
-        m_tally.layers.push_back({id, entity->layer(), ReadLayerState(id)});
+        m_tally.layers.push_back(SeenLayerOf(id, entity));
         // Every category has a count for every layer seen, so that counting never
         // has to grow one.
         for (CategoryTally& counts : m_tally.categories) {
@@ -235,6 +264,7 @@ void CountAnnotationsWithLeaders(const std::vector<Annotation>& annotations,
         }
     }
     tallying.DropTaken();
+    tallying.SumPerLayer();
 }
 
 } // namespace
