@@ -4,7 +4,6 @@
 #include <mbstring.h>
 #include <vector>
 
-#include "mfc/afx_filefind.h"
 #include "presets/preset_encoding.h"
 
 namespace {
@@ -49,8 +48,8 @@ std::string InstallationPresetFilePath() {
 }
 
 bool PresetFileExists(const std::string& path) {
-    CFileFind finder;
-    return finder.FindFile(path.c_str()) != FALSE;
+    // The entry's own attributes, without searching its folder.
+    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 bool PresetFileExists(const std::string& path, PresetFileStamp& stamp) {
