@@ -15,9 +15,11 @@
 #include "presets/preset_file_in_force.h"
 #include "presets/preset_file_sections.h"
 #include "presets/preset_names.h"
+#include "presets/preset_sections_kept.h"
 #include "reactor/preset_layer.h"
 #include "reactor/switch_notices.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -100,8 +102,11 @@ void LayervorgabePruefenCommand() {
         acedSetCommandStatus(RTERROR);
         return;
     }
-    // One read of the file for every section the check needs.
-    const PresetFileSections file(path);
+    // One read of the file for every section the check needs, none while it stays
+    // as it was at the last check.
+    const std::shared_ptr<const PresetFileSections> sections =
+        ThePresetSectionsKept().Of(path, choice.stamped ? &choice.stamp : nullptr);
+    const PresetFileSections& file = *sections;
     const std::vector<PresetCategoryChoice> categories =
         PresetCategoryChoices(CommandMapOf(file.Section(kCommandMapSection)));
     std::vector<std::string> entryNotices;

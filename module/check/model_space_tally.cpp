@@ -7,7 +7,6 @@
 #include <windows.h>
 
 #include <memory>
-#include <unordered_map>
 #include <unordered_set>
 
 namespace {
@@ -32,6 +31,25 @@ AcDbBlockTableRecord* OpenModelSpace() {
     return modelSpace;
 }
 
+// The layer's name and state from one open of its record; the name as the entity
+// gives it when the record cannot be opened.
+SeenLayer SeenLayerOf(AcDbObjectId id, const AcDbEntity* entity) {
+    SeenLayer seen{id, std::string(), LayerState()};
+    AcDbLayerTableRecord* record = nullptr;
+    if (id.isNull() || acdbOpenObject(record, id, AcDb::kForRead) != Acad::eOk) {
+        seen.name = entity->layer();
+        return seen;
+    }
+    OpenedObject recordOpen(record);
+    const char* name = nullptr;
+    seen.name = record->getName(name) == Acad::eOk && name ? name : entity->layer();
+    seen.state.exists = true;
+    seen.state.frozen = record->isFrozen();
+    seen.state.off = record->isOff();
+    seen.state.locked = record->isLocked();
+    return seen;
+}
+
 class Tallying {
 public:
     Tallying(const std::vector<CheckTarget>& targets, CheckTally& tally) : m_tally(tally) {
@@ -52,18 +70,28 @@ public:
 
     // The layer of that id; entity is asked for its name when the layer is new.
     Seen LayerOf(AcDbObjectId id, const AcDbEntity* entity) {
-        // Met once per object: a slot per id in a small table spares the map's hashing.
-        Slot& slot = m_recent[(reinterpret_cast<UINT_PTR>(id.stub()) >> 4) & (kRecentSlots - 1)];
-        if (slot.layer != id.stub() || !slot.layer) {
-            auto found = m_layerIndex.find(id.stub());
-            if (found == m_layerIndex.end()) {
-                found = m_layerIndex.emplace(id.stub(), NewLayer(id, entity)).first;
+        // Met once per object: an open table of the layers' ids, probed from the
+        // id's hash, mostly finds the layer at the first slot.
+        const AcDbStub* layer = id.stub();
+        int seen;
+        if (!layer) {
+            // A null id would read as an empty slot; its one slot lies apart.
+            if (m_nullLayer < 0) {
+                m_nullLayer = NewLayer(id, entity).seen;
             }
-            const LayerState& state = m_tally.layers[size_t(found->second)].state;
-            slot = {id.stub(), (found->second << 2) | (state.locked ? kLocked : 0) |
-                                   (state.frozen || state.off ? kHidden : 0)};
+            seen = m_nullLayer;
+        } else {
+            size_t at = SlotOf(layer);
+            while (m_slots[at].layer != layer) {
+                if (!m_slots[at].layer) {
+                    at = AddLayer(id, entity);
+                    break;
+                }
+                at = (at + 1) & (m_slots.size() - 1);
+            }
+            seen = m_slots[at].seen;
         }
-        return {slot.seen >> 2, (slot.seen & kLocked) != 0, (slot.seen & kHidden) != 0};
+        return {seen >> 2, (seen & kLocked) != 0, (seen & kHidden) != 0};
     }
 
     // Counts the object (its layer, its entity open) into the category, or with a
@@ -75,21 +103,31 @@ public:
         if (aim.hasLayer && layerId.stub() == aim.layer) {
             return false;
         }
+        // What follows from the layer's state is summed per layer once the walk is
+        // done (SumPerLayer): an object adds only its layer's count.
         const Seen layer = LayerOf(layerId, entity);
-        counts.notOnPreset += step;
         counts.perLayer[size_t(layer.index)] += step;
-        if (!aim.usable) {
-            counts.withoutTarget += step;
-            return false;
+        return aim.usable && !layer.locked;
+    }
+
+    // The counts of every category that follow from those per layer.
+    void SumPerLayer() {
+        for (size_t category = 0; category < m_aims.size(); ++category) {
+            CategoryTally& counts = m_tally.categories[category];
+            const bool usable = m_aims[category].usable;
+            for (size_t index = 0; index < counts.perLayer.size(); ++index) {
+                const int here = counts.perLayer[index];
+                const LayerState& state = m_tally.layers[index].state;
+                counts.notOnPreset += here;
+                if (!usable) {
+                    counts.withoutTarget += here;
+                } else if (state.locked) {
+                    counts.onLockedLayers += here;
+                } else if (state.frozen || state.off) {
+                    counts.hidden += here;
+                }
+            }
         }
-        if (layer.locked) {
-            counts.onLockedLayers += step;
-            return false;
-        }
-        if (layer.hidden) {
-            counts.hidden += step;
-        }
-        return true;
     }
 
     void List(int category, AcDbObjectId object) {
@@ -127,7 +165,6 @@ private:
         bool usable;
     };
     std::vector<Aim> m_aims;
-    std::unordered_map<const AcDbStub*, int> m_layerIndex;
     // The layer's index shifted by two, with its state in the two low bits: eight
     // bytes a slot keep the table small beside the host's objects.
     struct Slot {
@@ -136,19 +173,57 @@ private:
     };
     static const int kLocked = 1;
     static const int kHidden = 2;
+    int m_nullLayer = -1; // its seen, once met
+    // Never more than half full, so that a probe ends soon at an empty slot.
+    int m_slotBits = 10;
+    std::vector<Slot> m_slots = std::vector<Slot>(size_t(1) << m_slotBits);
 
-    int NewLayer(AcDbObjectId id, const AcDbEntity* entity) {
+    size_t SlotOf(const AcDbStub* layer) const {
+        // Stubs lie side by side in the host's blocks: the multiplication spreads
+        // neighbouring addresses over the whole table.
+        const UINT32 key = UINT32(reinterpret_cast<UINT_PTR>(layer) >> 2) * 2654435761u;
+        return size_t(key >> (32 - m_slotBits));
+    }
+
+    // The new layer's slot, not yet placed.
+    Slot NewLayer(AcDbObjectId id, const AcDbEntity* entity) {
         const int index = int(m_tally.layers.size());
-        m_tally.layers.push_back({id, entity->layer(), ReadLayerState(id)});
+        m_tally.layers.push_back(SeenLayerOf(id, entity));
         // Every category has a count for every layer seen, so that counting never
         // has to grow one.
         for (CategoryTally& counts : m_tally.categories) {
             counts.perLayer.resize(m_tally.layers.size());
         }
-        return index;
+        const LayerState& state = m_tally.layers.back().state;
+        return {id.stub(), (index << 2) | (state.locked ? kLocked : 0) |
+                               (state.frozen || state.off ? kHidden : 0)};
     }
-    static const size_t kRecentSlots = 4096;
-    std::vector<Slot> m_recent = std::vector<Slot>(kRecentSlots);
+
+    // The new layer's place in the table.
+    size_t AddLayer(AcDbObjectId id, const AcDbEntity* entity) {
+        const Slot slot = NewLayer(id, entity);
+        if (m_tally.layers.size() * 2 > m_slots.size()) {
+            std::vector<Slot> old(m_slots.size() * 2);
+            ++m_slotBits;
+            old.swap(m_slots);
+            for (const Slot& kept : old) {
+                if (kept.layer) {
+                    Place(kept);
+                }
+            }
+        }
+        return Place(slot);
+    }
+
+    size_t Place(const Slot& slot) {
+        size_t at = SlotOf(slot.layer);
+        while (m_slots[at].layer) {
+            at = (at + 1) & (m_slots.size() - 1);
+        }
+        m_slots[at] = slot;
+        return at;
+    }
+
     // Per category, the objects counted out of it again.
     std::vector<std::unordered_set<const AcDbStub*>> m_taken;
 };
@@ -189,6 +264,7 @@ void CountAnnotationsWithLeaders(const std::vector<Annotation>& annotations,
         }
     }
     tallying.DropTaken();
+    tallying.SumPerLayer();
 }
 
 } // namespace

@@ -20,9 +20,23 @@ public:
         int category; // the index into the categories, or -1 for a type no category takes
         bool leader;  // a leader, whose annotation goes with it
     };
-    // Asked once per object: the type found last with the same first letters costs
-    // one comparison, without a call.
+    // Asked once per object. The host keeps the type names of a drawing's objects
+    // shared, so the name met last at the same address is mostly this very one and
+    // its characters need not be read; else the type found last with the same
+    // first letters costs one comparison, without a call. Valid while the names
+    // asked about stay where they are: for one walk of the drawing.
     TypeCategory CategoryOfType(const char* dxfType) {
+        SeenName& seen = m_seenNames[NameSlotOf(dxfType)];
+        if (seen.name == dxfType && dxfType) {
+            return seen.category;
+        }
+        seen.name = dxfType;
+        seen.category = CategoryOfTypeName(dxfType);
+        return seen.category;
+    }
+
+private:
+    TypeCategory CategoryOfTypeName(const char* dxfType) {
         if (dxfType) {
             const size_t last = m_lastOfBucket[BucketOf(dxfType)];
             if (last && SameType(m_known[last - 1].type.c_str(), dxfType)) {
@@ -32,7 +46,6 @@ public:
         return CategoryOfOtherType(dxfType);
     }
 
-private:
     TypeCategory CategoryOfOtherType(const char* dxfType);
     static bool SameType(const char* a, const char* b) {
         while (*a && *a == *b) {
@@ -62,6 +75,15 @@ private:
     // Per pair of first letters the type found last: its index + 1 into m_known.
     static const size_t kBuckets = 256;
     std::array<size_t, kBuckets> m_lastOfBucket{};
+    struct SeenName {
+        const char* name = nullptr;
+        TypeCategory category{-1, false};
+    };
+    static const size_t kNameSlots = 64;
+    static size_t NameSlotOf(const char* name) {
+        return (reinterpret_cast<size_t>(name) >> 3) & (kNameSlots - 1);
+    }
+    std::array<SeenName, kNameSlots> m_seenNames{};
 };
 
 // The category an entry's value names: a category's word or its section, without

@@ -4,7 +4,6 @@
 #include <mbstring.h>
 #include <vector>
 
-#include "mfc/afx_filefind.h"
 #include "presets/preset_encoding.h"
 
 namespace {
@@ -49,18 +48,19 @@ std::string InstallationPresetFilePath() {
 }
 
 bool PresetFileExists(const std::string& path) {
-    CFileFind finder;
-    return finder.FindFile(path.c_str()) != FALSE;
+    // The entry's own attributes, without searching its folder.
+    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 bool PresetFileExists(const std::string& path, PresetFileStamp& stamp) {
-    CFileFind finder;
-    if (!finder.FindFile(path.c_str())) {
+    // The entry's own attributes: no search of its folder, which costs a start more
+    // than everything else it does with the file.
+    WIN32_FILE_ATTRIBUTE_DATA entry;
+    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &entry)) {
         return false;
     }
-    finder.FindNextFile();
-    finder.GetLastWriteTime(&stamp.written);
-    stamp.size = finder.GetLength();
+    stamp.written = entry.ftLastWriteTime;
+    stamp.size = (ULONGLONG(entry.nFileSizeHigh) << 32) | entry.nFileSizeLow;
     return true;
 }
 

@@ -117,12 +117,15 @@ const PresetFileChoice& PresetFileInForce::ForCommand() {
         m_optionsStamp = stamp;
     }
     m_choice.options = m_installationOptions;
+    m_choice.stamped = true;
+    m_choice.stamp = stamp;
     if (!m_choice.options.projectPresets && !m_choice.options.userPresets) {
         m_known = false;
         return m_choice;
     }
     m_choice.place = Settle(installationPath, m_choice.options, WorkingDrawingFolder());
     if (m_choice.place.origin != PresetOrigin::kInstallation) {
+        m_choice.stamped = false;
         // The file in force counts whole, its options as well; only where a preset
         // file may lie is the installation's to say.
         const PresetOptions installationOptions = m_choice.options;

@@ -18,6 +18,10 @@ struct PresetFileChoice {
     bool found = false;
     // The [Optionen] of the file in force; the defaults when it is missing.
     PresetOptions options;
+    // The installation's file's stamp from the search for it, when that file is in
+    // force; a project's or the user's file is searched without one.
+    bool stamped = false;
+    PresetFileStamp stamp;
     // Set when this very call made the choice, so that found is as of now; a choice
     // kept from earlier in the command may be older than a window the user saw.
     bool fresh = false;
