@@ -17,7 +17,15 @@ bool FloorInstallationPath(char* path) {
     return true;
 }
 
+// The least a test of the file's being there costs: its own attributes, as the
+// module asks them, no search of its folder.
 bool FloorFileFound(const char* path) {
+    return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
+}
+
+// A search of the file's folder, which alone tells a folder that cannot be read
+// from one without the file, as the look-up of a project's file must.
+bool FloorFileSearched(const char* path) {
     WIN32_FIND_DATAA found;
     HANDLE search = FindFirstFileA(path, &found);
     if (search == INVALID_HANDLE_VALUE) {

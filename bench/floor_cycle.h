@@ -10,8 +10,10 @@ bool FloorCycle();
 // Its steps, for floors that add to them.
 // clayer.ini beside the running program into path (MAX_PATH + 16 bytes).
 bool FloorInstallationPath(char* path);
-// One search for the exact path.
+// Whether the file is there, from its own attributes.
 bool FloorFileFound(const char* path);
+// The same by one search for the exact path.
+bool FloorFileSearched(const char* path);
 // The two profile reads of the hatch's name (into name, 512 bytes) and colour.
 void FloorReadHatchValues(const char* path, char* name);
 // CLAYER through a result buffer, the layer looked up, made current and the

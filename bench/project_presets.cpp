@@ -106,7 +106,7 @@ bool ProjectFloorCycle() {
         return false;
     }
     strcat(project, "clayer.ini");
-    if (!FloorFileFound(project)) {
+    if (!FloorFileSearched(project)) {
         return false;
     }
     char name[512];
