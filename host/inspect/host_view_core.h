@@ -1,7 +1,7 @@
 // The host's inspection interface for its core: what the host shell and the tests
 // use to drive the host and to see what the module asked of it. Input, command
 // line, applications, classes, commands, editor, LISP functions, alerts.
-// Only plain types cross this interface.
+// No C++ library type crosses it: the shell and the tests are built apart from hostcore.dll.
 #pragma once
 #include "hostapi/host_api.h"
 
@@ -46,7 +46,7 @@ typedef void (*HostOutputSink)(const char* text, void* context);
 HOST_API void hostSetOutputSink(HostOutputSink sink, void* context);
 
 // ---- Applications (the dynamic linker) --------------------------------------
-// Loads a module the way the host does: LoadLibrary, the API version handshake
+// Loads a module: LoadLibrary, the API version handshake
 // (refused for any interface generation but ACRX_API_VERSION_R16), kInitAppMsg with the
 // application's packet, kLoadDwgMsg. Returns false and leaves nothing loaded on any failure (see
 // hostLastLoadError).
@@ -56,7 +56,7 @@ HOST_API bool hostUnloadApp(const char* pathOrName);
 HOST_API const char* hostLastLoadError();
 HOST_API int hostLoadedAppCount();
 HOST_API HMODULE hostAppModule(const char* pathOrName);
-// Sends a message to a loaded app as the host would, with that app's packet for
+// Sends a message to a loaded app, with that app's packet for
 // kInitAppMsg/kUnloadAppMsg and the drawing for kLoadDwgMsg/kUnloadDwgMsg; returns
 // the app's result, or -1 when no such app is loaded.
 HOST_API int hostSendAppMessage(const char* pathOrName, int code);
@@ -64,7 +64,8 @@ HOST_API bool hostAppUnlocked(const char* pathOrName);
 HOST_API bool hostAppMdiAware(const char* pathOrName);
 // The file name of the index-th loaded app (in load order), or null.
 HOST_API const char* hostAppNameAt(int index);
-// Unloads every app as the host does when it quits: locked ones too, newest first.
+// Unloads every app, as the shell does when its session ends: locked ones too,
+// newest first.
 HOST_API void hostUnloadAllApps();
 // Packets handed to the dynamic linker that it never gave out (and so refused).
 HOST_API int hostRefusedPacketCount();
@@ -125,7 +126,7 @@ enum HostEditorCall { kHostAddReactor, kHostRemoveReactor, kHostEditorCallKinds 
 HOST_API int hostEditorCallCount(HostEditorCall which);
 HOST_API int hostEditorReactorCount();
 HOST_API bool hostEditorHoldsReactor(const void* reactor);
-// Sends one notification to every reactor, as the editor would.
+// Sends one notification to every reactor of the editor.
 enum HostEditorEvent {
     kHostEventCommandWillStart,
     kHostEventCommandEnded,

@@ -1,6 +1,6 @@
 // The host's UI driver: it answers the modal windows of the UI thread
 // (message boxes, the host's alert boxes, dialogs) and records what each showed.
-// Only plain types cross this interface.
+// No C++ library type crosses it: the shell and the tests are built apart from hostcore.dll.
 //
 // Session grammar (tests and people alike). When a window opens it is printed on
 // the command line, then answer lines are read from the host's input stream:
@@ -24,7 +24,7 @@
 
 enum HostUiMode {
     kHostUiScript,     // answers from the input stream
-    kHostUiRecordOnly, // a person answers the real windows; only recorded
+    kHostUiRecordOnly, // a person answers the windows; only recorded
     kHostUiTerminal,   // answers from the input stream, each window shown for a
                        // person: a box as "[caption] text  [OK]", a dialog as a
                        // form of its rows (labels, fields with id and text, a
