@@ -46,10 +46,6 @@ bool hostDrawingModified() {
     return drawingImpl().modified;
 }
 
-bool hostDrawingReadFromFile() {
-    return drawingImpl().kept != nullptr;
-}
-
 const char* hostDrawingSaveLacks() {
     static std::string lacked;
     lacked = drawingImpl().kept ? drawingImpl().kept->lackedOnSave() : std::string();

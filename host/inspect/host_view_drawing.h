@@ -16,8 +16,6 @@ HOST_API bool hostDrawingModified();
 // The full path of the file the working drawing was opened from, or of a new
 // drawing the name it is offered to be saved under ("Zeichnung.dxf").
 HOST_API const char* hostDrawingPath();
-// Whether the working drawing was read from a file.
-HOST_API bool hostDrawingReadFromFile();
 // What a save of the working drawing leaves out of the file it was read from, in
 // words that end a sentence "... fehlen darin"; empty when the save writes that
 // file back whole, and for a drawing not read from a file.

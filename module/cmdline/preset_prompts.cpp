@@ -82,7 +82,7 @@ PromptOutcome AskLayerName(const std::string& word, const std::string& offered, 
             return kPromptCancelled;
         }
         // The profile file drops blanks around a value when it reads it.
-        name = answer.empty() ? offered : WithoutBlanks(answer);
+        name = answer.empty() ? offered : WithoutProfileBlanks(answer);
         if (name.empty()) {
             acutPrintf("\nDer Layername darf nicht leer sein: erwartet wird ein Name.");
             continue;

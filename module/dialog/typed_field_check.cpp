@@ -3,7 +3,7 @@
 #include "presets/preset_text.h"
 
 int TypedColorIndex(const std::string& text) {
-    const std::string digits = WithoutBlanks(text);
+    const std::string digits = WithoutProfileBlanks(text);
     if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) {
         return 0;
     }
@@ -18,7 +18,7 @@ int TypedColorIndex(const std::string& text) {
 
 bool IsBlankLayerName(const std::string& name) {
     // What the file would give back of it: a name of blanks alone is stored empty.
-    return WithoutBlanks(name).empty();
+    return WithoutProfileBlanks(name).empty();
 }
 
 std::string BlankLayerNameText(const char* rowLabel) {

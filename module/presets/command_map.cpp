@@ -50,7 +50,7 @@ std::vector<CommandMapEntry> ReadCommandMap(const std::string& path) {
 std::vector<CommandMapEntry> CommandMapOf(const PresetSection& section) {
     std::vector<CommandMapEntry> entries;
     for (const auto& line : section.Entries()) {
-        CommandMapEntry entry{WithoutBlanks(line.first), WithoutBlanks(line.second)};
+        CommandMapEntry entry{WithoutProfileBlanks(line.first), WithoutProfileBlanks(line.second)};
         if (!entry.pattern.empty() && !entry.section.empty()) {
             entries.push_back(entry);
         }
@@ -65,7 +65,7 @@ std::vector<CommandMapEntry> ReadObjectMap(const std::string& path) {
 std::vector<CommandMapEntry> ObjectMapOf(const PresetSection& section) {
     std::vector<CommandMapEntry> entries;
     for (const auto& line : section.Entries()) {
-        entries.push_back({WithoutBlanks(line.first), WithoutBlanks(line.second)});
+        entries.push_back({WithoutProfileBlanks(line.first), WithoutProfileBlanks(line.second)});
     }
     return entries;
 }

@@ -5,12 +5,6 @@
 #include <string>
 #include <windows.h>
 
-// The text without the blanks the profile read takes off around a name or a
-// value, so that what is typed or listed is what a read of the file gives back.
-inline std::string WithoutBlanks(const std::string& text) {
-    return WithoutProfileBlanks(text);
-}
-
 // Upper case by the ANSI code page's rules, as the host compares names of
 // commands, layers and linetypes: the one rule the module compares such names by.
 inline std::string UpperText(std::string text) {

@@ -11,7 +11,8 @@ const size_t kProfileValueLength = 511;
 // one, a no-break space does not.
 bool IsProfileBlank(char c);
 
-// The text without the profile's blanks around it.
+// The text without the profile's blanks around it: what is typed or listed for a
+// name or a value is then what a read of the file gives back.
 std::string WithoutProfileBlanks(const std::string& text);
 
 // The text up to its first NUL: the profile read keeps no more of a name or a value.

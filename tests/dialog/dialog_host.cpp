@@ -26,6 +26,23 @@ std::vector<std::string> FolderListing() {
     return dorq_test::NamesInFolder(ProgramFolder());
 }
 
+namespace {
+BOOL CALLBACK NotePresetDialog(HWND window, LPARAM found) {
+    char caption[64] = {};
+    GetWindowTextA(window, caption, sizeof caption);
+    if (IsWindowVisible(window) && lstrcmpA(caption, "Layervorgabe") == 0) {
+        *reinterpret_cast<HWND*>(found) = window;
+    }
+    return TRUE;
+}
+} // namespace
+
+HWND OpenPresetDialog() {
+    HWND dialog = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), &NotePresetDialog, LPARAM(&dialog));
+    return dialog;
+}
+
 const HostUiControl* FindControl(const HostUiRecord& record, int id) {
     for (int i = 0; i < record.controlCount; ++i) {
         if (record.controls[i].id == id) {

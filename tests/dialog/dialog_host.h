@@ -2,6 +2,8 @@
 // LAYERVORGABE and lets the UI driver answer the preset dialog. The preset file
 // lies beside the program, since it follows the host program's file.
 #pragma once
+#include <windows.h>
+
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -33,6 +35,8 @@ std::string ExpectedWarning(const std::string& cause);
 std::vector<std::string> FolderListing();
 
 const HostUiControl* FindControl(const HostUiRecord& record, int id);
+// The preset dialog open on this thread, or null.
+HWND OpenPresetDialog();
 
 // Loads the module once for all tests of the program, installs the UI driver and
 // starts each test with no preset file, no input and nothing recorded.

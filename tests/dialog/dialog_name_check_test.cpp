@@ -117,20 +117,9 @@ TEST_F(PresetDialogTest, BlanksAroundANameAreStoredAsBefore) {
 
 namespace {
 
-BOOL CALLBACK NoteDialog(HWND window, LPARAM found) {
-    char caption[64] = {};
-    GetWindowTextA(window, caption, sizeof caption);
-    if (IsWindowVisible(window) && lstrcmpA(caption, "Layervorgabe") == 0) {
-        *reinterpret_cast<HWND*>(found) = window;
-    }
-    return TRUE;
-}
-
 // Types Unicode text into a name box, as a user's input method or a paste does.
 void TypeWide(int id, const wchar_t* text) {
-    HWND dialog = nullptr;
-    EnumThreadWindows(GetCurrentThreadId(), &NoteDialog, LPARAM(&dialog));
-    SetDlgItemTextW(dialog, id, text);
+    SetDlgItemTextW(OpenPresetDialog(), id, text);
 }
 
 } // namespace

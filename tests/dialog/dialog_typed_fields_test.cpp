@@ -14,25 +14,10 @@ using dorq_test::WriteRawFile;
 
 namespace {
 
-BOOL CALLBACK NoteDialog(HWND window, LPARAM found) {
-    char caption[64] = {};
-    GetWindowTextA(window, caption, sizeof caption);
-    if (IsWindowVisible(window) && lstrcmpA(caption, "Layervorgabe") == 0) {
-        *reinterpret_cast<HWND*>(found) = window;
-    }
-    return TRUE;
-}
-
-HWND OpenDialog() {
-    HWND dialog = nullptr;
-    EnumThreadWindows(GetCurrentThreadId(), &NoteDialog, LPARAM(&dialog));
-    return dialog;
-}
-
 // The control that has the keyboard focus, a combo box for its edit field.
 int FocusedControl() {
     HWND focus = GetFocus();
-    HWND dialog = OpenDialog();
+    HWND dialog = OpenPresetDialog();
     while (focus && GetParent(focus) && GetParent(focus) != dialog) {
         focus = GetParent(focus);
     }

@@ -23,14 +23,8 @@ struct LayerValues {
 };
 const LayerValues kLayers[] = {{"0", 7}, {"Schraffur", 1}, {"Bema\xdfung", 3}, {"Text", 2}};
 
-struct EntityValues {
-    const char* kind;
-    const char* layer;
-    std::vector<double> xy;
-    std::string text;
-};
-const std::vector<EntityValues>& entities() {
-    static const std::vector<EntityValues> values = {
+const std::vector<dorq_test::GivenEntity>& entities() {
+    static const std::vector<dorq_test::GivenEntity> values = {
         {"LINE", "0", {0, 0, 100, 0}, ""},
         {"HATCH", "Schraffur", {20, 20}, ""},
         {"DIMLINEAR", "Bema\xdfung", {0, 0, 30, 0, 15, 8}, "30"},
@@ -71,20 +65,7 @@ public:
         return true;
     }
     bool entityAt(int index, HostEntityInfo& entity) const override {
-        if (index < 0 || index >= int(entities().size())) {
-            return false;
-        }
-        const EntityValues& v = entities()[size_t(index)];
-        memset(&entity, 0, sizeof entity);
-        snprintf(entity.kind, sizeof entity.kind, "%s", v.kind);
-        snprintf(entity.layer, sizeof entity.layer, "%s", v.layer);
-        entity.pointCount = int(v.xy.size() / 2);
-        for (int i = 0; i < entity.pointCount; ++i) {
-            entity.x[i] = v.xy[size_t(2 * i)];
-            entity.y[i] = v.xy[size_t(2 * i + 1)];
-        }
-        entity.text = v.text.c_str();
-        return true;
+        return dorq_test::GivenEntityAt(entities(), index, entity);
     }
     std::string currentLayer() const override { return "Bema\xdfung"; }
 };

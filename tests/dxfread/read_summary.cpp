@@ -1,4 +1,5 @@
 #include "tests/dxfread/read_summary.h"
+#include "tests/support/test_files.h"
 
 #include <map>
 #include <stdio.h>
@@ -63,17 +64,7 @@ std::string xdataStrings(const DxfReadDocument& document, const DxfObject& objec
 
 std::vector<std::vector<std::string>> readSummary(const std::string& path) {
     std::vector<std::vector<std::string>> lines;
-    FILE* file = fopen(path.c_str(), "rb");
-    if (!file) {
-        return lines;
-    }
-    std::string text;
-    char buffer[4096];
-    size_t got = 0;
-    while ((got = fread(buffer, 1, sizeof buffer, file)) > 0) {
-        text.append(buffer, got);
-    }
-    fclose(file);
+    const std::string text = dorq_test::ReadRawFile(path);
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);

@@ -3,6 +3,7 @@
 // their patterns, written for the DXF reader check (check_dxf.py properties) to read.
 #include "dxf/dxf_document.h"
 #include "tests/support/dxf_file_sink.h"
+#include "tests/support/test_files.h"
 #include "tests/support/test_paths.h"
 
 #include <gtest/gtest.h>
@@ -26,13 +27,6 @@ struct LinetypeValues {
     const char* name;
     const char* description;
     std::vector<double> dashes;
-};
-
-struct EntityValues {
-    const char* kind;
-    const char* layer;
-    std::vector<double> xy;
-    const char* text;
 };
 
 // The longest description a layer record holds, and one with a line end in it.
@@ -65,8 +59,8 @@ const std::vector<LinetypeValues>& linetypes() {
     return values;
 }
 
-const std::vector<EntityValues>& entities() {
-    static const std::vector<EntityValues> values = {
+const std::vector<dorq_test::GivenEntity>& entities() {
+    static const std::vector<dorq_test::GivenEntity> values = {
         {"LINE", "0", {0, 0, 100, 0}, ""},
         {"HATCH", "Schraffur", {20, 20}, ""},
         {"LINE", "Schraffur", {0, 10, 100, 10}, ""},
@@ -114,20 +108,7 @@ public:
         return true;
     }
     bool entityAt(int index, HostEntityInfo& entity) const override {
-        if (index < 0 || index >= int(entities().size())) {
-            return false;
-        }
-        const EntityValues& v = entities()[size_t(index)];
-        memset(&entity, 0, sizeof entity);
-        snprintf(entity.kind, sizeof entity.kind, "%s", v.kind);
-        snprintf(entity.layer, sizeof entity.layer, "%s", v.layer);
-        entity.pointCount = int(v.xy.size() / 2);
-        for (int i = 0; i < entity.pointCount; ++i) {
-            entity.x[i] = v.xy[size_t(2 * i)];
-            entity.y[i] = v.xy[size_t(2 * i + 1)];
-        }
-        entity.text = v.text;
-        return true;
+        return dorq_test::GivenEntityAt(entities(), index, entity);
     }
     std::string currentLayer() const override { return "Schraffur"; }
 };
@@ -140,15 +121,8 @@ TEST(DxfProperties, LayersWithEveryPropertyAndTheLinetypesAreWritten) {
         GivenDrawing drawing;
         ASSERT_TRUE(writeDxfDocument(sink, drawing));
     }
-    FILE* file = fopen(path.c_str(), "rb");
-    ASSERT_TRUE(file);
-    std::string contents;
-    char buffer[4096];
-    size_t got = 0;
-    while ((got = fread(buffer, 1, sizeof buffer, file)) > 0) {
-        contents.append(buffer, got);
-    }
-    fclose(file);
+    const std::string contents = dorq_test::ReadRawFile(path);
+    ASSERT_FALSE(contents.empty()) << path;
     EXPECT_NE(std::string::npos, contents.find("  9\r\n$ACADVER\r\n  1\r\nAC1015\r\n"));
     EXPECT_NE(std::string::npos, contents.find("1000\r\nerste  zweite\r\n"))
         << "a description stays on one line";
