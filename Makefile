@@ -34,9 +34,10 @@ test: build
 
 # The benchmark against the floor, and OPEN against ezdxf, whose side runs first
 # (a minute, and the drawing written once); its figures are in docs/PERFORMANCE.md.
+# BENCH_ARGS=--check takes only the figures of LAYERVORGABEPRUEFEN.
 bench: build
 	@$(ONE_BUILD) cmake --build --preset default --target dorq_bench_ezdxf
-	$(call ON_HIDDEN_DISPLAY,$(WINE_RUN) $(BUILD)/bin/bench/dorq_bench.exe)
+	$(call ON_HIDDEN_DISPLAY,$(WINE_RUN) $(BUILD)/bin/bench/dorq_bench.exe $(BENCH_ARGS))
 
 # The shell needs these, not the test programs; of the build's output only what
 # it built or why it failed is shown, not the lines of an up-to-date build.

@@ -180,7 +180,10 @@ void LoadUnload(bool& ok) {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    // --check takes only the figures of checking and tidying a drawing: the quick
+    // loop while working on the check.
+    const bool checkOnly = argc == 2 && strcmp(argv[1], "--check") == 0;
     hostSetAbortEndsProcess(false);
     hostUiInstall();
     hostUiSetMode(kHostUiScript);
@@ -195,22 +198,32 @@ int main() {
         return 2;
     }
     hostClearTranscript();
-    // First, while the process has had no larger step whose peak would hide OPEN's.
-    const OpenFigures open = OpenAgainstEzdxf(ok);
-    hostClearTranscript();
-    const double floorRatio = ModuleAgainstFloor(ok);
-    const double layerRatio = LayerCounts(ok);
-    CommandsOutsideTheTable(ok);
-    const double projectRatio = ProjectPresetsAgainstFloor(ok);
+    OpenFigures open{false, false};
+    double floorRatio = 0, layerRatio = 0, projectRatio = 0;
+    if (!checkOnly) {
+        // First, while the process has had no larger step whose peak would hide OPEN's.
+        open = OpenAgainstEzdxf(ok);
+        hostClearTranscript();
+        floorRatio = ModuleAgainstFloor(ok);
+        layerRatio = LayerCounts(ok);
+        CommandsOutsideTheTable(ok);
+        projectRatio = ProjectPresetsAgainstFloor(ok);
+    }
     const bool checkMet = CheckFigures(ok);
     hostUnloadApp(module.c_str());
-    LoadUnload(ok);
+    if (!checkOnly) {
+        LoadUnload(ok);
+    }
     RemovePresets();
 
     // A window or a failed cycle means the figures measured something else.
-    if (!ok || !open.measured || hostUiWindowCount() != 0 || hostOpenObjectCount() != 0) {
+    if (!ok || (!checkOnly && !open.measured) || hostUiWindowCount() != 0 ||
+        hostOpenObjectCount() != 0) {
         fprintf(stderr, "a cycle failed or a window opened: the figures are void\n");
         return 2;
+    }
+    if (checkOnly) {
+        return checkMet ? 0 : 1;
     }
     if (projectRatio > kFloorTarget) {
         return 1;

@@ -48,16 +48,18 @@ struct HostEntity {
 // A drawing holds one of these per entity, so what many entities share (the names
 // of linetypes and types) is held once in the drawing's SharedNames.
 struct AcDbEntity::Data {
+    // The two a walk over many entities asks of each, side by side at the start,
+    // so that asking both reads one line of memory.
+    AcDbObjectId layer;
+    // Of an entity read from a file: its DXF type, else null.
+    const char* dxfType = nullptr;
     // The command that made it: "LINE", "TEXT", "DIMLINEAR" ...; of an entity read
     // from a file that the host does not draw, its DXF type.
     std::string kind;
-    // Of an entity read from a file: its DXF type, else null.
-    const char* dxfType = nullptr;
     // Its handle (hex): of an entity read from a file the file's or, where the
     // file gave none, a new one; of an entity the host drew the one it was given
     // when first asked for one (handleIsOwn), else empty.
     std::string handle;
-    AcDbObjectId layer;
     std::vector<HostEntityPoint> points;
     std::string text;
     // Its own look; the defaults are by layer. The linetype is a record's name or

@@ -52,62 +52,36 @@ SeenLayer SeenLayerOf(AcDbObjectId id, const AcDbEntity* entity) {
 
 class Tallying {
 public:
-    Tallying(const std::vector<CheckTarget>& targets, CheckTally& tally) : m_tally(tally) {
+    Tallying(const std::vector<CheckTarget>& targets, CheckTally& tally)
+        : m_tally(tally), m_width(int(targets.size())) {
         m_tally.categories.resize(targets.size());
         m_taken.resize(targets.size());
         for (const CheckTarget& target : targets) {
-            m_aims.push_back({target.layerId.stub(), !target.layerId.isNull(), target.usable()});
+            m_aims.push_back({target.layerId.stub(), !target.layerId.isNull(), target.usable(), 0});
         }
-    }
-
-    // A layer seen: its index among those seen and what counting asks of its state,
-    // kept in the slot of its id, so that an object's count reads nothing more.
-    struct Seen {
-        int index;
-        bool locked;
-        bool hidden; // frozen or off
-    };
-
-    // The layer of that id; entity is asked for its name when the layer is new.
-    Seen LayerOf(AcDbObjectId id, const AcDbEntity* entity) {
-        // Met once per object: an open table of the layers' ids, probed from the
-        // id's hash, mostly finds the layer at the first slot.
-        const AcDbStub* layer = id.stub();
-        int seen;
-        if (!layer) {
-            // A null id would read as an empty slot; its one slot lies apart.
-            if (m_nullLayer < 0) {
-                m_nullLayer = NewLayer(id, entity).seen;
-            }
-            seen = m_nullLayer;
-        } else {
-            size_t at = SlotOf(layer);
-            while (m_slots[at].layer != layer) {
-                if (!m_slots[at].layer) {
-                    at = AddLayer(id, entity);
-                    break;
-                }
-                at = (at + 1) & (m_slots.size() - 1);
-            }
-            seen = m_slots[at].seen;
-        }
-        return {seen >> 2, (seen & kLocked) != 0, (seen & kHidden) != 0};
+        m_slots.resize(size_t(1) << m_slotBits);
     }
 
     // Counts the object (its layer, its entity open) into the category, or with a
-    // step of -1 out of it again; true when it is one to move.
+    // step of -1 out of it again; true when it is one to move. Met once per object
+    // of the walk, whose time is mostly the host's: every instruction here shows, so
+    // the common case is a few of them and the rest lies apart (LayerSlowly).
     bool Count(int category, int step, AcDbObjectId layerId, const AcDbEntity* entity) {
-        CategoryTally& counts = m_tally.categories[size_t(category)];
-        const Aim& aim = m_aims[size_t(category)];
-        counts.total += step;
-        if (aim.hasLayer && layerId.stub() == aim.layer) {
+        Aim& aim = m_aims[size_t(category)];
+        const AcDbStub* layer = layerId.stub();
+        if (layer == aim.layer && aim.hasLayer) {
+            aim.onPreset += step;
             return false;
         }
+        // An open table of the layers' ids, probed from the id's hash, mostly finds
+        // the layer at the first slot. A null id would read as an empty slot: it
+        // goes the slow way.
+        const Slot& slot = m_slots[SlotOf(layer)];
+        const int seen = slot.layer == layer && layer ? slot.seen : LayerSlowly(layerId, entity);
         // What follows from the layer's state is summed per layer once the walk is
         // done (SumPerLayer): an object adds only its layer's count.
-        const Seen layer = LayerOf(layerId, entity);
-        counts.perLayer[size_t(layer.index)] += step;
-        return aim.usable && !layer.locked;
+        m_perLayer[size_t((seen >> 1) + category)] += step;
+        return aim.usable && !(seen & kLocked);
     }
 
     // The counts of every category that follow from those per layer.
@@ -115,8 +89,10 @@ public:
         for (size_t category = 0; category < m_aims.size(); ++category) {
             CategoryTally& counts = m_tally.categories[category];
             const bool usable = m_aims[category].usable;
+            counts.perLayer.resize(m_tally.layers.size());
             for (size_t index = 0; index < counts.perLayer.size(); ++index) {
-                const int here = counts.perLayer[index];
+                const int here = m_perLayer[index * size_t(m_width) + category];
+                counts.perLayer[index] = here;
                 const LayerState& state = m_tally.layers[index].state;
                 counts.notOnPreset += here;
                 if (!usable) {
@@ -127,6 +103,7 @@ public:
                     counts.hidden += here;
                 }
             }
+            counts.total = m_aims[category].onPreset + counts.notOnPreset;
         }
     }
 
@@ -158,25 +135,31 @@ public:
 
 private:
     CheckTally& m_tally;
-    // What each object's count needs of its category's target, in one place.
+    // What each object's count needs of its category's target, and how many of the
+    // category's objects lie on it, in one place.
     struct Aim {
         const AcDbStub* layer;
         bool hasLayer;
         bool usable;
+        int onPreset;
     };
     std::vector<Aim> m_aims;
-    // The layer's index shifted by two, with its state in the two low bits: eight
-    // bytes a slot keep the table small beside the host's objects.
+    // Per layer seen, one count per category of the objects not on its preset
+    // layer; the counts of one layer lie together.
+    int m_width;
+    std::vector<int> m_perLayer;
+    // A layer's slot holds where its counts begin in m_perLayer, shifted by one,
+    // with whether it is locked in the low bit: eight bytes a slot keep the table
+    // small.
     struct Slot {
         const AcDbStub* layer = nullptr;
         int seen = 0;
     };
     static const int kLocked = 1;
-    static const int kHidden = 2;
     int m_nullLayer = -1; // its seen, once met
     // Never more than half full, so that a probe ends soon at an empty slot.
     int m_slotBits = 10;
-    std::vector<Slot> m_slots = std::vector<Slot>(size_t(1) << m_slotBits);
+    std::vector<Slot> m_slots;
 
     size_t SlotOf(const AcDbStub* layer) const {
         // Stubs lie side by side in the host's blocks: the multiplication spreads
@@ -185,18 +168,35 @@ private:
         return size_t(key >> (32 - m_slotBits));
     }
 
+    // The seen of a layer not at its first slot: further on, or new, or the null id.
+    // Out of line, so that Count stays a few instructions where the walk takes it in.
+    __attribute__((noinline)) int LayerSlowly(AcDbObjectId id, const AcDbEntity* entity) {
+        const AcDbStub* layer = id.stub();
+        if (!layer) {
+            if (m_nullLayer < 0) {
+                m_nullLayer = NewLayer(id, entity).seen;
+            }
+            return m_nullLayer;
+        }
+        size_t at = SlotOf(layer);
+        while (m_slots[at].layer != layer) {
+            if (!m_slots[at].layer) {
+                return m_slots[AddLayer(id, entity)].seen;
+            }
+            at = (at + 1) & (m_slots.size() - 1);
+        }
+        return m_slots[at].seen;
+    }
+
     // The new layer's slot, not yet placed.
     Slot NewLayer(AcDbObjectId id, const AcDbEntity* entity) {
         const int index = int(m_tally.layers.size());
         m_tally.layers.push_back(SeenLayerOf(id, entity));
         // Every category has a count for every layer seen, so that counting never
         // has to grow one.
-        for (CategoryTally& counts : m_tally.categories) {
-            counts.perLayer.resize(m_tally.layers.size());
-        }
+        m_perLayer.resize(m_tally.layers.size() * size_t(m_width));
         const LayerState& state = m_tally.layers.back().state;
-        return {id.stub(), (index << 2) | (state.locked ? kLocked : 0) |
-                               (state.frozen || state.off ? kHidden : 0)};
+        return {id.stub(), ((index * m_width) << 1) | (state.locked ? kLocked : 0)};
     }
 
     // The new layer's place in the table.

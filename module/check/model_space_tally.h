@@ -3,15 +3,11 @@
 #pragma once
 #include "check/check_targets.h"
 #include "check/object_categories.h"
+#include "check/object_list.h"
 #include "hostapi/database.h"
 
-#include <deque>
 #include <string>
 #include <vector>
-
-// Objects of the drawing in the order met. Grown in blocks, never copied: on a big
-// drawing a vector's regrowth would cost more than the walk that fills it.
-using ObjectList = std::deque<AcDbObjectId>;
 
 // A layer the objects lie on, as met first.
 struct SeenLayer {
