@@ -55,6 +55,7 @@ public:
     Tallying(const std::vector<CheckTarget>& targets, CheckTally& tally)
         : m_tally(tally), m_width(int(targets.size())) {
         m_tally.categories.resize(targets.size());
+        m_rooms.resize(targets.size(), Room{nullptr, nullptr});
         m_taken.resize(targets.size());
         for (const CheckTarget& target : targets) {
             m_aims.push_back({target.layerId.stub(), !target.layerId.isNull(), target.usable(), 0});
@@ -107,8 +108,24 @@ public:
         }
     }
 
+    // Into the room its list gave last: writing an object there is a store, where
+    // the list's own push_back, which looks through its blocks each time, cost the
+    // walk up to a fifth of the floor's time.
     void List(int category, AcDbObjectId object) {
-        m_tally.categories[size_t(category)].moves.push_back(object);
+        Room& room = m_rooms[size_t(category)];
+        if (room.first == room.last) {
+            room = m_tally.categories[size_t(category)].moves.AddRoom();
+        }
+        *room.first++ = object;
+    }
+
+    // The lists as long as what was written into them; before they are read.
+    void EndListing() {
+        for (size_t category = 0; category < m_rooms.size(); ++category) {
+            Room& room = m_rooms[category];
+            m_tally.categories[category].moves.Unfill(size_t(room.last - room.first));
+            room = Room{nullptr, nullptr};
+        }
     }
 
     void Unlist(int category, AcDbObjectId object) {
@@ -135,6 +152,9 @@ public:
 
 private:
     CheckTally& m_tally;
+    using Room = ObjectList::Room;
+    // Per category, the room its list of objects to move has left.
+    std::vector<Room> m_rooms;
     // What each object's count needs of its category's target, and how many of the
     // category's objects lie on it, in one place.
     struct Aim {
@@ -263,6 +283,7 @@ void CountAnnotationsWithLeaders(const std::vector<Annotation>& annotations,
             tallying.List(annotation.leaderCategory, annotation.text);
         }
     }
+    tallying.EndListing();
     tallying.DropTaken();
     tallying.SumPerLayer();
 }

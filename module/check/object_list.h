@@ -27,6 +27,23 @@ public:
     bool empty() const { return m_size == 0; }
     AcDbObjectId operator[](size_t at) const { return m_blocks[at / kBlock][at % kBlock]; }
 
+    // Room at the end for a caller that fills it itself, object by object, without
+    // a call: [first, last) counts as filled until Unfill gives back what was not.
+    struct Room {
+        AcDbObjectId* first;
+        AcDbObjectId* last;
+    };
+    Room AddRoom() {
+        if (m_size == m_blocks.size() * kBlock) {
+            m_blocks.emplace_back(new AcDbObjectId[kBlock]);
+        }
+        AcDbObjectId* block = m_blocks.back().get();
+        const Room room{block + m_size % kBlock, block + kBlock};
+        m_size = m_blocks.size() * kBlock;
+        return room;
+    }
+    void Unfill(size_t count) { m_size -= count; }
+
     void swap(ObjectList& other) {
         m_blocks.swap(other.m_blocks);
         std::swap(m_size, other.m_size);

@@ -54,4 +54,35 @@ TEST(ObjectList, SwapExchangesTheWholeLists) {
     EXPECT_EQ(4u, a.size());
 }
 
+// The walk fills the room the list gives and gives back what it did not fill;
+// what it wrote is then the list, and a push_back goes on after it.
+TEST(ObjectList, RoomFilledByTheCallerAndGivenBack) {
+    const size_t block = ObjectList::kBlock;
+    struct RoomCase {
+        size_t before; // pushed before the room is asked for
+        size_t written;
+    };
+    const RoomCase cases[] = {{0, 0}, {0, 5}, {0, block}, {3, 0}, {3, block - 3}, {block, 7}};
+    for (const RoomCase& c : cases) {
+        ObjectList list = ListOf(c.before);
+        const ObjectList::Room room = list.AddRoom();
+        ASSERT_EQ(block - c.before % block, size_t(room.last - room.first))
+            << "before " << c.before << ": the room is the rest of the last block";
+        for (size_t n = 0; n < c.written; ++n) {
+            room.first[n] = IdOf(c.before + n);
+        }
+        list.Unfill(size_t(room.last - room.first) - c.written);
+        list.push_back(IdOf(c.before + c.written));
+        const size_t size = c.before + c.written + 1;
+        ASSERT_EQ(size, list.size()) << "before " << c.before << ", written " << c.written;
+        for (size_t n = 0; n < size; ++n) {
+            if (list[n] != IdOf(n)) {
+                ADD_FAILURE() << "before " << c.before << ", written " << c.written << ": object "
+                              << n << " is not the one added";
+                break;
+            }
+        }
+    }
+}
+
 } // namespace
