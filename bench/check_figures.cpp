@@ -21,7 +21,8 @@ namespace {
 const int kObjects = 100000;
 const int kLayers = 1000;
 const int kCheckRounds = 7;
-const int kMoveRounds = 5;
+// Even, so that each side goes first as often.
+const int kMoveRounds = 6;
 const double kCheckTarget = 1.20;
 const char kCommand[] = "LAYERVORGABEPRUEFEN";
 
@@ -85,12 +86,14 @@ struct Move {
 };
 
 // The objects the module moves, each with its layer: hatches and texts off the
-// locked layer.
+// locked layer, the hatches first. Moved one category after the other, as the
+// module moves them, the same calls take less than in the drawing's order, where
+// the two layers alternate (5.3-8 ms against 8-15 ms).
 std::vector<Move> MovesOfTheFloor() {
     const AcDbObjectId locked = LayerId("L00000");
     const AcDbObjectId hatches = LayerId("Schraffur");
     const AcDbObjectId texts = LayerId("Text");
-    std::vector<Move> moves;
+    std::vector<Move> moves, textMoves;
     WalkModelSpace([&](AcDbEntity* entity) {
         if (entity->layerId() == locked) {
             return;
@@ -98,9 +101,10 @@ std::vector<Move> MovesOfTheFloor() {
         if (entity->isKindOf(AcDbHatch::desc())) {
             moves.push_back({entity->objectId(), hatches});
         } else if (entity->isKindOf(AcDbText::desc())) {
-            moves.push_back({entity->objectId(), texts});
+            textMoves.push_back({entity->objectId(), texts});
         }
     });
+    moves.insert(moves.end(), textMoves.begin(), textMoves.end());
     return moves;
 }
 
@@ -195,14 +199,24 @@ double CheckFigure(bool& ok) {
 double MoveFigure(bool& ok) {
     std::vector<double> module, floor, ratios;
     for (int round = 0; round < kMoveRounds; ++round) {
-        ok = OpenDrawing() && ok;
-        const double m = RunCheck("Ja", true, ok);
-        ok = hostDrawingModified() && ok;
-        ok = OpenDrawing() && hostCreateLayer("Schraffur", 3) && hostCreateLayer("Text", 2) && ok;
-        const std::vector<Move> moves = MovesOfTheFloor();
-        Stopwatch watch;
-        ok = MoveFloor(moves) && ok;
-        const double f = watch.seconds();
+        // Each side moves in a drawing opened for it; where an opened drawing lies
+        // in memory depends on the one it replaced, so the side that goes first
+        // changes from round to round.
+        double m = 0, f = 0;
+        for (int side = 0; side < 2; ++side) {
+            if ((side + round) % 2 == 0) {
+                ok = OpenDrawing() && ok;
+                m = RunCheck("Ja", true, ok);
+                ok = hostDrawingModified() && ok;
+            } else {
+                ok = OpenDrawing() && hostCreateLayer("Schraffur", 3) &&
+                     hostCreateLayer("Text", 2) && ok;
+                const std::vector<Move> moves = MovesOfTheFloor();
+                Stopwatch watch;
+                ok = MoveFloor(moves) && ok;
+                f = watch.seconds();
+            }
+        }
         module.push_back(m);
         floor.push_back(f);
         ratios.push_back(m / f);
