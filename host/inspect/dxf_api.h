@@ -1,7 +1,6 @@
 // Saving the working drawing as an ASCII DXF file (release 2000, which holds
 // lineweights and plot flags and which every current CAD program reads), and the
-// commands that do it. No C++ library type crosses it: the shell and the tests are built apart from
-// hostcore.dll.
+// commands that do it.
 #pragma once
 #include "hostapi/host_api.h"
 

@@ -1,5 +1,4 @@
 // Opening a DXF file as the working drawing, and the commands that do it.
-// No C++ library type crosses it: the shell and the tests are built apart from hostcore.dll.
 #pragma once
 #include "hostapi/host_api.h"
 

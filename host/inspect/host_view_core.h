@@ -1,7 +1,6 @@
 // The host's inspection interface for its core: what the host shell and the tests
 // use to drive the host and to see what the module asked of it. Input, command
 // line, applications, classes, commands, editor, LISP functions, alerts.
-// No C++ library type crosses it: the shell and the tests are built apart from hostcore.dll.
 #pragma once
 #include "hostapi/host_api.h"
 

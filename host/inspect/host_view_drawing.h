@@ -1,6 +1,5 @@
 // The host's inspection interface for the drawing: what the host shell and the
-// tests use to set up the drawing and to see what became of it. No C++ library
-// type crosses it: the shell and the tests are built apart from hostcore.dll.
+// tests use to set up the drawing and to see what became of it.
 #pragma once
 #include "hostapi/host_api.h"
 

@@ -1,6 +1,5 @@
 // The host's UI driver: it answers the modal windows of the UI thread
 // (message boxes, the host's alert boxes, dialogs) and records what each showed.
-// No C++ library type crosses it: the shell and the tests are built apart from hostcore.dll.
 //
 // Session grammar (tests and people alike). When a window opens it is printed on
 // the command line, then answer lines are read from the host's input stream:

@@ -1,5 +1,6 @@
 // The host shell as the user meets it: run as a child process with a session on
 // its standard input (or from a session file), its transcript compared whole.
+#include "tests/support/scoped_handle.h"
 #include "tests/support/test_paths.h"
 
 #include <gtest/gtest.h>
@@ -26,24 +27,7 @@ std::string shellFolder(const char* name, const char* startupModule) {
     return folder;
 }
 
-class Handle {
-public:
-    explicit Handle(HANDLE handle = nullptr) : m_handle(handle) {}
-    ~Handle() { reset(); }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-    HANDLE get() const { return m_handle; }
-    HANDLE* out() { return &m_handle; }
-    void reset() {
-        if (m_handle && m_handle != INVALID_HANDLE_VALUE) {
-            CloseHandle(m_handle);
-        }
-        m_handle = nullptr;
-    }
-
-private:
-    HANDLE m_handle;
-};
+using dorq_test::ScopedHandle;
 
 struct ShellRun {
     std::string output;
@@ -55,9 +39,11 @@ ShellRun runShell(const std::string& folder, const std::string& arguments,
                   const std::string& input) {
     ShellRun run;
     SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
-    Handle inRead, inWrite, outRead, outWrite;
-    if (!CreatePipe(inRead.out(), inWrite.out(), &inherit, 0) ||
-        !CreatePipe(outRead.out(), outWrite.out(), &inherit, 0)) {
+    HANDLE pipes[4] = {};
+    const bool piped = CreatePipe(&pipes[0], &pipes[1], &inherit, 0) &&
+                       CreatePipe(&pipes[2], &pipes[3], &inherit, 0);
+    ScopedHandle inRead(pipes[0]), inWrite(pipes[1]), outRead(pipes[2]), outWrite(pipes[3]);
+    if (!piped) {
         return run;
     }
     SetHandleInformation(inWrite.get(), HANDLE_FLAG_INHERIT, 0);
@@ -76,8 +62,8 @@ ShellRun runShell(const std::string& folder, const std::string& arguments,
                         folder.c_str(), &startup, &process)) {
         return run;
     }
-    Handle processHandle(process.hProcess);
-    Handle threadHandle(process.hThread);
+    ScopedHandle processHandle(process.hProcess);
+    ScopedHandle threadHandle(process.hThread);
     inRead.reset();
     outWrite.reset();
 
