@@ -3,7 +3,7 @@
 #include "hostapi/cmdline.h"
 #include "hostapi/entity.h"
 #include "layers/opened_object.h"
-#include "reactor/switch_notices.h"
+#include "presetlayer/switch_notices.h"
 
 #include <algorithm>
 

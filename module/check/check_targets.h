@@ -6,7 +6,7 @@
 #include "presets/preset_file_sections.h"
 #include "presets/preset_lookup.h"
 #include "presets/preset_options.h"
-#include "reactor/preset_layer.h"
+#include "presetlayer/preset_layer.h"
 
 #include <string>
 #include <vector>

@@ -16,8 +16,8 @@
 #include "presets/preset_file_sections.h"
 #include "presets/preset_names.h"
 #include "presets/preset_sections_kept.h"
-#include "reactor/preset_layer.h"
-#include "reactor/switch_notices.h"
+#include "presetlayer/preset_layer.h"
+#include "presetlayer/switch_notices.h"
 
 #include <memory>
 #include <string>

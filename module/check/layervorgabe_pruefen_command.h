@@ -3,7 +3,4 @@
 // onto them.
 #pragma once
 
-// Its global and local name.
-inline constexpr char kLayervorgabePruefenCommandName[] = "LAYERVORGABEPRUEFEN";
-
 void LayervorgabePruefenCommand();

@@ -1,6 +1,7 @@
 // The module's record tables: the markers that bound each section and the slots
 // of the module's own records.
 #include "lifecycle/link_tables.h"
+#include "commands/command_names.h"
 #include "reactor/dorq_command_reactor.h"
 #include "dialog/layervorgabe_command.h"
 #include "cmdline/layervorgabe_cmdline_command.h"

@@ -1,7 +1,6 @@
 #include "reactor/command_classification.h"
 
-#include "check/layervorgabe_pruefen_command.h"
-#include "dialog/layervorgabe_command.h"
+#include "commands/command_names.h"
 #include "presets/preset_names.h"
 #include "presets/preset_text.h"
 

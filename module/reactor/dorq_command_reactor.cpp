@@ -9,8 +9,8 @@
 #include "presets/preset_lookup.h"
 #include "presets/preset_options.h"
 #include "reactor/command_classification.h"
-#include "reactor/preset_layer.h"
-#include "reactor/switch_notices.h"
+#include "presetlayer/preset_layer.h"
+#include "presetlayer/switch_notices.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "reactor/switch_notices.h"
+#include "presetlayer/switch_notices.h"
 
 #include "hostapi/cmdline.h"
 #include "hostapi/database.h"

@@ -3,7 +3,7 @@
 // and the check of existing objects make it alike.
 #pragma once
 #include "presets/preset_lookup.h"
-#include "reactor/preset_properties.h"
+#include "presetlayer/preset_properties.h"
 
 #include <string>
 

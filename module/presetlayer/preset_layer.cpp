@@ -1,8 +1,8 @@
-#include "reactor/preset_layer.h"
+#include "presetlayer/preset_layer.h"
 
 #include "layers/layer_operations.h"
 #include "presets/preset_color.h"
-#include "reactor/switch_notices.h"
+#include "presetlayer/switch_notices.h"
 
 PresetLayerValues ReadPresetLayerValues(const LayerPreset& preset) {
     return PresetLayerValues{PresetColourIndex(preset.colour), ParsePresetProperties(preset)};

@@ -1,5 +1,5 @@
-#include "reactor/preset_properties.h"
-#include "reactor/switch_notices.h"
+#include "presetlayer/preset_properties.h"
+#include "presetlayer/switch_notices.h"
 
 #include "hostapi/database.h"
 
