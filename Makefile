@@ -1,13 +1,12 @@
 # The two commands of this project: `make run` and `make test`.
+# The build's own make runs inside this one; its lines about entering and leaving
+# folders say nothing a reader needs.
+MAKEFLAGS += --no-print-directory
 BUILD := build
 WINE_RUN := $(BUILD)/wine-run
 # One build at a time in the build folder: two at once (make run beside make
 # test) would write the same files.
 ONE_BUILD := ./scripts/wait-turn.sh $(BUILD)/.build.lock "Ein anderer Bau läuft in $(BUILD)/; dieser wartet, bis er fertig ist."
-# The benchmark runs on an X server of its own, in the Wine prefix of that display
-# (see $(WINE_RUN)); the server stays until every Wine program of that prefix has
-# ended, so none loses its display.
-ON_HIDDEN_DISPLAY = ./scripts/hidden-display.sh sh -c '$(WINE_RUN) --prepare && $(1); status=$$?; $(WINE_RUN) --wait; exit $$status'
 
 .PHONY: all setup configure build test run bench clean
 
@@ -35,9 +34,13 @@ test: build
 # The benchmark against the floor, and OPEN against ezdxf, whose side runs first
 # (a minute, and the drawing written once); its figures are in docs/PERFORMANCE.md.
 # BENCH_ARGS=--check takes only the figures of LAYERVORGABEPRUEFEN.
+# It runs on an X server of its own, in one Wine prefix made like a test's
+# (scripts/own-wine.sh) and kept for the next run; two runs take turns in it.
+BENCH_PREFIX := $(BUILD)/bench-wineprefix
+ONE_BENCH := ./scripts/wait-turn.sh $(BENCH_PREFIX).inuse "Ein anderer Benchmark läuft in $(BENCH_PREFIX); dieser wartet, bis er fertig ist."
 bench: build
 	@$(ONE_BUILD) cmake --build --preset default --target dorq_bench_ezdxf
-	$(call ON_HIDDEN_DISPLAY,$(WINE_RUN) $(BUILD)/bin/bench/dorq_bench.exe $(BENCH_ARGS))
+	$(ONE_BENCH) ./scripts/own-wine.sh $(BENCH_PREFIX) $(WINE_RUN) $(WINE_RUN) $(BUILD)/bin/bench/dorq_bench.exe $(BENCH_ARGS)
 
 # The shell needs these, not the test programs; of the build's output only what
 # it built or why it failed is shown, not the lines of an up-to-date build.

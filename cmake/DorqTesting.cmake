@@ -23,8 +23,9 @@ endfunction()
 #               [LAUNCHER cmd ...])
 # The label "proof" marks the long runs (soaks, load cycles, randomized sessions):
 # `ctest -LE proof` leaves them out, `ctest -L proof` runs only them.
-# Each test program gets a folder of its own with copies of the host runtime (with
-# the host's linetype file), the framework DLL and the module, so that a preset file beside one program never
+# Each test program gets a folder of its own with the host runtime (with the host's
+# linetype file), the framework DLL and the module, as hard links to the build's
+# files (scripts/place-files.sh), so that a preset file beside one program never
 # meets another test, and programs run in parallel, each in its own Wine prefix on
 # its own display (dorq_own_wine). A LAUNCHER command runs the program itself: it
 # gets the Wine wrapper and the program as its last arguments.
@@ -43,12 +44,11 @@ function(dorq_add_test name)
   target_compile_definitions(${name} PRIVATE ${T_DEFINES})
   set(dir ${DORQ_BIN}/tests/${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${dir})
-  # Copied at every build, not only when the test program links: a change to the
+  # Placed at every build, not only when the test program links: a change to the
   # module alone must reach the test's folder too.
   add_custom_target(${name}_runtime ALL
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:hostcore> $<TARGET_FILE:mfclayer>
-            $<TARGET_FILE:Dorqmorvane> ${DORQ_LINETYPE_FILE} ${dir}
+    COMMAND ${CMAKE_SOURCE_DIR}/scripts/place-files.sh ${dir} $<TARGET_FILE:hostcore>
+            $<TARGET_FILE:mfclayer> $<TARGET_FILE:Dorqmorvane> ${DORQ_LINETYPE_FILE}
     VERBATIM)
   add_dependencies(${name}_runtime Dorqmorvane hostcore mfclayer)
   add_dependencies(${name} ${name}_runtime hostshell dorq_help)

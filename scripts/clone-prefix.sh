@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # clone-prefix.sh PREFIX WINE_RUN
 # Makes the Wine prefix PREFIX, once, from the build's own prefix (the one WINE_RUN
-# uses without a display), which is set up first when needed. Its system DLLs are
-# linked, not copied (Wine never writes them), its registry and other files are
-# copied, so a prefix costs a few megabytes and a fraction of a second instead of
-# half a gigabyte and ten seconds. Two calls at once make it once.
+# uses without a display), which is set up first when needed. Its system DLLs and
+# Wine's other programs and read-only data (the sort tables, the theme, the fonts)
+# are linked, not copied (Wine never writes them), its registry and other files
+# are copied, so a prefix costs two megabytes and a fraction of a second instead
+# of half a gigabyte and ten seconds. Two calls at once make it once.
 set -euo pipefail
 prefix="$1" wine_run="$2"
 
@@ -18,7 +19,8 @@ make_prefix() {
     cp --preserve=all --remove-destination "$template/${file#"$prefix.new/"}" "$file"
   done < <(find "$prefix.new" -type f -not -path '*/drive_c/windows/system32/*' \
              -not -path '*/drive_c/windows/syswow64/*' -not -path '*/drive_c/windows/winsxs/*' \
-             -print0)
+             -not -iname '*.dll' -not -iname '*.exe' -not -iname '*.ds' -not -iname '*.nls' \
+             -not -iname '*.msstyles' -not -iname '*.ttf' -print0)
   mv "$prefix.new" "$prefix"
 }
 

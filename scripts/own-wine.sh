@@ -11,6 +11,8 @@
 set -euo pipefail
 prefix="$1" wine_run="$2"
 shift 2
+# Wine takes a prefix by its absolute path only.
+case "$prefix" in /*) ;; *) prefix="$PWD/$prefix" ;; esac
 here="$(cd "$(dirname "$0")" && pwd)"
 
 "$here/clone-prefix.sh" "$prefix" "$wine_run"

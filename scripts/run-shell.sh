@@ -108,9 +108,11 @@ if [ -n "$session" ]; then
   rm -rf "$folder"
   mkdir -p "$folder"
   touch "$folder/.dorq-session"
+  runtime=()
   for file in hostshell.exe hostcore.dll linientypen.lin mfclayer.dll Dorqmorvane.arx clayerbefehl.html; do
-    [ -f "$bin/$file" ] && cp "$bin/$file" "$folder/"
+    [ -f "$bin/$file" ] && runtime+=("$bin/$file")
   done
+  "$here/scripts/place-files.sh" "$folder" "${runtime[@]}"
   name="$(basename "$session")"
   presets="$(dirname "$session")/${name%.*}.ini"
   if [ "$presets" != "$session" ] && [ -f "$presets" ]; then
