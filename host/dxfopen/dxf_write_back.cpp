@@ -67,12 +67,8 @@ void DxfWriteBack::planLinetypes() {
 
 void DxfWriteBack::planEntities() {
     for (size_t k = 0; k < m_links.entities.size() && k < m_entities.size(); ++k) {
-        const DxfEntityLink& link = m_links.entities[k];
-        const HostSide::EntityData& data = HostSide::data(*m_entities[k]);
-        if (data.layer != link.layerAsRead || data.colorIndex != link.colorAsRead ||
-            !dxfSameLinetype(data.linetype, link.linetypeAsRead) ||
-            data.lineWeight != link.lineWeightAsRead) {
-            m_changedEntities[link.object] = k;
+        if (dxfLookChange(*m_entities[k], m_links.entities[k]).any()) {
+            m_changedEntities[m_links.entities[k].object] = k;
         }
     }
     // An entity the host drew keeps the handle it was given, so that the drawing
@@ -96,15 +92,11 @@ void DxfWriteBack::plan() {
     planLayers();
     planLinetypes();
     planEntities();
-    unsigned long long first = dxfHighestHandle(m_doc) + 1;
-    if (const DxfHeaderVariable* seed = m_doc.headerVariable("$HANDSEED")) {
-        if (seed->groupCount > 1) {
-            unsigned long long declared = dxfHexValue(m_groups[seed->firstGroup + 1].text);
-            first = declared > first && declared <= kDxfHighestFileHandle ? declared : first;
-        }
-    }
-    first = m_impl.nextHandle > first ? m_impl.nextHandle : first;
-    unsigned next = unsigned(first);
+    // Only a file whose handles fit the writer is written back (dxfWriteBackLacks):
+    // the first after it is at most kDxfHighestFileHandle, and what the drawing drew
+    // since took the handles from there on.
+    const unsigned long long first = dxfFirstHandleAfterFile(m_doc);
+    unsigned next = unsigned(m_impl.nextHandle > first ? m_impl.nextHandle : first);
     if (m_upgrade) {
         planUpgrade(next);
     }

@@ -55,6 +55,7 @@ struct DxfLookChange {
     bool color;
     bool linetype;
     bool weight;
+    bool any() const { return layer || color || linetype || weight; }
 };
 
 class DxfWriteBack {
@@ -144,4 +145,5 @@ private:
     unsigned m_seed = 0;
 };
 
+// The one comparison of an entity's layer and look with what was read of it.
 DxfLookChange dxfLookChange(const AcDbEntity& entity, const DxfEntityLink& link);
