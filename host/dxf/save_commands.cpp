@@ -61,11 +61,11 @@ std::string refusedName(const std::string& name) {
         return formatText("\n\"%s\" ist ein Ordner.", name.c_str());
     }
     // The move into place would replace it all the same (the folder allows it) and
-    // leave a file that can be written.
+    // leave a file that can be written. The drawing is named as DWGNAME names it.
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
         return formatText("\nZeichnung \"%s\" ist schreibgesch\xfctzt: unter einem anderen "
                           "Namen speichern.",
-                          name.c_str());
+                          name.substr(name.find_last_of("\\/:") + 1).c_str());
     }
     // Over the file the drawing came from, a save that cannot write it back whole
     // would take away what it leaves out.

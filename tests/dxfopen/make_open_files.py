@@ -241,6 +241,15 @@ def main():
     add_layers(doc, True)
     fill(doc, False)
     doc.saveas(os.path.join(folder, "grosse_handles.dxf"))
+    # Handles of the file low, its $HANDSEED high: at the last the writer continues
+    # (7FFFFFF0), and past it.
+    with open(os.path.join(folder, "r2018.dxf"), encoding="utf-8") as source:
+        text = source.read()
+    at = text.index("$HANDSEED\n  5\n") + len("$HANDSEED\n  5\n")
+    end = text.index("\n", at)
+    for seed in ("7FFFFFF0", "FFFFFFFF", "100000000", "1FFFFFFF0"):
+        with open(os.path.join(folder, "seed_%s.dxf" % seed), "w", encoding="utf-8") as out:
+            out.write(text[:at] + seed + text[end:])
     # The same without its tables section: no place for a layer the host adds.
     with open(os.path.join(folder, "r2000.dxf"), encoding="cp1252") as source:
         text = source.read()
