@@ -14,6 +14,7 @@
 #include "tests/support/test_paths.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <string>
 #include <vector>
 #include <windows.h>
@@ -152,6 +153,76 @@ TEST_F(SaveGuard, NextSaveRemovesWhatStoppedSavesLeft) {
     std::vector<std::string> later = left;
     later.erase(later.begin() + 8);
     EXPECT_EQ(later, dorq_test::NamesInFolder(folder)) << "no longer held, it goes too";
+}
+
+// The save that the next test kills: the drawing it names opened and saved, a run
+// of this program of its own.
+const char kKilledSource[] = "DORQ_KILLED_SAVE_SOURCE";
+const char kKilledTarget[] = "DORQ_KILLED_SAVE_TARGET";
+
+TEST_F(SaveGuard, SaveToBeKilled) {
+    const char* source = getenv(kKilledSource);
+    const char* target = getenv(kKilledTarget);
+    if (!source || !target) {
+        GTEST_SKIP() << "run by SaveKilledInTheMiddleLeavesWhatTheNextSaveRemoves";
+    }
+    ASSERT_TRUE(hostOpenDrawingDxf(source)) << hostLastOpenError();
+    ASSERT_TRUE(hostSaveDrawingDxf(target)) << hostLastSaveError();
+}
+
+// A save killed while it writes leaves its partial file, named after the drawing;
+// the next save of that drawing removes it.
+TEST_F(SaveGuard, SaveKilledInTheMiddleLeavesWhatTheNextSaveRemoves) {
+    const std::string folder = dorq_test::FreshFolder("abgebrochen") + "\\";
+    const std::string source = folder + "gross.dxf";
+    const std::string target = folder + "zeichnung.dxf";
+    std::string dxf = "  0\nSECTION\n  2\nENTITIES\n";
+    for (int i = 0; i < 400000; ++i) {
+        dxf += "  0\nLINE\n  8\n0\n 10\n" + std::to_string(i) + "\n 20\n0\n 11\n" +
+               std::to_string(i) + "\n 21\n1\n";
+    }
+    dxf += "  0\nENDSEC\n  0\nEOF\n";
+    ASSERT_TRUE(dorq_test::WriteRawFile(source, dxf));
+
+    char program[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, program, MAX_PATH);
+    std::string commandLine =
+        "\"" + std::string(program) + "\" --gtest_filter=SaveGuard.SaveToBeKilled";
+    SetEnvironmentVariableA(kKilledSource, source.c_str());
+    SetEnvironmentVariableA(kKilledTarget, target.c_str());
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION child = {};
+    const bool started = CreateProcessA(program, &commandLine[0], nullptr, nullptr, FALSE, 0,
+                                        nullptr, testFolder().c_str(), &startup, &child);
+    SetEnvironmentVariableA(kKilledSource, nullptr);
+    SetEnvironmentVariableA(kKilledTarget, nullptr);
+    ASSERT_TRUE(started);
+    bool writing = false;
+    for (DWORD begun = GetTickCount(); !writing && GetTickCount() - begun < 60000;) {
+        WIN32_FIND_DATAA found;
+        HANDLE search = FindFirstFileA((target + ".neu.*").c_str(), &found);
+        if (search != INVALID_HANDLE_VALUE) {
+            FindClose(search);
+            writing = true;
+        } else if (WaitForSingleObject(child.hProcess, 0) == WAIT_OBJECT_0) {
+            break;
+        }
+    }
+    TerminateProcess(child.hProcess, 1);
+    WaitForSingleObject(child.hProcess, 10000);
+    CloseHandle(child.hProcess);
+    CloseHandle(child.hThread);
+    ASSERT_TRUE(writing) << "the save ended before it could be killed";
+    EXPECT_EQ(std::vector<std::string>({".", "..", "gross.dxf", "zeichnung.dxf.neu.0"}),
+              dorq_test::NamesInFolder(folder));
+
+    ASSERT_TRUE(hostOpenDrawingDxf(source.c_str())) << hostLastOpenError();
+    ASSERT_TRUE(hostSaveDrawingDxf(target.c_str())) << hostLastSaveError();
+    EXPECT_EQ(std::vector<std::string>({".", "..", "gross.dxf", "zeichnung.dxf"}),
+              dorq_test::NamesInFolder(folder));
+    DeleteFileA(source.c_str());
+    DeleteFileA(target.c_str());
 }
 
 } // namespace
