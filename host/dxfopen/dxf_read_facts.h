@@ -8,6 +8,8 @@
 
 // The first group code of extended data.
 const int kDxfFirstExtendedData = 1000;
+// The group code of a comment, which may stand anywhere.
+const int kDxfComment = 999;
 extern const char kDxfModelSpace[];
 extern const char kDxfPaperSpace[];
 // The release the host writes, and the first one it writes back as it was read.

@@ -158,9 +158,12 @@ void DxfWriteBack::writeHeader(const DxfSection& section) {
         } else {
             continue;
         }
-        // The value as read is left out.
+        // The value as read is left out; a comment among it stays.
         while (i + 2 < end && m_groups[i + 1].code != 9) {
             ++i;
+            if (m_groups[i].code == kDxfComment) {
+                raw(i);
+            }
         }
     }
 }
