@@ -21,18 +21,16 @@
 
 namespace {
 
-class SaveGuard : public ::testing::Test {
+class SaveGuard : public OpenTest {
 protected:
     void SetUp() override {
-        hostRegisterDrawingCommands();
+        OpenTest::SetUp();
         hostRegisterFileCommands();
-        hostRegisterOpenCommands();
-        ResetHost();
         SetCurrentDirectoryA(root().c_str());
     }
     void TearDown() override {
         SetCurrentDirectoryA(testFolder().c_str());
-        EXPECT_EQ(0, hostOpenObjectCount());
+        OpenTest::TearDown();
     }
     static std::string root() { return testFolder() + "andere_namen\\"; }
     static int said(const std::string& part) {
