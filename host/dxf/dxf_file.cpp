@@ -2,7 +2,9 @@
 #include "drawing/database_impl.h"
 #include "drawing/working_drawing.h"
 #include "drawing/host_side.h"
+#include "hostapi/cmdline.h"
 #include "dxf/device_names.h"
+#include "dxf/drawing_backup.h"
 #include "dxf/dxf_drawing.h"
 #include "dxf/file_handle.h"
 #include "dxf/partial_file.h"
@@ -88,6 +90,12 @@ bool saveInto(const char* path) {
         return fail(sink.error());
     }
     DWORD error = 0;
+    const DWORD existing = GetFileAttributesA(path);
+    if (existing != INVALID_FILE_ATTRIBUTES && !(existing & FILE_ATTRIBUTE_DIRECTORY) &&
+        !keepBackup(path, error)) {
+        acutPrintf("\nOhne Sicherungskopie gespeichert: \"%s\" kann nicht angelegt werden: %s.",
+                   backupNameOf(path).c_str(), saveFailureReason(error).c_str());
+    }
     if (!partial.replace(path, error)) {
         return fail(error);
     }

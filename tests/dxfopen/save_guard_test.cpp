@@ -150,6 +150,8 @@ TEST_F(SaveGuard, NextSaveRemovesWhatStoppedSavesLeft) {
     ASSERT_TRUE(hostSaveDrawingDxf((folder + "zeichnung.dxf").c_str())) << hostLastSaveError();
     std::vector<std::string> later = left;
     later.erase(later.begin() + 8);
+    // The drawing the second save replaced is its backup.
+    later.insert(later.begin() + 3, "zeichnung.bak");
     EXPECT_EQ(later, dorq_test::NamesInFolder(folder)) << "no longer held, it goes too";
 }
 
@@ -221,6 +223,51 @@ TEST_F(SaveGuard, SaveKilledInTheMiddleLeavesWhatTheNextSaveRemoves) {
               dorq_test::NamesInFolder(folder));
     DeleteFileA(source.c_str());
     DeleteFileA(target.c_str());
+}
+
+// A save that replaces a file keeps it as plan.bak, replacing an older backup; a
+// save of a new file makes none. Where the backup cannot be made (a folder has its
+// name), the save goes on and says so.
+TEST_F(SaveGuard, ReplacedFileIsKeptAsItsBackup) {
+    const std::string folder = dorq_test::FreshFolder("sicherung") + "\\";
+    const std::string target = folder + "plan.dxf";
+    const std::string backup = folder + "plan.bak";
+    struct Step {
+        const char* what;
+        std::vector<const char*> answers;
+        bool replaces;
+        bool backupIsFolder;
+    };
+    const Step steps[] = {
+        {"a new file", {target.c_str()}, false, false},
+        {"the file replaced", {target.c_str(), "Ja"}, true, false},
+        {"replaced again, the older backup too", {target.c_str(), "Ja"}, true, false},
+        {"a folder named as the backup", {target.c_str(), "Ja"}, true, true},
+    };
+    for (const Step& step : steps) {
+        if (step.backupIsFolder) {
+            ASSERT_TRUE(DeleteFileA(backup.c_str())) << step.what;
+            ASSERT_TRUE(CreateDirectoryA(backup.c_str(), nullptr)) << step.what;
+        }
+        const std::string before = dorq_test::ReadRawFile(target);
+        ASSERT_EQ(kHostCommandEnded, runWith("LINE", {"0,0", "10,10", ""})) << step.what;
+        hostClearTranscript();
+        ASSERT_EQ(kHostCommandEnded, runWith("SAVE", step.answers)) << step.what;
+        EXPECT_EQ(1, said("Zeichnung gespeichert in")) << step.what << "\n" << hostTranscript();
+        EXPECT_NE(before, dorq_test::ReadRawFile(target)) << step.what;
+        const std::string noBackup =
+            "\nOhne Sicherungskopie gespeichert: \"" + backup + "\" kann nicht angelegt werden: ";
+        EXPECT_EQ(step.backupIsFolder ? 1 : 0, said(noBackup)) << step.what << "\n"
+                                                               << hostTranscript();
+        if (step.replaces && !step.backupIsFolder) {
+            EXPECT_EQ(before, dorq_test::ReadRawFile(backup)) << step.what;
+        }
+        const std::vector<std::string> names =
+            step.replaces ? std::vector<std::string>{".", "..", "plan.bak", "plan.dxf"}
+                          : std::vector<std::string>{".", "..", "plan.dxf"};
+        EXPECT_EQ(names, dorq_test::NamesInFolder(folder)) << step.what;
+    }
+    RemoveDirectoryA(backup.c_str());
 }
 
 } // namespace
