@@ -40,16 +40,33 @@ std::string backupNameOf(const std::string& target) {
     return (extension ? target.substr(0, dot) : target) + ".bak";
 }
 
-bool keepBackup(const std::string& target, DWORD& error) {
-    const std::string second = secondName(target, error);
-    if (second.empty()) {
+DrawingBackup::DrawingBackup(const std::string& target) : m_target(target) {
+    const DWORD attributes = GetFileAttributesA(target.c_str());
+    m_needed = attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+    if (m_needed) {
+        m_second = secondName(target, m_error);
+    }
+}
+
+DrawingBackup::~DrawingBackup() {
+    if (!m_second.empty()) {
+        DeleteFileA(m_second.c_str());
+    }
+}
+
+bool DrawingBackup::place(DWORD& error) {
+    if (!m_needed) {
+        return true;
+    }
+    if (m_second.empty()) {
+        error = m_error;
         return false;
     }
-    if (!MoveFileExA(second.c_str(), backupNameOf(target).c_str(),
+    if (!MoveFileExA(m_second.c_str(), backupNameOf(m_target).c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         error = GetLastError();
-        DeleteFileA(second.c_str());
         return false;
     }
+    m_second.clear();
     return true;
 }

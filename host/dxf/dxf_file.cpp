@@ -90,14 +90,13 @@ bool saveInto(const char* path) {
         return fail(sink.error());
     }
     DWORD error = 0;
-    const DWORD existing = GetFileAttributesA(path);
-    if (existing != INVALID_FILE_ATTRIBUTES && !(existing & FILE_ATTRIBUTE_DIRECTORY) &&
-        !keepBackup(path, error)) {
-        acutPrintf("\nOhne Sicherungskopie gespeichert: \"%s\" kann nicht angelegt werden: %s.",
-                   backupNameOf(path).c_str(), saveFailureReason(error).c_str());
-    }
+    DrawingBackup backup(path);
     if (!partial.replace(path, error)) {
         return fail(error);
+    }
+    if (!backup.place(error)) {
+        acutPrintf("\nOhne Sicherungskopie gespeichert: \"%s\" kann nicht angelegt werden: %s.",
+                   backupNameOf(path).c_str(), saveFailureReason(error).c_str());
     }
     return true;
 }

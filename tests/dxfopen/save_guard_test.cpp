@@ -267,7 +267,30 @@ TEST_F(SaveGuard, ReplacedFileIsKeptAsItsBackup) {
                           : std::vector<std::string>{".", "..", "plan.dxf"};
         EXPECT_EQ(names, dorq_test::NamesInFolder(folder)) << step.what;
     }
-    RemoveDirectoryA(backup.c_str());
+    // A save that fails (another program holds the file open and lets nobody
+    // replace it) leaves the file and the older backup as they were. The file's
+    // second name cannot go while the file is held; it is a partial file of the
+    // drawing, which the next save removes.
+    ASSERT_TRUE(RemoveDirectoryA(backup.c_str()));
+    ASSERT_TRUE(dorq_test::WriteRawFile(backup, "alte Sicherung"));
+    const std::string before = dorq_test::ReadRawFile(target);
+    HANDLE held = CreateFileA(target.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, held);
+    ASSERT_EQ(kHostCommandEnded, runWith("LINE", {"0,0", "10,10", ""}));
+    EXPECT_FALSE(hostSaveDrawingDxf(target.c_str()));
+    CloseHandle(held);
+    EXPECT_EQ(before, dorq_test::ReadRawFile(target));
+    EXPECT_EQ("alte Sicherung", dorq_test::ReadRawFile(backup));
+    for (const std::string& name : dorq_test::NamesInFolder(folder)) {
+        EXPECT_TRUE(name == "." || name == ".." || name == "plan.bak" || name == "plan.dxf" ||
+                    name.rfind("plan.dxf.neu.", 0) == 0)
+            << name;
+    }
+    ASSERT_TRUE(hostSaveDrawingDxf(target.c_str())) << hostLastSaveError();
+    EXPECT_EQ(before, dorq_test::ReadRawFile(backup));
+    EXPECT_EQ(std::vector<std::string>({".", "..", "plan.bak", "plan.dxf"}),
+              dorq_test::NamesInFolder(folder));
 }
 
 } // namespace
