@@ -25,10 +25,11 @@ unsigned long long dxfHighestHandle(const DxfReadDocument& document);
 // the file back: above every handle the file holds and from its $HANDSEED on. It
 // never wraps around: a file that holds the last handle of 64 bits gives that one.
 unsigned long long dxfFirstHandleAfterFile(const DxfReadDocument& document);
-// The host writes handles of 32 bits, and what a drawing adds needs room above the
-// file's; a file whose first handle after its own lies past this is not written
-// back, rather than wrap around or give a handle twice.
-const unsigned long long kDxfHighestFileHandle = 0x7FFFFFFFull;
+// The host writes handles of 64 bits, as the format has them, and what a drawing
+// adds needs room above the file's (a host of 32 bits never holds 2^32 objects); a
+// file whose first handle after its own lies past this is not written back, rather
+// than wrap around or give a handle twice.
+const unsigned long long kDxfHighestFileHandle = 0xFFFFFFFF00000000ull;
 // Whether the file's handles can be continued within what the host writes.
 bool dxfHandlesFitWriter(const DxfReadDocument& document);
 // The handle of the model space's block record, 0 when the file has none.

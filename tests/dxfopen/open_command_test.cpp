@@ -191,19 +191,22 @@ TEST_F(OpenCommand, SaysWhatCannotBeWrittenBack) {
 }
 
 // Handles go on from one first handle after the file's, above each of its handles
-// and from its $HANDSEED on. A file where that lies past what the host writes (2^31
-// and up: $HANDSEED FFFFFFFF, 100000000, 1FFFFFFF0 over low handles) is not written
+// and from its $HANDSEED on, past 32 bits too: the line drawn after OPEN gets the
+// seed as its handle and the file is written back. A file where that first handle
+// leaves no room below 2^64 (FFFFFFFF00000001 over low handles) is not written
 // back, so SAVE keeps it as it was; under another name the drawing is saved with
-// handles of the host's own. Below that the line drawn after OPEN gets the seed as
-// its handle and the file is written back. check_saved_handles.py reads the saved
-// files and the kept ones with ezdxf: every handle once, each below $HANDSEED.
+// handles of the host's own. check_saved_handles.py reads the saved files and the
+// kept ones with ezdxf: every handle once, each below $HANDSEED.
 TEST_F(OpenCommand, HandlesGoOnOnlyWithinWhatTheHostWrites) {
     struct Case {
         const char* seed;
         bool writtenBack;
     };
-    const Case cases[] = {
-        {"7FFFFFF0", true}, {"FFFFFFFF", false}, {"100000000", false}, {"1FFFFFFF0", false}};
+    const Case cases[] = {{"7FFFFFF0", true},
+                          {"FFFFFFFF", true},
+                          {"100000000", true},
+                          {"1FFFFFFF0", true},
+                          {"FFFFFFFF00000001", false}};
     for (const Case& c : cases) {
         ResetHost();
         const std::string stem = testFolder() + "files\\seed_" + c.seed;
