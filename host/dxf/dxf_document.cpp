@@ -14,7 +14,7 @@ void variable(DxfStream& dxf, const char* name) {
 }
 
 void header(DxfStream& dxf, const DxfDrawingSource& source, const DxfExtents& extents,
-            unsigned handleSeed) {
+            DxfHandle handleSeed) {
     dxf.text(0, "SECTION");
     dxf.text(2, "HEADER");
     variable(dxf, "$ACADVER");
@@ -63,7 +63,7 @@ bool writeDxfDocument(DxfSink& sink, const DxfDrawingSource& source) {
     header(dxf, source, survey.extents, handles.seed());
     writeClasses(dxf);
     writeTables(dxf, source, handles, survey.extents);
-    unsigned next = handles.firstRunning();
+    DxfHandle next = handles.firstRunning();
     writeBlocks(dxf, source, handles, next);
     writeEntities(dxf, source, next);
     writeObjects(dxf);

@@ -16,8 +16,8 @@ const int kAttachBottomLeft = 7;
 // line without a box. The box's height (group 46) is no part of a release 2000
 // MTEXT; readers of that release pass over it, the host's OPEN takes the box back.
 void multilineText(DxfStream& dxf, DxfPoint insertion, double width, double height, int attachment,
-                   const std::string& text, const DxfEntityLook& look, unsigned handle,
-                   unsigned owner) {
+                   const std::string& text, const DxfEntityLook& look, DxfHandle handle,
+                   DxfHandle owner) {
     beginEntity(dxf, "MTEXT", handle, owner, look, "AcDbMText");
     dxf.point(10, insertion.x, insertion.y);
     dxf.real(40, kDxfTextHeight);
@@ -31,8 +31,8 @@ void multilineText(DxfStream& dxf, DxfPoint insertion, double width, double heig
     dxf.text(7, kDxfTextStyle);
 }
 
-void primitive(DxfStream& dxf, const DxfPrimitive& part, const DxfEntityLook& look, unsigned handle,
-               unsigned owner) {
+void primitive(DxfStream& dxf, const DxfPrimitive& part, const DxfEntityLook& look,
+               DxfHandle handle, DxfHandle owner) {
     switch (part.kind) {
     case DxfPrimitive::kLine:
         beginEntity(dxf, "LINE", handle, owner, look, "AcDbLine");
@@ -100,7 +100,7 @@ const double kStrokePatternSpacing = 3.175;
 // parallel strokes of its own angle and spacing: the predefined pattern turned
 // and scaled to them, its one line of pattern data written out, as readers that
 // do not know the pattern draw that. Not tied to other entities.
-void hatch(DxfStream& dxf, const PlacedEntity& entity, unsigned handle, unsigned owner) {
+void hatch(DxfStream& dxf, const PlacedEntity& entity, DxfHandle handle, DxfHandle owner) {
     const EntityShape& s = entity.shape;
     const DxfPrimitive& boundary = s.parts.front();
     beginEntity(dxf, "HATCH", handle, owner, entity.look, "AcDbHatch");
@@ -158,7 +158,7 @@ void arcLengthPart(DxfStream& dxf, const EntityShape& s) {
 // Readers show the measurement by the dimension style unless the host shows it
 // otherwise (its value has four significant digits, the style four decimals);
 // then the host's label is the dimension's text.
-void dimension(DxfStream& dxf, const PlacedEntity& entity, unsigned handle, unsigned owner) {
+void dimension(DxfStream& dxf, const PlacedEntity& entity, DxfHandle handle, DxfHandle owner) {
     const EntityShape& s = entity.shape;
     beginEntity(dxf, s.arcLength ? "ARC_DIMENSION" : "DIMENSION", handle, owner, entity.look,
                 "AcDbDimension");
@@ -211,8 +211,8 @@ void dimension(DxfStream& dxf, const PlacedEntity& entity, unsigned handle, unsi
 }
 
 // flags: 1 for an anonymous block.
-void beginBlock(DxfStream& dxf, const std::string& name, int flags, unsigned record,
-                unsigned handle) {
+void beginBlock(DxfStream& dxf, const std::string& name, int flags, DxfHandle record,
+                DxfHandle handle) {
     beginEntity(dxf, "BLOCK", handle, record, "0", "AcDbBlockBegin");
     dxf.text(2, name);
     dxf.integer(70, flags);
@@ -221,7 +221,7 @@ void beginBlock(DxfStream& dxf, const std::string& name, int flags, unsigned rec
     dxf.text(1, ""); // no external reference
 }
 
-void endBlock(DxfStream& dxf, unsigned record, unsigned handle) {
+void endBlock(DxfStream& dxf, DxfHandle record, DxfHandle handle) {
     beginEntity(dxf, "ENDBLK", handle, record, "0", "AcDbBlockEnd");
 }
 } // namespace
@@ -229,7 +229,8 @@ void endBlock(DxfStream& dxf, unsigned record, unsigned handle) {
 // The parts of a block lie on the layer of the entity that shows the block, with
 // that layer's colour, so that every reader draws them as that entity (not every
 // one hands layer "0" down into a dimension's block).
-void writeEntityBlock(DxfStream& dxf, const PlacedEntity& entity, unsigned record, unsigned& next) {
+void writeEntityBlock(DxfStream& dxf, const PlacedEntity& entity, DxfHandle record,
+                      DxfHandle& next) {
     beginBlock(dxf, entity.block, 1, record, next++);
     for (const DxfPrimitive& part : entity.shape.parts) {
         primitive(dxf, part, entity.look, next++, record);
@@ -237,7 +238,7 @@ void writeEntityBlock(DxfStream& dxf, const PlacedEntity& entity, unsigned recor
     endBlock(dxf, record, next++);
 }
 
-void writeEntity(DxfStream& dxf, const PlacedEntity& entity, unsigned handle, unsigned owner) {
+void writeEntity(DxfStream& dxf, const PlacedEntity& entity, DxfHandle handle, DxfHandle owner) {
     switch (entity.shape.kind) {
     case EntityShape::kLine:
     case EntityShape::kText:
@@ -260,7 +261,7 @@ void writeEntity(DxfStream& dxf, const PlacedEntity& entity, unsigned handle, un
 }
 
 void writeBlocks(DxfStream& dxf, const DxfDrawingSource& source, const DxfHandlePlan& handles,
-                 unsigned& next) {
+                 DxfHandle& next) {
     dxf.text(0, "SECTION");
     dxf.text(2, "BLOCKS");
     beginBlock(dxf, "*Model_Space", 0, kHandleModelSpaceRecord, kHandleModelSpaceBlock);
@@ -272,15 +273,15 @@ void writeBlocks(DxfStream& dxf, const DxfDrawingSource& source, const DxfHandle
         if (entity.block.empty()) {
             continue;
         }
-        unsigned record = entity.shape.kind == EntityShape::kDimension
-                              ? handles.dimensionBlockRecord(entity.blockNumber)
-                              : handles.insertBlockRecord(entity.blockNumber);
+        DxfHandle record = entity.shape.kind == EntityShape::kDimension
+                               ? handles.dimensionBlockRecord(entity.blockNumber)
+                               : handles.insertBlockRecord(entity.blockNumber);
         writeEntityBlock(dxf, entity, record, next);
     }
     dxf.text(0, "ENDSEC");
 }
 
-void writeEntities(DxfStream& dxf, const DxfDrawingSource& source, unsigned& next) {
+void writeEntities(DxfStream& dxf, const DxfDrawingSource& source, DxfHandle& next) {
     dxf.text(0, "SECTION");
     dxf.text(2, "ENTITIES");
     for (EntityWalk walk(source); !dxf.failed() && walk.next();) {

@@ -10,9 +10,10 @@
 // One entity as the entity of the block whose record is owner; one drawn as a block
 // names its block (entity.block), which writeEntityBlock writes, in its record, with
 // handles from next on.
-void writeEntity(DxfStream& dxf, const PlacedEntity& entity, unsigned handle, unsigned owner);
-void writeEntityBlock(DxfStream& dxf, const PlacedEntity& entity, unsigned record, unsigned& next);
+void writeEntity(DxfStream& dxf, const PlacedEntity& entity, DxfHandle handle, DxfHandle owner);
+void writeEntityBlock(DxfStream& dxf, const PlacedEntity& entity, DxfHandle record,
+                      DxfHandle& next);
 
 void writeBlocks(DxfStream& dxf, const DxfDrawingSource& source, const DxfHandlePlan& handles,
-                 unsigned& next);
-void writeEntities(DxfStream& dxf, const DxfDrawingSource& source, unsigned& next);
+                 DxfHandle& next);
+void writeEntities(DxfStream& dxf, const DxfDrawingSource& source, DxfHandle& next);

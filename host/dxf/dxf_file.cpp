@@ -2,8 +2,12 @@
 #include "drawing/database_impl.h"
 #include "drawing/working_drawing.h"
 #include "drawing/host_side.h"
+#include "hostapi/cmdline.h"
 #include "dxf/device_names.h"
+#include "dxf/drawing_backup.h"
 #include "dxf/dxf_drawing.h"
+#include "dxf/file_handle.h"
+#include "dxf/partial_file.h"
 #include "dxf/save_failure.h"
 
 #include <new>
@@ -16,95 +20,6 @@ std::string& lastError() {
     static std::string text;
     return text;
 }
-
-class FileHandle {
-public:
-    explicit FileHandle(HANDLE handle) : m_handle(handle) {}
-    ~FileHandle() { close(); }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    bool valid() const { return m_handle != INVALID_HANDLE_VALUE; }
-    HANDLE get() const { return m_handle; }
-    void reset(HANDLE handle) {
-        close();
-        m_handle = handle;
-    }
-    bool close() {
-        bool closed = true;
-        if (valid()) {
-            closed = CloseHandle(m_handle) != 0;
-            m_handle = INVALID_HANDLE_VALUE;
-        }
-        return closed;
-    }
-
-private:
-    HANDLE m_handle;
-};
-
-// The folder part of path, with its separator; empty for a bare file name.
-std::string folderOf(const std::string& path) {
-    size_t slash = path.find_last_of("\\/:");
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-// The new file in the target's folder (so that the move into place is a rename)
-// until it is complete: removed unless kept. Its name is short, so a target name
-// at the file system's limit still has room for it.
-class PartialFile {
-public:
-    explicit PartialFile(const std::string& target) : m_file(INVALID_HANDLE_VALUE) {
-        const std::string folder = folderOf(target);
-        const std::string stem = "dxf-" + std::to_string(GetCurrentProcessId()) + "-";
-        // A file of that name that is not ours stays; the next name is tried.
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            std::string name = folder + stem + std::to_string(attempt) + ".partial";
-            HANDLE file = CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
-            if (file != INVALID_HANDLE_VALUE) {
-                m_file.reset(file);
-                m_path = name;
-                return;
-            }
-            m_error = GetLastError();
-            if (m_error != ERROR_FILE_EXISTS && m_error != ERROR_ALREADY_EXISTS) {
-                return;
-            }
-        }
-    }
-    ~PartialFile() {
-        m_file.close();
-        if (!m_kept && !m_path.empty()) {
-            DeleteFileA(m_path.c_str());
-        }
-    }
-    PartialFile(const PartialFile&) = delete;
-    PartialFile& operator=(const PartialFile&) = delete;
-
-    bool valid() const { return m_file.valid(); }
-    DWORD openError() const { return m_error; }
-    HANDLE handle() const { return m_file.get(); }
-    const std::string& path() const { return m_path; }
-    // Everything on the disk and the file closed; false with the reason in error.
-    bool complete(DWORD& error) {
-        if (!FlushFileBuffers(m_file.get())) {
-            error = GetLastError();
-            return false;
-        }
-        if (!m_file.close()) {
-            error = GetLastError();
-            return false;
-        }
-        return true;
-    }
-    void keep() { m_kept = true; }
-
-private:
-    FileHandle m_file;
-    std::string m_path;
-    DWORD m_error = 0;
-    bool m_kept = false;
-};
 
 // Both writers' sink: the host's own and the kept file's, which writes an opened
 // drawing back into the form of its file.
@@ -175,14 +90,14 @@ bool saveInto(const char* path) {
         return fail(sink.error());
     }
     DWORD error = 0;
-    if (!partial.complete(error)) {
+    DrawingBackup backup(path);
+    if (!partial.replace(path, error)) {
         return fail(error);
     }
-    if (!MoveFileExA(partial.path().c_str(), path,
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        return fail(GetLastError());
+    if (!backup.place(error)) {
+        acutPrintf("\nOhne Sicherungskopie gespeichert: \"%s\" kann nicht angelegt werden: %s.",
+                   backupNameOf(path).c_str(), saveFailureReason(error).c_str());
     }
-    partial.keep();
     return true;
 }
 } // namespace

@@ -4,10 +4,10 @@
 namespace {
 struct Entry {
     const char* name;
-    unsigned handle;
+    DxfHandle handle;
 };
 
-void dictionary(DxfStream& dxf, const char* type, unsigned handle, unsigned owner,
+void dictionary(DxfStream& dxf, const char* type, DxfHandle handle, DxfHandle owner,
                 std::initializer_list<Entry> entries) {
     dxf.text(0, type);
     dxf.handle(5, handle);
@@ -22,8 +22,8 @@ void dictionary(DxfStream& dxf, const char* type, unsigned handle, unsigned owne
 
 // A layout as a CAD program makes one unasked: no printer, A3 landscape in
 // millimetres, the whole of its space shown.
-void layout(DxfStream& dxf, unsigned handle, unsigned owner, const char* name, int order,
-            unsigned record, bool model) {
+void layout(DxfStream& dxf, DxfHandle handle, DxfHandle owner, const char* name, int order,
+            DxfHandle record, bool model) {
     dxf.text(0, "LAYOUT");
     dxf.handle(5, handle);
     dxf.handle(330, owner);

@@ -7,15 +7,15 @@
 
 // The handles of the objects section and of the block records its layouts name.
 struct DxfObjectHandles {
-    unsigned root;
-    unsigned groups;
-    unsigned layouts;
-    unsigned modelLayout;
-    unsigned paperLayout;
-    unsigned plotStyles;
-    unsigned normalPlotStyle;
-    unsigned modelSpaceRecord;
-    unsigned paperSpaceRecord;
+    DxfHandle root;
+    DxfHandle groups;
+    DxfHandle layouts;
+    DxfHandle modelLayout;
+    DxfHandle paperLayout;
+    DxfHandle plotStyles;
+    DxfHandle normalPlotStyle;
+    DxfHandle modelSpaceRecord;
+    DxfHandle paperSpaceRecord;
 };
 // Those of the host's own files (dxf_handles.h).
 extern const DxfObjectHandles kDxfFixedObjectHandles;

@@ -1,6 +1,6 @@
 #include "dxf/dxf_records.h"
 
-void beginTable(DxfStream& dxf, const char* name, unsigned handle, int entries) {
+void beginTable(DxfStream& dxf, const char* name, DxfHandle handle, int entries) {
     dxf.text(0, "TABLE");
     dxf.text(2, name);
     dxf.handle(5, handle);
@@ -9,7 +9,7 @@ void beginTable(DxfStream& dxf, const char* name, unsigned handle, int entries) 
     dxf.integer(70, entries);
 }
 
-void beginTableRecord(DxfStream& dxf, const char* type, unsigned handle, unsigned owner,
+void beginTableRecord(DxfStream& dxf, const char* type, DxfHandle handle, DxfHandle owner,
                       const char* subclass) {
     dxf.text(0, type);
     dxf.handle(5, handle);
@@ -18,7 +18,7 @@ void beginTableRecord(DxfStream& dxf, const char* type, unsigned handle, unsigne
     dxf.text(100, subclass);
 }
 
-void beginEntity(DxfStream& dxf, const char* type, unsigned handle, unsigned owner,
+void beginEntity(DxfStream& dxf, const char* type, DxfHandle handle, DxfHandle owner,
                  const DxfEntityLook& look, const char* subclass) {
     dxf.text(0, type);
     dxf.handle(5, handle);

@@ -5,9 +5,9 @@
 #include <string>
 
 // A table: its name, handle and the number of its records.
-void beginTable(DxfStream& dxf, const char* name, unsigned handle, int entries);
+void beginTable(DxfStream& dxf, const char* name, DxfHandle handle, int entries);
 // A record of the table owner, with the record's own subclass marker.
-void beginTableRecord(DxfStream& dxf, const char* type, unsigned handle, unsigned owner,
+void beginTableRecord(DxfStream& dxf, const char* type, DxfHandle handle, DxfHandle owner,
                       const char* subclass);
 // An entity's layer and what it has of its own rather than by layer.
 struct DxfEntityLook {
@@ -23,5 +23,5 @@ struct DxfEntityLook {
 
 // An entity of the block whose record is owner, on its layer, with its own colour,
 // linetype and lineweight if it has them, and its class marker.
-void beginEntity(DxfStream& dxf, const char* type, unsigned handle, unsigned owner,
+void beginEntity(DxfStream& dxf, const char* type, DxfHandle handle, DxfHandle owner,
                  const DxfEntityLook& look, const char* subclass);

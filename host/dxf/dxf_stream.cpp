@@ -104,8 +104,8 @@ void DxfStream::planePoint(int code, double x, double y) {
     real(code + 10, y);
 }
 
-void DxfStream::handle(int code, unsigned value) {
-    char line[16];
-    snprintf(line, sizeof line, "%X", value);
+void DxfStream::handle(int code, DxfHandle value) {
+    char line[24];
+    snprintf(line, sizeof line, "%llX", value);
     text(code, line);
 }

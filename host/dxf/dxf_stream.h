@@ -13,6 +13,9 @@ protected:
     ~DxfSink() = default;
 };
 
+// A handle of an object: up to 64 bits, as the format has them.
+typedef unsigned long long DxfHandle;
+
 // How the values of text groups reach the file's encoding. Without one they are
 // written as the host holds them, in its code page.
 class DxfTextEncoding {
@@ -39,7 +42,7 @@ public:
     // A point of a plane entity, as code and code + 10 only.
     void planePoint(int code, double x, double y);
     // An object's handle or a reference to one, in hexadecimal.
-    void handle(int code, unsigned value);
+    void handle(int code, DxfHandle value);
 
     // Sends what is still held; false once any write to the sink has failed.
     bool finish();

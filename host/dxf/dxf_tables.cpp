@@ -68,7 +68,7 @@ void viewportTable(DxfStream& dxf, const DxfExtents& extents) {
     dxf.text(0, "ENDTAB");
 }
 
-void linetypeRecord(DxfStream& dxf, unsigned handle, unsigned owner, const char* name,
+void linetypeRecord(DxfStream& dxf, DxfHandle handle, DxfHandle owner, const char* name,
                     const char* description, int dashCount, const double* dashes, double length) {
     beginTableRecord(dxf, "LTYPE", handle, owner, "AcDbLinetypeTableRecord");
     dxf.text(2, name);
@@ -105,8 +105,8 @@ void layerTable(DxfStream& dxf, const DxfDrawingSource& source, const DxfHandleP
 
 } // namespace
 
-void writeLinetypeRecord(DxfStream& dxf, const HostLinetypeInfo& linetype, unsigned handle,
-                         unsigned owner) {
+void writeLinetypeRecord(DxfStream& dxf, const HostLinetypeInfo& linetype, DxfHandle handle,
+                         DxfHandle owner) {
     int dashes = linetype.dashCount < 0                          ? 0
                  : linetype.dashCount > HOST_LINETYPE_MAX_DASHES ? HOST_LINETYPE_MAX_DASHES
                                                                  : linetype.dashCount;
@@ -114,8 +114,8 @@ void writeLinetypeRecord(DxfStream& dxf, const HostLinetypeInfo& linetype, unsig
                    linetype.patternLength);
 }
 
-void writeLayerRecord(DxfStream& dxf, const HostLayerInfo& layer, unsigned handle, unsigned owner,
-                      unsigned plotStyle) {
+void writeLayerRecord(DxfStream& dxf, const HostLayerInfo& layer, DxfHandle handle, DxfHandle owner,
+                      DxfHandle plotStyle) {
     beginTableRecord(dxf, "LAYER", handle, owner, "AcDbLayerTableRecord");
     dxf.text(2, layer.name);
     dxf.integer(70, dxfLayerFlags(layer, 0));
@@ -151,14 +151,14 @@ void writeLayerDescription(DxfStream& dxf, const std::string& description) {
     dxf.text(1000, description);
 }
 
-void writeAppIdRecord(DxfStream& dxf, const char* name, unsigned handle, unsigned owner) {
+void writeAppIdRecord(DxfStream& dxf, const char* name, DxfHandle handle, DxfHandle owner) {
     beginTableRecord(dxf, "APPID", handle, owner, "AcDbRegAppTableRecord");
     dxf.text(2, name);
     dxf.integer(70, 0);
 }
 
-void writeBlockRecord(DxfStream& dxf, const std::string& name, unsigned handle, unsigned owner,
-                      unsigned layout) {
+void writeBlockRecord(DxfStream& dxf, const std::string& name, DxfHandle handle, DxfHandle owner,
+                      DxfHandle layout) {
     beginTableRecord(dxf, "BLOCK_RECORD", handle, owner, "AcDbBlockTableRecord");
     dxf.text(2, name);
     if (layout) {
@@ -183,7 +183,7 @@ void styleTable(DxfStream& dxf) {
     dxf.text(0, "ENDTAB");
 }
 
-void emptyTable(DxfStream& dxf, const char* name, unsigned handle) {
+void emptyTable(DxfStream& dxf, const char* name, DxfHandle handle) {
     beginTable(dxf, name, handle, 0);
     dxf.text(0, "ENDTAB");
 }
@@ -191,7 +191,7 @@ void emptyTable(DxfStream& dxf, const char* name, unsigned handle) {
 void appIdTable(DxfStream& dxf) {
     beginTable(dxf, "APPID", kHandleAppIdTable, 3);
     const struct {
-        unsigned handle;
+        DxfHandle handle;
         const char* name;
     } apps[] = {{kHandleAppIdAcad, "ACAD"},
                 {kHandleAppIdLayerStandard, kDxfLayerDescriptionApp},
@@ -220,7 +220,7 @@ void dimensionStyleTable(DxfStream& dxf) {
     dxf.text(0, "ENDTAB");
 }
 
-void blockRecord(DxfStream& dxf, unsigned handle, const char* name, unsigned layout) {
+void blockRecord(DxfStream& dxf, DxfHandle handle, const char* name, DxfHandle layout) {
     writeBlockRecord(dxf, name, handle, kHandleBlockRecordTable, layout);
 }
 

@@ -32,14 +32,14 @@ int dxfLayerFlags(const HostLayerInfo& layer, int others);
 int dxfLayerColor(const HostLayerInfo& layer);
 
 // A record of the table owner with every property; plotStyle 0 names none.
-void writeLayerRecord(DxfStream& dxf, const HostLayerInfo& layer, unsigned handle, unsigned owner,
-                      unsigned plotStyle);
-void writeLinetypeRecord(DxfStream& dxf, const HostLinetypeInfo& linetype, unsigned handle,
-                         unsigned owner);
-void writeAppIdRecord(DxfStream& dxf, const char* name, unsigned handle, unsigned owner);
+void writeLayerRecord(DxfStream& dxf, const HostLayerInfo& layer, DxfHandle handle, DxfHandle owner,
+                      DxfHandle plotStyle);
+void writeLinetypeRecord(DxfStream& dxf, const HostLinetypeInfo& linetype, DxfHandle handle,
+                         DxfHandle owner);
+void writeAppIdRecord(DxfStream& dxf, const char* name, DxfHandle handle, DxfHandle owner);
 // A block's record; layout 0 for a block that is no layout.
-void writeBlockRecord(DxfStream& dxf, const std::string& name, unsigned handle, unsigned owner,
-                      unsigned layout);
+void writeBlockRecord(DxfStream& dxf, const std::string& name, DxfHandle handle, DxfHandle owner,
+                      DxfHandle layout);
 // The extended data that carries a layer's description.
 void writeLayerDescription(DxfStream& dxf, const std::string& description);
 

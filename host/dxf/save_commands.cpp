@@ -7,6 +7,7 @@
 #include "drawing/drawing_name.h"
 #include "drawing/working_drawing.h"
 #include "dxf/device_names.h"
+#include "dxf/file_identity.h"
 #include "dxf/save_failure.h"
 #include "inspect/dxf_api.h"
 
@@ -42,13 +43,6 @@ bool askReplace(const std::string& name) {
     return lstrcmpiA(answer, "J") == 0 || lstrcmpiA(answer, "Ja") == 0;
 }
 
-bool sameFile(const std::string& a, const std::string& b) {
-    char fullA[MAX_PATH] = {};
-    char fullB[MAX_PATH] = {};
-    return GetFullPathNameA(a.c_str(), MAX_PATH, fullA, nullptr) &&
-           GetFullPathNameA(b.c_str(), MAX_PATH, fullB, nullptr) && lstrcmpiA(fullA, fullB) == 0;
-}
-
 // Why the name cannot be saved to before anything is written; empty when it can.
 std::string refusedName(const std::string& name) {
     std::string extension = extensionOf(name);
@@ -66,10 +60,17 @@ std::string refusedName(const std::string& name) {
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
         return formatText("\n\"%s\" ist ein Ordner.", name.c_str());
     }
+    // The move into place would replace it all the same (the folder allows it) and
+    // leave a file that can be written. The drawing is named as DWGNAME names it.
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
+        return formatText("\nZeichnung \"%s\" ist schreibgesch\xfctzt: unter einem anderen "
+                          "Namen speichern.",
+                          name.substr(name.find_last_of("\\/:") + 1).c_str());
+    }
     // Over the file the drawing came from, a save that cannot write it back whole
     // would take away what it leaves out.
     const std::string& openedFrom = HostSide::impl(*workingDrawing()).openedFrom;
-    if (*hostDrawingSaveLacks() && !openedFrom.empty() && sameFile(name, openedFrom)) {
+    if (*hostDrawingSaveLacks() && !openedFrom.empty() && namesSameFile(name, openedFrom)) {
         return formatText("\nDie Zeichnung wurde aus \"%s\" ge\xf6"
                           "ffnet; Speichern schreibt noch "
                           "nicht alles zur\xfc"

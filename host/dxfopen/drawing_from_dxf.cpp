@@ -276,17 +276,6 @@ void addEntities(AcDbDatabase& drawing, const DxfReadDocument& document, DxfDraw
     impl.modelSpace->close();
 }
 
-// The host's own handles come after every handle of the file and from its
-// $HANDSEED on.
-unsigned long long handleAfterFile(const DxfReadDocument& document) {
-    const unsigned long long highest = dxfHighestHandle(document);
-    const std::string seedText = document.headerText("$HANDSEED");
-    unsigned long long seed = 0;
-    if (!parseDxfHandle(seedText.data(), seedText.size(), seed)) {
-        seed = 0;
-    }
-    return seed > highest + 1 ? seed : highest + 1;
-}
 } // namespace
 
 std::unique_ptr<AcDbDatabase> drawingFromDxf(std::unique_ptr<DxfReadDocument> document,
@@ -296,7 +285,7 @@ std::unique_ptr<AcDbDatabase> drawingFromDxf(std::unique_ptr<DxfReadDocument> do
     addLinetypes(*drawing, *document);
     addLayers(*drawing, *document, links);
     HostSide::DatabaseImpl& impl = HostSide::impl(*drawing);
-    impl.nextHandle = handleAfterFile(*document);
+    impl.nextHandle = dxfFirstHandleAfterFile(*document);
     addEntities(*drawing, *document, links);
     impl.path = path;
     impl.openedFrom = path;

@@ -6,15 +6,15 @@
 
 #include <string.h>
 
-void DxfWriteBack::planUpgrade(unsigned& next) {
+void DxfWriteBack::planUpgrade(DxfHandle& next) {
     for (const DxfTable& table : m_doc.tables()) {
-        unsigned handle = unsigned(m_doc.handle(m_doc.objects()[table.tableObject]));
+        DxfHandle handle = m_doc.handle(m_doc.objects()[table.tableObject]);
         m_tableHandles[table.tableObject] = handle ? handle : next++;
     }
     m_blockRecordTableHandle = next++;
     for (const DxfBlock& block : m_doc.blocks()) {
         const std::string name = m_doc.name(m_doc.objects()[block.blockObject]);
-        unsigned record = next++;
+        DxfHandle record = next++;
         m_blockRecords.push_back(record);
         m_modelSpace = isDxfModelSpaceBlock(name) ? record : m_modelSpace;
         m_paperSpace = isDxfPaperSpaceBlock(name) ? record : m_paperSpace;
@@ -32,10 +32,10 @@ void DxfWriteBack::planUpgrade(unsigned& next) {
     m_plotStyle = h.normalPlotStyle;
 }
 
-unsigned DxfWriteBack::tableHandle(uint32_t tableObject) const {
+DxfHandle DxfWriteBack::tableHandle(uint32_t tableObject) const {
     auto found = m_tableHandles.find(tableObject);
     return found != m_tableHandles.end() ? found->second
-                                         : unsigned(m_doc.handle(m_doc.objects()[tableObject]));
+                                         : m_doc.handle(m_doc.objects()[tableObject]);
 }
 
 void DxfWriteBack::writeUpgradedTableHead(const DxfTable& table, int records) {
@@ -52,7 +52,7 @@ void DxfWriteBack::writeUpgradedTableHead(const DxfTable& table, int records) {
     }
 }
 
-void DxfWriteBack::writeRecordHead(const DxfObject& record, unsigned owner) {
+void DxfWriteBack::writeRecordHead(const DxfObject& record, DxfHandle owner) {
     raw(record.firstGroup);
     raw(record.handleGroup);
     m_dxf.handle(330, owner);
@@ -63,7 +63,7 @@ void DxfWriteBack::writeRecordHead(const DxfObject& record, unsigned owner) {
 // An entity, a block's start or end of release 12 with the owner and classes of
 // release 2000: the groups every entity has in AcDbEntity, the others in the class
 // that holds their code, then the extended data.
-void DxfWriteBack::writeUpgraded(const DxfObject& object, unsigned owner,
+void DxfWriteBack::writeUpgraded(const DxfObject& object, DxfHandle owner,
                                  const DxfLookChange* change) {
     const char* type = m_doc.type(object);
     const bool isBlock = strcmp(type, "BLOCK") == 0;
@@ -163,7 +163,7 @@ void DxfWriteBack::writeUpgradedObject(uint32_t index, const char* section) {
         rawRange(object.firstGroup, object.firstGroup + object.groupCount);
         return;
     }
-    unsigned owner = m_modelSpace;
+    DxfHandle owner = m_modelSpace;
     if (strcmp(section, "BLOCKS") == 0) {
         const std::vector<DxfBlock>& blocks = m_doc.blocks();
         while (m_block + 1 < blocks.size() && index > blocks[m_block].endObject) {
@@ -177,7 +177,7 @@ void DxfWriteBack::writeUpgradedObject(uint32_t index, const char* section) {
     if (part) {
         owner = m_parent;
     } else {
-        m_parent = unsigned(m_doc.handle(object));
+        m_parent = m_doc.handle(object);
     }
     auto entity = m_changedEntities.find(index);
     if (entity != m_changedEntities.end()) {
@@ -199,16 +199,16 @@ void DxfWriteBack::writeBlockRecordTable() {
     for (size_t k = 0; k < m_doc.blocks().size(); ++k) {
         const std::string name =
             m_doc.hostText(m_doc.name(m_doc.objects()[m_doc.blocks()[k].blockObject]));
-        unsigned record = m_blockRecords[k];
-        unsigned layout = record == m_modelSpace   ? m_objectHandles.modelLayout
-                          : record == m_paperSpace ? m_objectHandles.paperLayout
-                                                   : 0;
+        DxfHandle record = m_blockRecords[k];
+        DxfHandle layout = record == m_modelSpace   ? m_objectHandles.modelLayout
+                           : record == m_paperSpace ? m_objectHandles.paperLayout
+                                                    : 0;
         writeBlockRecord(m_dxf, dxfBlockNameOf2000(name), record, m_blockRecordTableHandle, layout);
     }
     int k = 0;
     for (EntityWalk walk(m_newEntities, m_numbersTaken); walk.next();) {
         if (!walk.entity().block.empty()) {
-            writeBlockRecord(m_dxf, walk.entity().block, m_firstBlockRecord + unsigned(k++),
+            writeBlockRecord(m_dxf, walk.entity().block, m_firstBlockRecord + DxfHandle(k++),
                              m_blockRecordTableHandle, 0);
         }
     }

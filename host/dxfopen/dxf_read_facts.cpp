@@ -1,6 +1,8 @@
 #include "dxfopen/dxf_read_facts.h"
 #include "dxfopen/dxf_r12_classes.h"
+#include "dxfread/dxf_group_codes.h"
 
+#include <limits.h>
 #include <stdlib.h>
 #include <string.h>
 #include <vector>
@@ -124,8 +126,19 @@ int dxfBlockNumbersTaken(const DxfReadDocument& document) {
     return taken;
 }
 
+unsigned long long dxfFirstHandleAfterFile(const DxfReadDocument& document) {
+    const unsigned long long highest = dxfHighestHandle(document);
+    const unsigned long long above = highest == ULLONG_MAX ? highest : highest + 1;
+    const std::string seedText = document.headerText("$HANDSEED");
+    unsigned long long seed = 0;
+    if (!parseDxfHandle(seedText.data(), seedText.size(), seed)) {
+        seed = 0;
+    }
+    return seed > above ? seed : above;
+}
+
 bool dxfHandlesFitWriter(const DxfReadDocument& document) {
-    return dxfHighestHandle(document) <= kDxfHighestFileHandle;
+    return dxfFirstHandleAfterFile(document) <= kDxfHighestFileHandle;
 }
 
 bool dxfHoldsWhatIsAdded(const DxfReadDocument& document, bool beforeRelease2000) {

@@ -8,6 +8,8 @@
 
 // The first group code of extended data.
 const int kDxfFirstExtendedData = 1000;
+// The group code of a comment, which may stand anywhere.
+const int kDxfComment = 999;
 extern const char kDxfModelSpace[];
 extern const char kDxfPaperSpace[];
 // The release the host writes, and the first one it writes back as it was read.
@@ -19,10 +21,16 @@ std::string dxfUpper(std::string text);
 unsigned long long dxfHexValue(const char* text);
 
 unsigned long long dxfHighestHandle(const DxfReadDocument& document);
-// The host writes handles of 32 bits; a file whose own ones come near that is not
-// written back, rather than wrap around.
-const unsigned long long kDxfHighestFileHandle = 0x7FFFFFFFull;
-// Whether the file's handles lie at or below it.
+// The first handle the host gives after the file's own, at OPEN and when it writes
+// the file back: above every handle the file holds and from its $HANDSEED on. It
+// never wraps around: a file that holds the last handle of 64 bits gives that one.
+unsigned long long dxfFirstHandleAfterFile(const DxfReadDocument& document);
+// The host writes handles of 64 bits, as the format has them, and what a drawing
+// adds needs room above the file's (a host of 32 bits never holds 2^32 objects); a
+// file whose first handle after its own lies past this is not written back, rather
+// than wrap around or give a handle twice.
+const unsigned long long kDxfHighestFileHandle = 0xFFFFFFFF00000000ull;
+// Whether the file's handles can be continued within what the host writes.
 bool dxfHandlesFitWriter(const DxfReadDocument& document);
 // The handle of the model space's block record, 0 when the file has none.
 unsigned long long dxfModelSpaceRecord(const DxfReadDocument& document);

@@ -36,7 +36,7 @@ void DxfWriteBack::planLayers() {
         for (uint32_t i = table->firstRecord; i < table->firstRecord + table->recordCount; ++i) {
             uint32_t style = m_doc.findGroup(m_doc.objects()[i], 390);
             if (style != kDxfNoGroup) {
-                m_plotStyle = unsigned(dxfHexValue(m_groups[style].text));
+                m_plotStyle = dxfHexValue(m_groups[style].text);
                 break;
             }
         }
@@ -67,18 +67,14 @@ void DxfWriteBack::planLinetypes() {
 
 void DxfWriteBack::planEntities() {
     for (size_t k = 0; k < m_links.entities.size() && k < m_entities.size(); ++k) {
-        const DxfEntityLink& link = m_links.entities[k];
-        const HostSide::EntityData& data = HostSide::data(*m_entities[k]);
-        if (data.layer != link.layerAsRead || data.colorIndex != link.colorAsRead ||
-            !dxfSameLinetype(data.linetype, link.linetypeAsRead) ||
-            data.lineWeight != link.lineWeightAsRead) {
-            m_changedEntities[link.object] = k;
+        if (dxfLookChange(*m_entities[k], m_links.entities[k]).any()) {
+            m_changedEntities[m_links.entities[k].object] = k;
         }
     }
     // An entity the host drew keeps the handle it was given, so that the drawing
     // and the file agree; the handle is made now for one that has none yet.
     for (size_t k = m_links.entities.size(); k < m_entities.size(); ++k) {
-        m_newEntityHandles.push_back(unsigned(dxfHexValue(m_entities[k]->handle())));
+        m_newEntityHandles.push_back(dxfHexValue(m_entities[k]->handle()));
     }
     for (EntityWalk walk(m_newEntities, m_numbersTaken); walk.next();) {
         m_newBlocks += !walk.entity().block.empty();
@@ -87,7 +83,7 @@ void DxfWriteBack::planEntities() {
 
 void DxfWriteBack::plan() {
     m_upgrade = isDxfBeforeRelease2000(m_doc);
-    m_modelSpace = unsigned(dxfModelSpaceRecord(m_doc));
+    m_modelSpace = dxfModelSpaceRecord(m_doc);
     m_numbersTaken = dxfBlockNumbersTaken(m_doc);
     m_layerTable.table = m_doc.table("LAYER");
     m_linetypeTable.table = m_doc.table("LTYPE");
@@ -96,15 +92,11 @@ void DxfWriteBack::plan() {
     planLayers();
     planLinetypes();
     planEntities();
-    unsigned long long first = dxfHighestHandle(m_doc) + 1;
-    if (const DxfHeaderVariable* seed = m_doc.headerVariable("$HANDSEED")) {
-        if (seed->groupCount > 1) {
-            unsigned long long declared = dxfHexValue(m_groups[seed->firstGroup + 1].text);
-            first = declared > first && declared <= kDxfHighestFileHandle ? declared : first;
-        }
-    }
-    first = m_impl.nextHandle > first ? m_impl.nextHandle : first;
-    unsigned next = unsigned(first);
+    // Only a file whose handles fit the writer is written back (dxfWriteBackLacks):
+    // the first after it is at most kDxfHighestFileHandle, and what the drawing drew
+    // since took the handles from there on.
+    const DxfHandle first = dxfFirstHandleAfterFile(m_doc);
+    DxfHandle next = m_impl.nextHandle > first ? m_impl.nextHandle : first;
     if (m_upgrade) {
         planUpgrade(next);
     }
@@ -113,13 +105,13 @@ void DxfWriteBack::plan() {
     m_linetypeTable.added = int(m_newLinetypes.size());
     m_appIdTable.added = m_newAppId ? 1 : 0;
     m_blockRecordTable.added = m_newBlocks;
-    m_firstBlockRecord = m_firstAdded + unsigned(m_newLayers.size() + m_newLinetypes.size()) +
-                         unsigned(m_appIdTable.added);
-    m_firstRunning = m_firstBlockRecord + unsigned(m_newBlocks);
-    unsigned running = m_firstRunning;
+    m_firstBlockRecord = m_firstAdded + DxfHandle(m_newLayers.size() + m_newLinetypes.size()) +
+                         DxfHandle(m_appIdTable.added);
+    m_firstRunning = m_firstBlockRecord + DxfHandle(m_newBlocks);
+    DxfHandle running = m_firstRunning;
     for (EntityWalk walk(m_newEntities, m_numbersTaken); walk.next();) {
         if (!walk.entity().block.empty()) {
-            running += 2 + unsigned(walk.entity().shape.parts.size());
+            running += 2 + DxfHandle(walk.entity().shape.parts.size());
         }
     }
     m_seed = running;
@@ -166,9 +158,12 @@ void DxfWriteBack::writeHeader(const DxfSection& section) {
         } else {
             continue;
         }
-        // The value as read is left out.
+        // The value as read is left out; a comment among it stays.
         while (i + 2 < end && m_groups[i + 1].code != 9) {
             ++i;
+            if (m_groups[i].code == kDxfComment) {
+                raw(i);
+            }
         }
     }
 }
@@ -204,11 +199,11 @@ void DxfWriteBack::writeObject(uint32_t index) {
 }
 
 void DxfWriteBack::writeNewBlocks() {
-    unsigned next = m_firstRunning;
+    DxfHandle next = m_firstRunning;
     int k = 0;
     for (EntityWalk walk(m_newEntities, m_numbersTaken); !m_dxf.failed() && walk.next();) {
         if (!walk.entity().block.empty()) {
-            writeEntityBlock(m_dxf, walk.entity(), m_firstBlockRecord + unsigned(k++), next);
+            writeEntityBlock(m_dxf, walk.entity(), m_firstBlockRecord + DxfHandle(k++), next);
         }
     }
 }

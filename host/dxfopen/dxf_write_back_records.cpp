@@ -47,18 +47,18 @@ void DxfWriteBack::writeTableHead(const DxfObject& object, int records) {
 }
 
 void DxfWriteBack::writeAdditions(const DxfTable& table) {
-    const unsigned owner = tableHandle(table.tableObject);
+    const DxfHandle owner = tableHandle(table.tableObject);
     if (&table == m_layerTable.table) {
         HostLayerInfo info;
         for (size_t i = 0; i < m_newLayers.size(); ++i) {
             fillLayerInfo(m_drawing, *m_newLayers[i], &info);
-            writeLayerRecord(m_dxf, info, m_firstAdded + unsigned(i), owner, m_plotStyle);
+            writeLayerRecord(m_dxf, info, m_firstAdded + DxfHandle(i), owner, m_plotStyle);
         }
     } else if (&table == m_linetypeTable.table) {
         HostLinetypeInfo info;
         for (size_t i = 0; i < m_newLinetypes.size(); ++i) {
             fillLinetypeInfo(*m_newLinetypes[i], &info);
-            writeLinetypeRecord(m_dxf, info, m_firstAdded + unsigned(m_newLayers.size() + i),
+            writeLinetypeRecord(m_dxf, info, m_firstAdded + DxfHandle(m_newLayers.size() + i),
                                 owner);
         }
     } else if (&table == m_appIdTable.table && m_newAppId) {
@@ -67,7 +67,7 @@ void DxfWriteBack::writeAdditions(const DxfTable& table) {
         int k = 0;
         for (EntityWalk walk(m_newEntities, m_numbersTaken); walk.next();) {
             if (!walk.entity().block.empty()) {
-                writeBlockRecord(m_dxf, walk.entity().block, m_firstBlockRecord + unsigned(k++),
+                writeBlockRecord(m_dxf, walk.entity().block, m_firstBlockRecord + DxfHandle(k++),
                                  owner, 0);
             }
         }

@@ -55,6 +55,7 @@ struct DxfLookChange {
     bool color;
     bool linetype;
     bool weight;
+    bool any() const { return layer || color || linetype || weight; }
 };
 
 class DxfWriteBack {
@@ -91,11 +92,11 @@ private:
     void writeCommon(const std::vector<uint32_t>& groups, const DxfLookChange* change);
     void writeEntityBack(const DxfObject& object, const DxfLookChange& change);
     // The release 12 file as one of release 2000 (dxf_r12_classes.h).
-    void planUpgrade(unsigned& next);
-    unsigned tableHandle(uint32_t tableObject) const;
+    void planUpgrade(DxfHandle& next);
+    DxfHandle tableHandle(uint32_t tableObject) const;
     void writeUpgradedTableHead(const DxfTable& table, int records);
-    void writeRecordHead(const DxfObject& record, unsigned owner);
-    void writeUpgraded(const DxfObject& object, unsigned owner, const DxfLookChange* change);
+    void writeRecordHead(const DxfObject& record, DxfHandle owner);
+    void writeUpgraded(const DxfObject& object, DxfHandle owner, const DxfLookChange* change);
     void writeUpgradedObject(uint32_t index, const char* section);
     void writeBlockRecordTable();
     void writeNewBlocks();
@@ -112,18 +113,18 @@ private:
     const std::vector<AcDbEntity*>& m_entities;
     DxfNewEntities m_newEntities;
 
-    unsigned m_modelSpace = 0;
+    DxfHandle m_modelSpace = 0;
     int m_numbersTaken = 0;
     // A file of release 12, written as one of release 2000: the handles it lacks
     // (of its tables, the block records, the objects section), the record of each
     // block in file order, the entity that owns the parts after it.
     bool m_upgrade = false;
-    std::unordered_map<uint32_t, unsigned> m_tableHandles;
-    unsigned m_blockRecordTableHandle = 0;
-    std::vector<unsigned> m_blockRecords;
-    unsigned m_paperSpace = 0;
+    std::unordered_map<uint32_t, DxfHandle> m_tableHandles;
+    DxfHandle m_blockRecordTableHandle = 0;
+    std::vector<DxfHandle> m_blockRecords;
+    DxfHandle m_paperSpace = 0;
     DxfObjectHandles m_objectHandles = {};
-    unsigned m_parent = 0;
+    DxfHandle m_parent = 0;
     size_t m_block = 0;
     DxfGrownTable m_layerTable, m_linetypeTable, m_appIdTable, m_blockRecordTable;
     // Layer records of the file by object index, with the drawing's layer.
@@ -133,15 +134,16 @@ private:
     std::vector<const AcDbLayerTableRecord*> m_newLayers;
     std::vector<const AcDbLinetypeTableRecord*> m_newLinetypes;
     bool m_newAppId = false;
-    unsigned m_plotStyle = 0;
-    std::vector<unsigned> m_newEntityHandles;
+    DxfHandle m_plotStyle = 0;
+    std::vector<DxfHandle> m_newEntityHandles;
     int m_newBlocks = 0;
     // The handles of what is added: layers, linetypes, the application, the block
     // records, then the blocks as they are written; m_seed one past the last.
-    unsigned m_firstAdded = 0;
-    unsigned m_firstBlockRecord = 0;
-    unsigned m_firstRunning = 0;
-    unsigned m_seed = 0;
+    DxfHandle m_firstAdded = 0;
+    DxfHandle m_firstBlockRecord = 0;
+    DxfHandle m_firstRunning = 0;
+    DxfHandle m_seed = 0;
 };
 
+// The one comparison of an entity's layer and look with what was read of it.
 DxfLookChange dxfLookChange(const AcDbEntity& entity, const DxfEntityLink& link);

@@ -1,9 +1,10 @@
 // A DXF file as read: every group of it, in order, and views over them for what the
 // host models.
 //
-// What is kept: all groups from the first "0 SECTION" to the "0 EOF" (comments of
-// group 999 too), each as its code and the bytes of its value line as they stood in
-// the file (without the line end, in the file's own encoding, numbers as written).
+// What is kept: all groups from the file's first to the "0 EOF" (comments of group
+// 999 too, also those before the first section), each as its code and the bytes of
+// its value line as they stood in the file (without the line end, in the file's own
+// encoding, numbers as written).
 // Walking groups() from 0 to groups().size() therefore gives the file again, value
 // for value, whatever of it the host understands: sections the host does not know,
 // entities and objects of any kind, table records, block definitions, extended data

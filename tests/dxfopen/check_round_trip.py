@@ -8,11 +8,15 @@ changed/<name>.txt (opened, changed and saved; the account says what changed:
 "moved<TAB>handle<TAB>layer<TAB>colour", "added<TAB>type<TAB>layer" and
 "altered<TAB>layer<TAB>linetype<TAB>colour<TAB>lineweight<TAB>description" for a
 layer switched off and made not to plot, "looked<TAB>handle<TAB>colour<TAB>linetype
-<TAB>lineweight" for an entity's own look).
+<TAB>lineweight" for an entity's own look, "weighted<TAB>handle<TAB>lineweight" for
+an entity whose lineweight alone changed).
 
 For every name:
 - the saved file holds the original's groups, value for value; one of release 12
   is saved as release 2000, with every entity as ezdxf reads it from the original;
+- the saved and the changed file hold every comment (group 999) of the original,
+  in its order, and every entity in them the extended data it had, the changed
+  ones too;
 - ezdxf: each entity of model space, of every paper space layout and of every
   block is still there with its handle, type and layer (so the counts per type
   and layer are equal); the changed file has the changes and nothing else lost;
@@ -136,9 +140,37 @@ def check_saved(name, original, saved, original_path, saved_path):
         fail(name, "saved: layers %s, not %s" % (layers(saved), layers(original)))
 
 
+def comments(path):
+    return [value for code, value in groups(path) if code == b"999"]
+
+
+def extended_data(doc):
+    """handle -> {application: [(code, value)...]} of every entity that has any."""
+    found = {}
+    for _, container in containers(doc):
+        for entity in container:
+            if entity.xdata is not None and len(entity.xdata.data):
+                found[entity.dxf.handle] = {
+                    app: [(tag.code, tag.value) for tag in tags]
+                    for app, tags in entity.xdata.data.items()}
+    return found
+
+
+def check_kept(name, original, other, original_path, other_path, what):
+    """What the host never changes: the comments and each entity's extended data."""
+    before, after = comments(original_path), comments(other_path)
+    if before != after:
+        fail(name, "%s: comments %s, not %s" % (what, after, before))
+    before, after = extended_data(original), extended_data(other)
+    for handle, data in before.items():
+        if after.get(handle) != data:
+            fail(name, "%s: entity %s has extended data %s, not %s"
+                 % (what, handle, after.get(handle), data))
+
+
 def read_account(path):
     """The host's texts: Windows-1252 with \\U+XXXX for the characters it lacks."""
-    moved, added, altered, looked = None, [], None, None
+    moved, added, altered, looked, weighted = None, [], None, None, None
     with open(path, encoding="cp1252") as account:
         for line in account:
             line = re.sub(r"\\U\+([0-9A-Fa-f]{4})", lambda m: chr(int(m.group(1), 16)), line)
@@ -149,9 +181,11 @@ def read_account(path):
                 added.append((fields[1], fields[2]))
             elif fields[0] == "looked":
                 looked = (fields[1], int(fields[2]), fields[3], int(fields[4]))
+            elif fields[0] == "weighted":
+                weighted = (fields[1], int(fields[2]))
             elif fields[0] == "altered":
                 altered = (fields[1], fields[2], int(fields[3]), int(fields[4]), fields[5])
-    return moved, added, altered, looked
+    return moved, added, altered, looked, weighted
 
 
 def file_handles(path):
@@ -166,13 +200,19 @@ def file_handles(path):
 
 
 def check_changed(name, original, changed, changed_path, account):
-    moved, added, altered, looked = read_account(account)
+    moved, added, altered, looked, weighted = read_account(account)
+    look = lambda entity: entity and (entity.dxf.get("color", 256),
+                                      entity.dxf.get("linetype", "BYLAYER").upper(),
+                                      entity.dxf.get("lineweight", -1))
     handle, color, linetype, lineweight = looked
-    entity = changed.entitydb.get(handle)
-    found = entity and (entity.dxf.get("color", 256), entity.dxf.get("linetype", "BYLAYER").upper(),
-                        entity.dxf.get("lineweight", -1))
+    found = look(changed.entitydb.get(handle))
     if found != (color, linetype, lineweight):
         fail(name, "changed: entity %s has colour, linetype, lineweight %s" % (handle, found))
+    handle, lineweight = weighted
+    was, found = look(original.entitydb.get(handle)), look(changed.entitydb.get(handle))
+    if not was or found != (was[0], was[1], lineweight):
+        fail(name, "changed: entity %s has colour, linetype, lineweight %s, not %s with %d"
+             % (handle, found, was, lineweight))
     name_, linetype, color_, lineweight, description = altered
     layer = changed.layers.get(name_)
     found = (layer.dxf.linetype.upper(), abs(layer.dxf.color), layer.is_off(),
@@ -288,6 +328,8 @@ def main():
             docs = [audit(name, p) for p in (original, saved, changed)]
             check_saved(name, docs[0], docs[1], original, saved)
             check_changed(name, docs[0], docs[2], changed, account)
+            check_kept(name, docs[0], docs[1], original, saved, "saved")
+            check_kept(name, docs[0], docs[2], original, changed, "changed")
             check_ogr(name, original, saved, changed, docs[0].dxfversion < "AC1015")
             check_pictures(name, original, saved, changed, pictures)
     finally:

@@ -235,12 +235,21 @@ def main():
     write_texts(folder, "texte_r2018", "R2018")
     write_host_forms(folder)
     write_dimensions(folder)
-    # Handles from 2^31 + 2^28 on, beyond what the host writes back.
+    # Handles from 2^64 - 2^32 + 2^12 on, beyond those the host goes on from.
     doc = ezdxf.new("R2018", setup=True)
-    doc.entitydb.handles.reset("90000000")
+    doc.entitydb.handles.reset("FFFFFFFF00001000")
     add_layers(doc, True)
     fill(doc, False)
     doc.saveas(os.path.join(folder, "grosse_handles.dxf"))
+    # Handles of the file low, its $HANDSEED high: past 32 bits, and past the last
+    # handle the host goes on from.
+    with open(os.path.join(folder, "r2018.dxf"), encoding="utf-8") as source:
+        text = source.read()
+    at = text.index("$HANDSEED\n  5\n") + len("$HANDSEED\n  5\n")
+    end = text.index("\n", at)
+    for seed in ("7FFFFFF0", "FFFFFFFF", "100000000", "1FFFFFFF0", "FFFFFFFF00000001"):
+        with open(os.path.join(folder, "seed_%s.dxf" % seed), "w", encoding="utf-8") as out:
+            out.write(text[:at] + seed + text[end:])
     # The same without its tables section: no place for a layer the host adds.
     with open(os.path.join(folder, "r2000.dxf"), encoding="cp1252") as source:
         text = source.read()

@@ -2,7 +2,8 @@
 R2013, R2018) and by GDAL's ogr2ogr, with everything the host does not model:
 splines, ellipses, block definitions with inserts (one block holding a hatch,
 one an attribute definition, shown with its attribute),
-3D faces, extended data, texts with characters outside Windows-1252, dimensions,
+3D faces, extended data (also on the entities the round trip changes), comments
+(group 999) of objects it leaves alone, texts with characters outside Windows-1252, dimensions,
 leaders, mtext, an entity of paper space.
 
 make_round_trip_files.py FOLDER
@@ -40,7 +41,8 @@ def fill_common(doc):
     doc.appids.new(APP)
     line = msp.add_line((0, 0), (10, 5), dxfattribs={"layer": "Schraffur"})
     line.set_xdata(APP, [(1000, "Prüfung"), (1040, 2.5), (1070, 7)])
-    msp.add_circle((3, 3), 2, dxfattribs={"layer": "Bemaßung", "color": 6})
+    circle = msp.add_circle((3, 3), 2, dxfattribs={"layer": "Bemaßung", "color": 6})
+    circle.set_xdata(APP, [(1000, "Kreis"), (1070, 3)])
     msp.add_arc((1, 1), 4, 10, 80)
     msp.add_text("Größe Δ€", dxfattribs={"layer": special_layer(doc), "insert": (0, -3)})
     msp.add_3dface([(0, 0, 0), (4, 0, 1), (4, 4, 2), (0, 4, 1)],
@@ -99,6 +101,53 @@ def fill_cyrillic(doc):
     hatch.paths.add_polyline_path([(30, 0), (40, 0), (40, 10), (30, 10)], is_closed=True)
 
 
+def with_comments(path):
+    """The file with comments (group 999) before its first section, in its header,
+    in a layer record and in the first TEXT entity, none of which the round trip
+    changes; each after the group 0 of its object (after the value of the header's
+    variable), so that it lies inside it."""
+    with open(path, "rb") as dxf:
+        lines = dxf.read().split(b"\n")
+    pairs = [(lines[i], lines[i + 1]) for i in range(0, len(lines) - 1, 2)]
+    comments = [b"Kommentar vor dem ersten Abschnitt"]
+    out = []
+    in_table = False
+    wanted = {"header", "layer", "text"}
+    for at, (code, value) in enumerate(pairs):
+        code, value = code.strip(), value.strip()
+        out.append(at)
+        if code == b"0" and value == b"TABLE":
+            in_table = True
+        if code == b"9" and value == b"$ACADVER" and "header" in wanted:
+            comments.append(b"Kommentar im Kopf")
+            out.append((at + 1, comments[-1]))
+            wanted.discard("header")
+        # The first layer record, not the table's head (whose group 2 is LAYER too).
+        elif code == b"0" and value == b"LAYER" and in_table and "layer" in wanted:
+            comments.append(b"Kommentar in einem Layer")
+            out.append((None, comments[-1]))
+            wanted.discard("layer")
+        elif code == b"0" and value == b"TEXT" and "text" in wanted:
+            comments.append(b"Kommentar in einem Text")
+            out.append((None, comments[-1]))
+            wanted.discard("text")
+    # A comment (after, pair) goes after the pair "after" when it names one.
+    order, pending = [(b"999", comments[0])], {}
+    for item in out:
+        if isinstance(item, tuple):
+            after, text = item
+            if after is None:
+                order.append((b"999", text))
+            else:
+                pending[after] = text
+        else:
+            order.append(pairs[item])
+            if item in pending:
+                order.append((b"999", pending.pop(item)))
+    with open(path, "wb") as dxf:
+        dxf.write(b"".join(code + b"\n" + value + b"\n" for code, value in order))
+
+
 def write_ezdxf(folder):
     for name, version, encoding in (("ezdxf_r12", "R12", None), ("ezdxf_r2000", "R2000", None),
                                     ("ezdxf_r2000_1251", "R2000", "cp1251"),
@@ -119,6 +168,7 @@ def write_ezdxf(folder):
             if version != "R12":
                 fill_modern(doc)
         doc.saveas(os.path.join(folder, name + ".dxf"))
+        with_comments(os.path.join(folder, name + ".dxf"))
 
 
 def write_gdal(folder):

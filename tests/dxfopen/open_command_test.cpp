@@ -12,6 +12,7 @@
 #include "tests/support/test_paths.h"
 
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <vector>
 #include <windows.h>
@@ -186,6 +187,67 @@ TEST_F(OpenCommand, SaysWhatCannotBeWrittenBack) {
         const std::string path = testFolder() + "files\\" + file + ".dxf";
         ASSERT_EQ(kHostCommandEnded, runWith("OPEN", {path.c_str()})) << file << hostTranscript();
         EXPECT_STREQ("", hostDrawingSaveLacks()) << file;
+    }
+}
+
+// Handles go on from one first handle after the file's, above each of its handles
+// and from its $HANDSEED on, past 32 bits too: the line drawn after OPEN gets the
+// seed as its handle and the file is written back. A file where that first handle
+// leaves no room below 2^64 (FFFFFFFF00000001 over low handles) is not written
+// back, so SAVE keeps it as it was; under another name the drawing is saved with
+// handles of the host's own. check_saved_handles.py reads the saved files and the
+// kept ones with ezdxf: every handle once, each below $HANDSEED.
+TEST_F(OpenCommand, HandlesGoOnOnlyWithinWhatTheHostWrites) {
+    struct Case {
+        const char* seed;
+        bool writtenBack;
+    };
+    const Case cases[] = {{"7FFFFFF0", true},
+                          {"FFFFFFFF", true},
+                          {"100000000", true},
+                          {"1FFFFFFF0", true},
+                          {"FFFFFFFF00000001", false}};
+    for (const Case& c : cases) {
+        ResetHost();
+        const std::string stem = testFolder() + "files\\seed_" + c.seed;
+        const std::string copy = stem + "_offen.dxf";
+        const std::string other = stem + "_gespeichert.dxf";
+        DeleteFileA(other.c_str());
+        ASSERT_TRUE(CopyFileA((stem + ".dxf").c_str(), copy.c_str(), FALSE)) << c.seed;
+        const std::string before = dorq_test::ReadRawFile(copy);
+        ASSERT_EQ(kHostCommandEnded, runWith("OPEN", {copy.c_str()})) << c.seed << hostTranscript();
+        EXPECT_EQ(c.writtenBack, !*hostDrawingSaveLacks()) << c.seed;
+        const int read = hostEntityCount();
+        ASSERT_EQ(kHostCommandEnded, runWith("LINE", {"0,0", "50,50", ""})) << c.seed;
+        hostClearTranscript();
+        if (c.writtenBack) {
+            EXPECT_EQ(kHostCommandEnded, runWith("SAVE", {"", "Ja"})) << c.seed << hostTranscript();
+            EXPECT_NE(before, dorq_test::ReadRawFile(copy)) << c.seed << ": not written back";
+        } else {
+            EXPECT_EQ(kHostCommandEnded, runWith("SAVE", {"", other.c_str()}))
+                << c.seed << hostTranscript();
+            EXPECT_TRUE(transcriptHas("Speichern schreibt noch nicht alles zur\xfc"
+                                      "ck"))
+                << c.seed << hostTranscript();
+            EXPECT_EQ(before, dorq_test::ReadRawFile(copy))
+                << c.seed << ": the opened file was written";
+        }
+        const std::string saved = c.writtenBack ? copy : other;
+        ResetHost();
+        ASSERT_EQ(kHostCommandEnded, runWith("OPEN", {saved.c_str()}))
+            << c.seed << hostTranscript();
+        EXPECT_EQ(read + 1, hostEntityCount()) << c.seed;
+        HostEntityInfo info;
+        if (c.writtenBack && hostGetEntityInfo(read, &info)) {
+            EXPECT_STREQ(c.seed, info.handle) << "the drawn line's handle";
+        }
+        std::set<std::string> handles;
+        for (int i = 0; hostGetEntityInfo(i, &info); ++i) {
+            EXPECT_STRNE("", info.handle) << c.seed << ": entity " << i;
+            EXPECT_STRNE("0", info.handle) << c.seed << ": entity " << i;
+            EXPECT_TRUE(handles.insert(info.handle).second)
+                << c.seed << ": handle " << info.handle << " twice";
+        }
     }
 }
 

@@ -167,9 +167,9 @@ TEST_P(RoundTrip, SavedDrawingReadsBackEqual) {
 
 // A new layer made current, a line, a hatch and a dimension drawn on it, an
 // entity of the file moved onto it with a colour of its own, another one by layer
-// in colour but with a linetype and lineweight of its own, a layer of the file
-// with other properties: all of it in the saved file, the new objects with
-// handles of their own above the file's.
+// in colour but with a linetype and lineweight of its own, a third with only a
+// lineweight of its own, a layer of the file with other properties: all of it in
+// the saved file, the new objects with handles of their own above the file's.
 TEST_P(RoundTrip, ChangedDrawingReadsBackWithItsChanges) {
     ASSERT_TRUE(open(original())) << hostTranscript();
     const int readEntities = hostEntityCount();
@@ -196,6 +196,11 @@ TEST_P(RoundTrip, ChangedDrawingReadsBackWithItsChanges) {
         EXPECT_EQ(Acad::eOk, entity.setLinetype("GESTRICHELT"));
         EXPECT_EQ(Acad::eOk, entity.setLineWeight(AcDb::kLnWt035));
     });
+    // Its lineweight only: the one change of the third.
+    changeEntity(
+        2, [](AcDbEntity& entity) { EXPECT_EQ(Acad::eOk, entity.setLineWeight(AcDb::kLnWt050)); });
+    ASSERT_TRUE(hostGetEntityInfo(2, &info));
+    const std::string weighted = info.handle;
     ASSERT_TRUE(hostGetEntityInfo(0, &info));
     const std::string moved = info.handle;
     ASSERT_TRUE(hostGetEntityInfo(1, &info));
@@ -216,6 +221,7 @@ TEST_P(RoundTrip, ChangedDrawingReadsBackWithItsChanges) {
     std::ofstream account(folder() + "changed\\" + GetParam() + ".txt", std::ios::binary);
     account << "moved\t" << moved << "\t" << layer << "\t3\n";
     account << "looked\t" << looked << "\t256\tGESTRICHELT\t35\n";
+    account << "weighted\t" << weighted << "\t50\n";
     account << "altered\t" << altered << "\tGESTRICHELT\t4\t50\tKosten in \x80, \xa7 3\n";
     std::set<unsigned long long> newHandles;
     ResetHost();

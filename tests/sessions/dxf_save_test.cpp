@@ -219,7 +219,10 @@ TEST_F(DxfSave, CommandAsksForANameAndNeverLosesAFile) {
     for (const SaveCase& c : cases) {
         SCOPED_TRACE(c.name);
         std::string target = testFolder() + c.target;
+        // A file replaced is kept as the backup of its name; no other is made.
+        const std::string backup = target.substr(0, target.find_last_of('.')) + ".bak";
         DeleteFileA(target.c_str());
+        DeleteFileA(backup.c_str());
         const std::vector<std::string> filesBefore = NamesInFolder(testFolder());
         if (c.before) {
             writeFile(target, c.before);
@@ -241,7 +244,13 @@ TEST_F(DxfSave, CommandAsksForANameAndNeverLosesAFile) {
         } else {
             EXPECT_FALSE(exists(target));
         }
+        if (c.before && c.written) {
+            EXPECT_EQ(c.before, readFile(backup)) << "the replaced file is not kept";
+        } else {
+            EXPECT_FALSE(exists(backup)) << backup;
+        }
         DeleteFileA(target.c_str());
+        DeleteFileA(backup.c_str());
         EXPECT_EQ(filesBefore, NamesInFolder(testFolder())) << "a partial file was left behind";
     }
 }
