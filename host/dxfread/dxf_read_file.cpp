@@ -1,4 +1,5 @@
 #include "dxfread/dxf_read_file.h"
+#include "dxfread/dxf_binary_reader.h"
 #include "dxfread/dxf_document_builder.h"
 #include "dxfread/dxf_group_codes.h"
 #include "dxfread/dxf_input_file.h"
@@ -9,7 +10,6 @@
 #include <string.h>
 
 namespace {
-const char kBinarySentinel[] = "AutoCAD Binary DXF";
 const char kUtf8Mark[] = "\xEF\xBB\xBF";
 
 std::string megabytes(unsigned long long bytes) {
@@ -21,15 +21,18 @@ bool isDwg(const char* data, size_t size) {
     return size >= 6 && memcmp(data, "AC1", 3) == 0 && data[3] >= '0' && data[3] <= '9';
 }
 
-bool lineFailure(DxfLineReader::Result result, const DxfLineReader& lines,
+// A binary file's line is one of its values: only a text can be too long.
+bool lineFailure(DxfLineReader::Result result, unsigned long line, bool binary,
                  DxfReadFailure& failure) {
-    failure.line = lines.line();
+    failure.line = line;
     switch (result) {
     case DxfLineReader::Result::TooLong:
-        failure.what = "Zeile von h\xf6"
+        failure.what = std::string(binary ? "Text" : "Zeile") +
+                       " von h\xf6"
                        "chstens " +
                        std::to_string(kDxfLineLimit) +
-                       " Zeichen erwartet, eine l\xe4ngere gefunden";
+                       (binary ? " Zeichen erwartet, ein l\xe4ngerer gefunden"
+                               : " Zeichen erwartet, eine l\xe4ngere gefunden");
         break;
     case DxfLineReader::Result::NulByte:
         failure.what = "Textzeile erwartet, ein Nullbyte gefunden (keine DXF-Textdatei)";
@@ -42,25 +45,11 @@ bool lineFailure(DxfLineReader::Result result, const DxfLineReader& lines,
     return false;
 }
 
-// The file's groups into the document, up to its "EOF".
-bool readGroups(DxfInputFile& file, DxfDocumentBuilder& builder, DxfReadFailure& failure) {
+// The file's groups into the document, up to its "EOF", from the lines of an ASCII
+// file or those a binary one gives (dxf_binary_reader.h).
+template <class Lines>
+bool readGroups(Lines& lines, bool binary, DxfDocumentBuilder& builder, DxfReadFailure& failure) {
     DxfGroupStore& groups = builder.groups();
-    DxfLineReader lines(file);
-    const char* start = nullptr;
-    size_t startSize = 0;
-    if (!lines.peek(start, startSize)) {
-        failure.what = "Die Datei kann nicht gelesen werden";
-        return false;
-    }
-    if (startSize >= sizeof kBinarySentinel - 1 &&
-        memcmp(start, kBinarySentinel, sizeof kBinarySentinel - 1) == 0) {
-        failure.what = "Bin\xe4res DXF wird nicht gelesen, nur DXF als Text (ASCII)";
-        return false;
-    }
-    if (isDwg(start, startSize)) {
-        failure.what = "Das ist eine DWG-Datei, gelesen wird DXF";
-        return false;
-    }
     bool first = true;
     for (;;) {
         const char* line = nullptr;
@@ -70,7 +59,7 @@ bool readGroups(DxfInputFile& file, DxfDocumentBuilder& builder, DxfReadFailure&
             return builder.finish(lines.line(), failure);
         }
         if (result != DxfLineReader::Result::Line) {
-            return lineFailure(result, lines, failure);
+            return lineFailure(result, lines.line(), binary, failure);
         }
         if (first && size >= 3 && memcmp(line, kUtf8Mark, 3) == 0) {
             line += 3;
@@ -91,7 +80,7 @@ bool readGroups(DxfInputFile& file, DxfDocumentBuilder& builder, DxfReadFailure&
             return false;
         }
         if (result != DxfLineReader::Result::Line) {
-            return lineFailure(result, lines, failure);
+            return lineFailure(result, lines.line(), binary, failure);
         }
         // The line is held with a NUL after it once stored; its kind is checked there.
         const uint32_t index = groups.size();
@@ -112,6 +101,47 @@ bool readGroups(DxfInputFile& file, DxfDocumentBuilder& builder, DxfReadFailure&
             return builder.finish(lines.line(), failure);
         }
     }
+}
+
+// A binary file is read as the lines it gives; where reading stopped is told as
+// the byte there, found by reading the file again up to that line.
+bool readBinaryGroups(DxfInputFile& file, DxfDocumentBuilder& builder, DxfReadFailure& failure) {
+    builder.readingBinary();
+    bool read = false;
+    {
+        DxfBinaryReader lines(file);
+        read = readGroups(lines, true, builder, failure);
+    }
+    if (!read && failure.line > 0) {
+        failure.line = (unsigned long)dxfBinaryOffsetOfLine(file, failure.line);
+        failure.inBytes = true;
+    }
+    return read;
+}
+
+// The file's groups, read as its first bytes say: as text or as binary DXF.
+bool readFileGroups(DxfInputFile& file, DxfDocumentBuilder& builder, DxfReadFailure& failure) {
+    const char* start = nullptr;
+    size_t startSize = 0;
+    {
+        DxfLineReader lines(file);
+        if (!lines.peek(start, startSize)) {
+            failure.what = "Die Datei kann nicht gelesen werden";
+            return false;
+        }
+        if (isDwg(start, startSize)) {
+            failure.what = "Das ist eine DWG-Datei, gelesen wird DXF";
+            return false;
+        }
+        if (!isDxfBinarySentinel(start, startSize)) {
+            return readGroups(lines, false, builder, failure);
+        }
+    }
+    if (!file.rewind()) {
+        failure.what = "Die Datei kann nicht gelesen werden";
+        return false;
+    }
+    return readBinaryGroups(file, builder, failure);
 }
 } // namespace
 
@@ -151,7 +181,7 @@ std::unique_ptr<DxfReadDocument> readDxfFile(const std::string& path, std::strin
     try {
         std::unique_ptr<DxfReadDocument> document(new DxfReadDocument);
         DxfDocumentBuilder builder(*document);
-        if (!readGroups(file, builder, failure)) {
+        if (!readFileGroups(file, builder, failure)) {
             failureLine = dxfReadFailureLine(path, failure);
             return nullptr;
         }
