@@ -5,6 +5,7 @@
 // were broken.
 #include "dxfread/dxf_group_codes.h"
 #include "dxfread/dxf_read_file.h"
+#include "tests/dxfread/same_value.h"
 #include "tests/support/test_files.h"
 #include "tests/support/test_paths.h"
 
@@ -97,26 +98,6 @@ protected:
     std::string m_path;
 };
 
-// The same value of both forms: numbers as the numbers they are, the rest byte for byte.
-bool sameValue(const DxfGroup& text, const DxfGroup& binary) {
-    long long a = 0;
-    long long b = 0;
-    switch (dxfValueType(text.code)) {
-    case DxfValueType::Double:
-        return parseDxfReal(text.text, text.size) == parseDxfReal(binary.text, binary.size);
-    case DxfValueType::Int16:
-    case DxfValueType::Int32:
-    case DxfValueType::Int64:
-    case DxfValueType::Bool:
-        // A flag of 16 bits may be written unsigned as text, it is signed in binary.
-        return parseDxfInteger(text.text, text.size, a) &&
-               parseDxfInteger(binary.text, binary.size, b) &&
-               (a == b || (a > 32767 && a - 65536 == b));
-    default:
-        return strcmp(text.text, binary.text) == 0;
-    }
-}
-
 class SameDrawingAsText : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(SameDrawingAsText, GivesTheSameGroupsAndStructure) {
@@ -133,7 +114,7 @@ TEST_P(SameDrawingAsText, GivesTheSameGroupsAndStructure) {
     for (uint32_t i = 0; i < text->groups().size() && differing < 5; ++i) {
         const DxfGroup& a = text->groups()[i];
         const DxfGroup& b = binary->groups()[i];
-        if (a.code != b.code || !sameValue(a, b)) {
+        if (!sameDxfValue(a, b)) {
             ++differing;
             ADD_FAILURE() << GetParam() << ": group " << i << " is " << b.code << " \"" << b.text
                           << "\" in binary, " << a.code << " \"" << a.text << "\" as text";
