@@ -2,6 +2,7 @@
 #include "dxfread/dxf_group_codes.h"
 
 #include <charconv>
+#include <math.h>
 #include <stdint.h>
 #include <string.h>
 
@@ -9,12 +10,60 @@ namespace {
 const char kSentinel[kDxfBinarySentinelSize + 1] = "AutoCAD Binary DXF\r\n\x1a";
 // Room for the longest text and its NUL, with the rest of a block after it.
 const size_t kBlockSize = 256 * 1024;
+// All of them set: an infinity or a NaN.
+const uint64_t kExponentBits = 0x7FF0000000000000ull;
 
-uint64_t littleEndian(const unsigned char* bytes, size_t count) {
-    uint64_t value = 0;
-    for (size_t at = count; at-- > 0;) {
-        value = (value << 8) | bytes[at];
+// The text of a double that gives it back: as a decimal of up to six places where
+// that is exactly the double (as most coordinates are), which is many times faster
+// than the shortest form of any double; otherwise that shortest form. Computed in
+// SSE2, where a conversion to an integer is one instruction and every operation
+// rounds to a double, not in the x87 unit a 32-bit build uses by default.
+// The double comes as its bits: a double argument would be passed in an SSE register.
+__attribute__((target("sse2,fpmath=sse"))) char* writeReal(char* out, char* end, uint64_t bits) {
+    double value = 0;
+    memcpy(&value, &bits, sizeof value);
+    static const double kPowers[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+    static const double kWholeLimit = 2147483647.0;
+    const bool negativeZero = value == 0 && signbit(value);
+    for (int places = 0; places < 7 && !negativeZero; ++places) {
+        const double scaled = value * kPowers[places];
+        if (!(fabs(scaled) <= kWholeLimit)) {
+            break;
+        }
+        const int whole = int(scaled);
+        // The decimal whole / 10^places reads as the double nearest to it, which the
+        // division, rounded as reading rounds, gives.
+        if (double(whole) != scaled || (places > 0 && double(whole) / kPowers[places] != value)) {
+            continue;
+        }
+        unsigned magnitude = whole < 0 ? 0u - unsigned(whole) : unsigned(whole);
+        char digits[16];
+        int count = 0;
+        do {
+            digits[count++] = char('0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude);
+        while (count <= places) {
+            digits[count++] = '0';
+        }
+        if (whole < 0) {
+            *out++ = '-';
+        }
+        for (int at = count; at-- > 0;) {
+            *out++ = digits[at];
+            if (at == places && places > 0) {
+                *out++ = '.';
+            }
+        }
+        return out;
     }
+    return std::to_chars(out, end, value).ptr;
+}
+
+// The machine is little-endian, as the format is.
+uint64_t littleEndian(const char* bytes, size_t count) {
+    uint64_t value = 0;
+    memcpy(&value, bytes, count);
     return value;
 }
 } // namespace
@@ -31,14 +80,13 @@ DxfBinaryReader::DxfBinaryReader(DxfInputFile& file)
         m_start = kDxfBinarySentinelSize;
         m_offset = kDxfBinarySentinelSize;
     }
-    m_shortCodes = !available(2) ||
-                   littleEndian(reinterpret_cast<const unsigned char*>(m_buffer.get() + m_start),
-                                2) > unsigned(kDxfLastGroupCode);
+    m_shortCodes =
+        !available(2) || littleEndian(m_buffer.get() + m_start, 2) > unsigned(kDxfLastGroupCode);
 }
 
 // At least count bytes from m_start in the buffer, reading on as needed; false
 // when the file ends before or cannot be read.
-bool DxfBinaryReader::available(size_t count) {
+bool DxfBinaryReader::readOn(size_t count) {
     while (m_end - m_start < count) {
         if (m_atEnd || m_failed) {
             return false;
@@ -74,6 +122,7 @@ DxfBinaryReader::Result DxfBinaryReader::lineOf(const char* text, size_t length,
 
 DxfBinaryReader::Result DxfBinaryReader::next(const char*& line, size_t& size) {
     m_offset = m_bufferOffset + m_start;
+    m_valueFits = false;
     Result result = m_valueNext ? valueLine(line, size) : codeLine(line, size);
     if (result == Result::End && m_failed) {
         return Result::ReadError;
@@ -119,27 +168,27 @@ DxfBinaryReader::Result DxfBinaryReader::valueLine(const char*& line, size_t& si
     if (!available(length)) {
         return Result::End;
     }
-    const uint64_t bits =
-        littleEndian(reinterpret_cast<const unsigned char*>(m_buffer.get() + m_start), length);
+    const uint64_t bits = littleEndian(m_buffer.get() + m_start, length);
     char* const end = m_number + sizeof m_number;
     std::to_chars_result written;
     switch (type) {
-    case DxfValueType::Double: {
-        double number = 0;
-        memcpy(&number, &bits, sizeof number);
-        // The shortest text strtod turns into the same double; an infinity or NaN
-        // comes out as "inf" or "nan", which the lines' reader refuses as no number.
-        written = std::to_chars(m_number, end, number);
+    case DxfValueType::Double:
+        // An infinity or NaN comes out as "inf" or "nan", which the lines' reader
+        // refuses as no number.
+        written.ptr = writeReal(m_number, end, bits);
+        m_valueFits = (bits & kExponentBits) != kExponentBits;
         break;
-    }
     case DxfValueType::Int16:
         written = std::to_chars(m_number, end, int16_t(bits));
+        m_valueFits = true;
         break;
     case DxfValueType::Int32:
         written = std::to_chars(m_number, end, int32_t(bits));
+        m_valueFits = true;
         break;
     case DxfValueType::Int64:
         written = std::to_chars(m_number, end, int64_t(bits));
+        m_valueFits = true;
         break;
     default:
         written = std::to_chars(m_number, end, unsigned(bits));
@@ -190,6 +239,7 @@ DxfBinaryReader::Result DxfBinaryReader::binaryValue(const char*& line, size_t& 
         m_hex += kDigits[byteAt(at) & 15];
     }
     m_valueNext = false;
+    m_valueFits = true;
     return lineOf(m_hex.data(), m_hex.size(), 1 + length, line, size);
 }
 

@@ -37,12 +37,19 @@ public:
     // The byte of the file where that line's code or value starts; after End, where
     // what was cut short starts.
     unsigned long long offset() const { return m_offset; }
+    // The code of the code line last handed out, as a number.
+    int code() const { return m_code; }
+    // Whether the value line last handed out is of its code's kind as it stands: a
+    // number, finite, or binary data (not a text, a handle or a 0 or 1, which the
+    // file may hold wrongly).
+    bool valueFits() const { return m_valueFits; }
     // Whether the codes are a byte long (release 12 and before): the first group
     // tells, as its code, read as two bytes, would be none.
     bool shortCodes() const { return m_shortCodes; }
 
 private:
-    bool available(size_t count);
+    bool available(size_t count) { return m_end - m_start >= count || readOn(count); }
+    bool readOn(size_t count);
     unsigned char byteAt(size_t at) const { return (unsigned char)m_buffer[m_start + at]; }
     Result codeLine(const char*& line, size_t& size);
     Result valueLine(const char*& line, size_t& size);
@@ -60,6 +67,7 @@ private:
     bool m_failed = false;
     bool m_shortCodes = false;
     bool m_valueNext = false;
+    bool m_valueFits = false;
     int m_code = 0;
     unsigned long m_line = 0;
     unsigned long long m_offset = 0;

@@ -45,6 +45,26 @@ bool lineFailure(DxfLineReader::Result result, unsigned long line, bool binary,
     return false;
 }
 
+// The code of a code line; a binary file's is a number already.
+bool groupCode(const DxfLineReader&, const char* line, size_t size, int& code) {
+    return parseDxfGroupCode(line, size, code);
+}
+
+bool groupCode(const DxfBinaryReader& lines, const char*, size_t, int& code) {
+    code = lines.code();
+    return code <= kDxfLastGroupCode;
+}
+
+// Whether a value line needs no check of its kind: a binary file's numbers are
+// numbers already.
+bool knownToFit(const DxfLineReader&) {
+    return false;
+}
+
+bool knownToFit(const DxfBinaryReader& lines) {
+    return lines.valueFits();
+}
+
 // The file's groups into the document, up to its "EOF", from the lines of an ASCII
 // file or those a binary one gives (dxf_binary_reader.h).
 template <class Lines>
@@ -67,7 +87,7 @@ bool readGroups(Lines& lines, bool binary, DxfDocumentBuilder& builder, DxfReadF
         }
         first = false;
         int code = 0;
-        if (!parseDxfGroupCode(line, size, code)) {
+        if (!groupCode(lines, line, size, code)) {
             failure.line = lines.line();
             failure.what = "Gruppencode erwartet, " + dxfQuoted(line, size) + " gefunden";
             return false;
@@ -87,7 +107,7 @@ bool readGroups(Lines& lines, bool binary, DxfDocumentBuilder& builder, DxfReadF
         groups.add(code, line, size);
         const DxfGroup& group = groups[index];
         DxfValueType type = dxfValueType(code);
-        if (!dxfValueFits(type, group.text, group.size)) {
+        if (!knownToFit(lines) && !dxfValueFits(type, group.text, group.size)) {
             failure.line = lines.line();
             failure.what = std::string(dxfValueTypeName(type)) + " zu Gruppencode " +
                            std::to_string(code) + " erwartet, " +

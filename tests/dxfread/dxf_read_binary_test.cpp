@@ -10,6 +10,7 @@
 #include "tests/support/test_paths.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 #include <limits>
 #include <random>
 #include <string>
@@ -183,6 +184,58 @@ TEST_F(BinaryDxf, ValuesBecomeTheirText) {
                                          "1040 2.5", "1004 1234", "0 ENDSEC", "0 EOF"});
         EXPECT_EQ(expected, values) << (shortCodes ? "release 12" : "release 13 and later");
         EXPECT_EQ(1u, document->entities().count);
+    }
+}
+
+// Doubles of every kind (any bits but infinities and NaNs, decimals of up to
+// eight places and the doubles just beside them, which a decimal of as many places
+// nearly gives, whole numbers, very large and very small ones, negative zero) read
+// as texts that give exactly the same doubles back.
+TEST_F(BinaryDxf, EveryDoubleReadsBackExactly) {
+    std::mt19937_64 random(2025);
+    std::vector<double> values = {
+        0.0, -0.0, 1e21,       -1e-300, 2147483647.0,          2147483648.5,
+        0.1, 1e-7, 123456.789, 5e-324,  1.7976931348623157e308};
+    while (values.size() < 20000) {
+        const unsigned long long bits = random();
+        double value = 0;
+        switch (values.size() % 4) {
+        case 0:
+            memcpy(&value, &bits, sizeof value);
+            break;
+        case 1:
+            value = double((long long)(bits % 2000000000) - 1000000000) /
+                    std::pow(10.0, double(bits % 9));
+            values.push_back(std::nextafter(value, 1e300));
+            values.push_back(std::nextafter(value, -1e300));
+            break;
+        case 2:
+            value = double((long long)(bits % 100000000) - 50000000);
+            break;
+        default:
+            value = std::ldexp(double(bits >> 11), int(bits % 200) - 150);
+            break;
+        }
+        if (std::isfinite(value)) {
+            values.push_back(value);
+        }
+    }
+    BinaryFile file;
+    file.text(0, "SECTION").text(2, "ENTITIES").text(0, "LINE");
+    for (double value : values) {
+        file.real(40, value);
+    }
+    file.text(0, "ENDSEC").text(0, "EOF");
+    std::string failure;
+    std::unique_ptr<DxfReadDocument> document = read("zahlen.dxf", file.bytes(), failure);
+    ASSERT_TRUE(document) << failure;
+    ASSERT_EQ(values.size() + 5, document->groups().size());
+    for (size_t i = 0; i < values.size(); ++i) {
+        const DxfGroup& group = document->groups()[uint32_t(i + 3)];
+        const double read = parseDxfReal(group.text, group.size);
+        ASSERT_EQ(0, memcmp(&read, &values[i], sizeof read))
+            << "value " << i << " " << std::hexfloat << values[i] << " became \"" << group.text
+            << "\"";
     }
 }
 
