@@ -51,29 +51,29 @@ void DxfBinarySink::takeLine(const char* line, size_t size) {
         --size;
     }
     if (!m_valueNext) {
-        m_codeLine.assign(line, size);
+        m_codeRead = parseDxfGroupCode(line, size, m_code);
         m_valueNext = true;
         return;
     }
     m_valueNext = false;
-    int code = 0;
-    if (parseDxfGroupCode(m_codeLine.data(), m_codeLine.size(), code)) {
-        takeGroup(code, std::string(line, size));
+    if (m_codeRead) {
+        takeGroup(m_code, line, size);
     }
 }
 
-void DxfBinarySink::takeGroup(int code, const std::string& value) {
+void DxfBinarySink::takeGroup(int code, const char* value, size_t size) {
     if (m_decided) {
-        encode(code, value);
+        encode(code, value, size);
         return;
     }
-    m_held.emplace_back(code, value);
+    m_held.emplace_back(code, std::string(value, size));
+    const std::string& text = m_held.back().second;
     if (m_versionNext && code != 9) {
-        decide(trimmed(value) <= kLastShortRelease);
-    } else if (code == 0 && value == "ENDSEC") {
+        decide(trimmed(text) <= kLastShortRelease);
+    } else if (code == 0 && text == "ENDSEC") {
         decide(true);
     }
-    m_versionNext = code == 9 && value == "$ACADVER";
+    m_versionNext = code == 9 && text == "$ACADVER";
 }
 
 void DxfBinarySink::decide(bool shortCodes) {
@@ -82,17 +82,41 @@ void DxfBinarySink::decide(bool shortCodes) {
     m_out.assign("AutoCAD Binary DXF\r\n\x1a", kDxfBinarySentinelSize - 1);
     m_out += '\0';
     for (const auto& group : m_held) {
-        encode(group.first, group.second);
+        encode(group.first, group.second.data(), group.second.size());
     }
     m_held.clear();
 }
 
-void DxfBinarySink::encode(int code, const std::string& value) {
-    const DxfValueType type = dxfValueType(code);
-    if (type == DxfValueType::Binary && value.size() > 2 * kLongestChunk) {
-        for (size_t at = 0; at < value.size(); at += 2 * kLongestChunk) {
-            encode(code, value.substr(at, 2 * kLongestChunk));
+// Binary data longer than a length byte holds goes into groups of that length.
+void DxfBinarySink::encodeBinary(int code, const char* digits, size_t size) {
+    while (size > 0 && (*digits == ' ' || *digits == '\t')) {
+        ++digits;
+        --size;
+    }
+    while (size > 0 && (digits[size - 1] == ' ' || digits[size - 1] == '\t')) {
+        --size;
+    }
+    if (size > 2 * kLongestChunk) {
+        for (size_t at = 0; at < size; at += 2 * kLongestChunk) {
+            encodeBinary(code, digits + at,
+                         size - at < 2 * kLongestChunk ? size - at : 2 * kLongestChunk);
         }
+        return;
+    }
+    encode(code, nullptr, 0);
+    m_out += char(size / 2);
+    for (size_t at = 0; at + 1 < size; at += 2) {
+        m_out += char(dxfHexDigit(digits[at]) << 4 | dxfHexDigit(digits[at + 1]));
+    }
+    if (m_out.size() >= kPieceSize) {
+        flush();
+    }
+}
+
+void DxfBinarySink::encode(int code, const char* value, size_t size) {
+    const DxfValueType type = dxfValueType(code);
+    if (type == DxfValueType::Binary && value) {
+        encodeBinary(code, value, size);
         return;
     }
     if (!m_shortCodes) {
@@ -105,28 +129,23 @@ void DxfBinarySink::encode(int code, const std::string& value) {
     }
     long long number = 0;
     switch (type) {
+    case DxfValueType::Binary:
+        // Its length and bytes follow (encodeBinary).
+        return;
     case DxfValueType::String:
     case DxfValueType::Handle:
-        m_out.append(value.data(), value.size());
+        m_out.append(value, size);
         m_out += '\0';
         break;
     case DxfValueType::Double: {
-        const double real = parseDxfReal(value.data(), value.size());
+        const double real = parseDxfReal(value, size);
         uint64_t bits = 0;
         memcpy(&bits, &real, sizeof bits);
         appendLittleEndian(m_out, bits, 8);
         break;
     }
-    case DxfValueType::Binary: {
-        const std::string digits = trimmed(value);
-        m_out += char(digits.size() / 2);
-        for (size_t at = 0; at + 1 < digits.size(); at += 2) {
-            m_out += char(dxfHexDigit(digits[at]) << 4 | dxfHexDigit(digits[at + 1]));
-        }
-        break;
-    }
     default:
-        parseDxfInteger(value.data(), value.size(), number);
+        parseDxfInteger(value, size, number);
         appendLittleEndian(m_out, uint64_t(number),
                            type == DxfValueType::Int64   ? 8
                            : type == DxfValueType::Int32 ? 4

@@ -23,14 +23,16 @@ public:
 
 private:
     void takeLine(const char* line, size_t size);
-    void takeGroup(int code, const std::string& value);
+    void takeGroup(int code, const char* value, size_t size);
     void decide(bool shortCodes);
-    void encode(int code, const std::string& value);
+    void encode(int code, const char* value, size_t size);
+    void encodeBinary(int code, const char* digits, size_t size);
     void flush();
 
     DxfSink& m_target;
     std::string m_carry;
-    std::string m_codeLine;
+    int m_code = 0;
+    bool m_codeRead = false;
     bool m_valueNext = false;
     bool m_decided = false;
     bool m_shortCodes = false;
