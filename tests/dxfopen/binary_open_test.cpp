@@ -5,6 +5,7 @@
 // for group the file it was read from; saved after a change it reads back with it.
 // The saved files stay in binary/saved/ and binary/changed/ for
 // check_binary_files.py, which reads them with ezdxf.
+#include "dxfopen/dxf_binary_sink.h"
 #include "dxfread/dxf_binary_reader.h"
 #include "dxfread/dxf_group_codes.h"
 #include "dxfread/dxf_read_file.h"
@@ -183,6 +184,40 @@ TEST_P(BinaryOpen, ChangedDrawingSavesItsChanges) {
         EXPECT_EQ(before[i], after[i]) << GetParam();
     }
     EXPECT_NE(std::string::npos, after.back().find("LINE LINE Neu \xc4nderung")) << after.back();
+}
+
+// The writer's groups as binary: ezdxf's ASCII file of each release, sent through
+// in pieces that cut lines, comes out as ezdxf's binary file of the same drawing,
+// group for group, and byte for byte where ezdxf cuts no binary data into chunks
+// of its own (release 12, with codes of a byte and 255 before larger ones).
+class Collected : public DxfSink {
+public:
+    bool write(const char* data, size_t size) override {
+        bytes.append(data, size);
+        return true;
+    }
+    std::string bytes;
+};
+
+TEST_P(BinaryOpen, WriterGroupsBecomeTheBinaryFile) {
+    const std::string text = dorq_test::ReadRawFile(folder() + GetParam() + ".dxf");
+    ASSERT_FALSE(text.empty()) << GetParam();
+    Collected collected;
+    DxfBinarySink sink(collected);
+    for (size_t at = 0; at < text.size(); at += 1000) {
+        ASSERT_TRUE(sink.write(text.data() + at, std::min<size_t>(1000, text.size() - at)));
+    }
+    ASSERT_TRUE(sink.finish());
+    const std::string path = folder() + "saved\\" + GetParam() + "_geschrieben.dxf";
+    ASSERT_TRUE(dorq_test::WriteRawFile(path, collected.bytes));
+    std::unique_ptr<DxfReadDocument> written = readFile(path);
+    std::unique_ptr<DxfReadDocument> original = readFile(binary());
+    ASSERT_TRUE(written && original);
+    EXPECT_EQ("", firstDifference(*original, *written, true)) << GetParam();
+    if (original->headerText("$ACADVER") <= "AC1009") {
+        EXPECT_TRUE(dorq_test::ReadRawFile(binary()) == collected.bytes)
+            << GetParam() << ": not byte for byte";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Releases, BinaryOpen, ::testing::Values("r12", "r2000", "r2013", "r2018"),
