@@ -210,6 +210,10 @@ DxfBinaryReader::Result DxfBinaryReader::textValue(const char*& line, size_t& si
                 ++m_line;
                 return Result::TooLong;
             }
+            if (memchr(from, '\n', length)) {
+                ++m_line;
+                return Result::LineBreak;
+            }
             m_valueNext = false;
             return lineOf(from, length, length + 1, line, size);
         }

@@ -28,7 +28,9 @@ public:
 
     // Line: a code or value line, valid until the next call. End: the file ends
     // before the next line is whole (between groups or inside a value). TooLong: a
-    // text of more than kDxfLineLimit bytes before its NUL.
+    // text of more than kDxfLineLimit bytes before its NUL. LineBreak: a text with a
+    // line feed in it, which the same drawing as text cannot hold, nor a save of
+    // it give back.
     using Result = DxfLineReader::Result;
     Result next(const char*& line, size_t& size);
 

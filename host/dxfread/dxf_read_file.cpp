@@ -31,11 +31,14 @@ bool lineFailure(DxfLineReader::Result result, unsigned long line, bool binary,
                        " von h\xf6"
                        "chstens " +
                        std::to_string(kDxfLineLimit) +
-                       (binary ? " Zeichen erwartet, ein l\xe4ngerer gefunden"
+                       (binary ? " Zeichen erwartet, einen l\xe4ngeren gefunden"
                                : " Zeichen erwartet, eine l\xe4ngere gefunden");
         break;
     case DxfLineReader::Result::NulByte:
         failure.what = "Textzeile erwartet, ein Nullbyte gefunden (keine DXF-Textdatei)";
+        break;
+    case DxfLineReader::Result::LineBreak:
+        failure.what = "Text ohne Zeilenumbruch erwartet, einen mit Zeilenumbruch gefunden";
         break;
     default:
         failure.line = 0;

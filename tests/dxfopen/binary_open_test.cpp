@@ -104,12 +104,7 @@ protected:
         CreateDirectoryA((folder() + "saved").c_str(), nullptr);
         CreateDirectoryA((folder() + "changed").c_str(), nullptr);
     }
-    void SetUp() override {
-        hostRegisterDrawingCommands();
-        hostRegisterFileCommands();
-        hostRegisterOpenCommands();
-        ResetHost();
-    }
+    void SetUp() override { ResetHostWithFileCommands(); }
     void TearDown() override { EXPECT_EQ(0, hostOpenObjectCount()); }
 
     std::string text() const { return folder() + GetParam() + ".dxf"; }

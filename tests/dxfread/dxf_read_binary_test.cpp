@@ -143,8 +143,11 @@ TEST_F(BinaryDxf, ValuesBecomeTheirText) {
             .text(5, "1F")
             .text(8, "Stra\xdf"
                      "e");
+        // A carriage return alone is no line end, in text files either.
+        file.text(1, "Wagen\rR\xfc"
+                     "cklauf");
         file.real(10, 0.1).real(20, 1.0 / 3).real(30, -1e-300).real(11, 0.0).real(21, 1e21);
-        file.integer(62, -1, 2).integer(370, 65535 - 65536 + 1, 2).integer(90, -2, 4);
+        file.integer(62, -1, 2).integer(370, -3, 2).integer(90, -2, 4);
         file.integer(160, 1LL << 40, 8).integer(290, 1, 1);
         if (!shortCodes) {
             file.data(310, std::string("\x01\xab\0\xff", 4)).data(311, "");
@@ -167,13 +170,15 @@ TEST_F(BinaryDxf, ValuesBecomeTheirText) {
                                              "5 1F",
                                              "8 Stra\xdf"
                                              "e",
+                                             "1 Wagen\rR\xfc"
+                                             "cklauf",
                                              "10 0.1",
                                              "20 0.3333333333333333",
                                              "30 -1e-300",
                                              "11 0",
                                              "21 1e+21",
                                              "62 -1",
-                                             "370 0",
+                                             "370 -3",
                                              "90 -2",
                                              "160 1099511627776",
                                              "290 1"};
@@ -269,6 +274,8 @@ std::vector<BadBinary> badFiles() {
     infinite.real(20, std::numeric_limits<double>::infinity()).text(0, "ENDSEC");
     BinaryFile longText = upToX;
     longText.text(1, std::string(70000, 'x')).text(0, "ENDSEC").text(0, "EOF");
+    BinaryFile lineBreak = upToX;
+    lineBreak.text(1, "Zeile eins\nZeile zwei").text(0, "ENDSEC").text(0, "EOF");
     BinaryFile noName;
     noName.text(0, "SECTION").text(8, "ENTITIES").text(0, "ENDSEC").text(0, "EOF");
     BinaryFile polyline;
@@ -278,7 +285,8 @@ std::vector<BadBinary> badFiles() {
     r12.text(0, "SECTION").text(2, "ENTITIES").text(0, "LINE").text(8, "0").text(1001, "A");
     BinaryFile line;
     line.lineDrawing();
-    // The layer's NUL gone: its text runs on into the code and value after it.
+    // The layer's NUL gone: its text runs on into the code after it, 10, whose
+    // first byte is a line feed.
     std::string noNul = line.bytes();
     noNul.erase(kAtX - 1, 1);
     const size_t atEnd = line.size();
@@ -306,7 +314,10 @@ std::vector<BadBinary> badFiles() {
         {"text_zu_lang.dxf", longText.bytes(),
          "Byte " + std::to_string(kAtY + 2) +
              ": Text von h\xf6"
-             "chstens 65536 Zeichen erwartet, ein l\xe4ngerer gefunden."},
+             "chstens 65536 Zeichen erwartet, einen l\xe4ngeren gefunden."},
+        {"text_mit_zeilenumbruch.dxf", lineBreak.bytes(),
+         "Byte " + std::to_string(kAtY + 2) +
+             ": Text ohne Zeilenumbruch erwartet, einen mit Zeilenumbruch gefunden."},
         {"abschnitt_ohne_name.dxf", noName.bytes(),
          "Byte " + std::to_string(kAtEntities) +
              ": Gruppencode 2 (Name des Abschnitts) erwartet, Gruppencode 8 gefunden."},
@@ -316,7 +327,8 @@ std::vector<BadBinary> badFiles() {
         {"r12_mitten_im_code.dxf", r12.bytes() + "\xff\xe8",
          "Byte " + std::to_string(r12.size()) + ": \"ENDSEC\" erwartet, Dateiende gefunden."},
         {"ohne_nullbyte_mittendrin.dxf", noNul,
-         "Byte " + std::to_string(kAtX + 7) + ": Gruppencode erwartet, \"16368\" gefunden."},
+         "Byte " + std::to_string(kAtLayer + 2) +
+             ": Text ohne Zeilenumbruch erwartet, einen mit Zeilenumbruch gefunden."},
     };
 }
 
@@ -359,7 +371,7 @@ TEST(BinaryDxfMutants, AreReadOrRefusedInOneLine) {
         }
         ++refused;
         EXPECT_EQ(0u, failure.find(prefix)) << how << ": " << failure;
-        EXPECT_EQ(std::string::npos, failure.find("Zeile")) << how << ": " << failure;
+        EXPECT_EQ(std::string::npos, failure.find("werden: Zeile ")) << how << ": " << failure;
         EXPECT_EQ('.', failure.back()) << how << ": " << failure;
         EXPECT_EQ(std::string::npos, failure.find_first_of("\r\n")) << how << ": " << failure;
     }
