@@ -17,8 +17,8 @@ const uint64_t kExponentBits = 0x7FF0000000000000ull;
 // that is exactly the double (as most coordinates are), which is many times faster
 // than the shortest form of any double; otherwise that shortest form. Computed in
 // SSE2, where a conversion to an integer is one instruction and every operation
-// rounds to a double, not in the x87 unit a 32-bit build uses by default.
-// The double comes as its bits: a double argument would be passed in an SSE register.
+// rounds to a double, not in the x87 unit a 32-bit build uses by default; the
+// double comes as its bits, as a double argument would be passed in an SSE register.
 __attribute__((target("sse2,fpmath=sse"))) char* writeReal(char* out, char* end, uint64_t bits) {
     double value = 0;
     memcpy(&value, &bits, sizeof value);
