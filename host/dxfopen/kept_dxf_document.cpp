@@ -1,4 +1,5 @@
 #include "dxfopen/kept_dxf_document.h"
+#include "dxfopen/dxf_binary_sink.h"
 #include "dxfopen/dxf_write_back.h"
 
 namespace {
@@ -23,5 +24,10 @@ std::string KeptDxfDocument::lackedOnSave() const {
 
 bool KeptDxfDocument::writeBack(const AcDbDatabase& drawing, DrawingFileSink& sink) const {
     DrawingSinkStream stream(sink);
-    return writeDxfBack(*document, links, drawing, stream);
+    if (!document->binary()) {
+        return writeDxfBack(*document, links, drawing, stream);
+    }
+    DxfBinarySink binary(stream);
+    const bool written = writeDxfBack(*document, links, drawing, binary);
+    return binary.finish() && written;
 }

@@ -14,6 +14,8 @@ public:
     DxfDocumentBuilder(const DxfDocumentBuilder&) = delete;
     DxfDocumentBuilder& operator=(const DxfDocumentBuilder&) = delete;
 
+    // The groups come from a binary DXF file, which a save writes back as one.
+    void readingBinary() { m_document.m_binary = true; }
     // Where the groups of the document are stored as they are read.
     DxfGroupStore& groups() { return m_document.m_groups; }
     // The group just stored with that index; false with the failure set when it

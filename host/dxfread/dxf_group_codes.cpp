@@ -25,7 +25,7 @@ void trim(const char*& value, size_t& size) {
     }
 }
 
-bool inRange(int code, int first, int last) {
+constexpr bool inRange(int code, int first, int last) {
     return code >= first && code <= last;
 }
 
@@ -86,9 +86,9 @@ bool isBinary(const char* value, size_t size) {
     }
     return true;
 }
-} // namespace
 
-DxfValueType dxfValueType(int code) {
+// The kind of each code, as the table below holds it.
+constexpr DxfValueType kindOfCode(int code) {
     if (code == 105 || inRange(code, 320, 369) || inRange(code, 390, 399) || code == 480 ||
         code == 481 || code == 1005) {
         return DxfValueType::Handle;
@@ -115,6 +115,27 @@ DxfValueType dxfValueType(int code) {
         return DxfValueType::Bool;
     }
     return DxfValueType::String;
+}
+
+// Every group of a file asks for its kind, and a binary file's twice: one look-up.
+struct DxfValueKinds {
+    DxfValueType of[kDxfLastGroupCode + 1];
+};
+
+constexpr DxfValueKinds valueKinds() {
+    DxfValueKinds kinds{};
+    for (int code = 0; code <= kDxfLastGroupCode; ++code) {
+        kinds.of[code] = kindOfCode(code);
+    }
+    return kinds;
+}
+
+constexpr DxfValueKinds kValueKinds = valueKinds();
+} // namespace
+
+DxfValueType dxfValueType(int code) {
+    return unsigned(code) <= unsigned(kDxfLastGroupCode) ? kValueKinds.of[code]
+                                                         : DxfValueType::String;
 }
 
 bool parseDxfInteger(const char* value, size_t size, long long& number) {

@@ -44,3 +44,9 @@ bool DxfInputFile::read(char* buffer, size_t capacity, size_t& got) {
     got = count;
     return true;
 }
+
+bool DxfInputFile::rewind() {
+    LARGE_INTEGER start;
+    start.QuadPart = 0;
+    return SetFilePointerEx(m_handle, start, nullptr, FILE_BEGIN) != 0;
+}

@@ -18,6 +18,8 @@ public:
     bool size(unsigned long long& bytes) const;
     // Up to capacity bytes into buffer; false on a read error. got is 0 at the end.
     bool read(char* buffer, size_t capacity, size_t& got);
+    // Back to the first byte; false when the system refuses.
+    bool rewind();
 
 private:
     HANDLE m_handle = INVALID_HANDLE_VALUE;

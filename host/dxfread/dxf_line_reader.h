@@ -17,7 +17,9 @@ public:
     DxfLineReader(const DxfLineReader&) = delete;
     DxfLineReader& operator=(const DxfLineReader&) = delete;
 
-    enum class Result { Line, End, TooLong, NulByte, ReadError };
+    // LineBreak: a binary file's text holds a line end, which no line can
+    // (dxf_binary_reader.h).
+    enum class Result { Line, End, TooLong, NulByte, LineBreak, ReadError };
     Result next(const char*& line, size_t& size);
 
     // The number of the line last handed out (or refused), from 1.

@@ -138,6 +138,10 @@ public:
     // extended data), or kDxfNoGroup.
     uint32_t findGroup(const DxfObject& object, int code) const;
 
+    // Whether the file was binary DXF; its values are then kept as the text an ASCII
+    // file of the same drawing holds (dxf_binary_reader.h).
+    bool binary() const { return m_binary; }
+
     // The encoding of the file's texts, and a value in the host's code page.
     const DxfTextDecoder& decoder() const { return m_decoder; }
     std::string hostText(uint32_t group) const;
@@ -154,4 +158,5 @@ private:
     std::vector<DxfBlock> m_blocks;
     DxfObjectRange m_entities = {0, 0};
     DxfTextDecoder m_decoder;
+    bool m_binary = false;
 };

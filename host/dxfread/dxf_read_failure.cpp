@@ -9,7 +9,7 @@ std::string dxfReadFailureLine(const std::string& path, const DxfReadFailure& fa
                        "\" kann nicht ge\xf6"
                        "ffnet werden: ";
     if (failure.line > 0) {
-        line += "Zeile " + std::to_string(failure.line) + ": ";
+        line += (failure.inBytes ? "Byte " : "Zeile ") + std::to_string(failure.line) + ": ";
     }
     return line + failure.what + ".";
 }

@@ -1,13 +1,15 @@
 // Why a file was not read, as the one German line the user sees:
 //   Zeichnung "plan.dxf" kann nicht geöffnet werden: Zeile 1234: Gruppencode erwartet, "xyz"
 //   gefunden.
-// The line number is there where reading stopped inside the file.
+// The line number is there where reading stopped inside the file; in a binary DXF
+// file, which has no lines, the byte there (from 0): "Byte 4711: ...".
 #pragma once
 #include <stddef.h>
 #include <string>
 
 struct DxfReadFailure {
     unsigned long line = 0; // 0: not at a line of the file (missing, empty, too large ...)
+    bool inBytes = false;   // line is the byte where reading stopped
     std::string what;       // ends without a full stop
 };
 

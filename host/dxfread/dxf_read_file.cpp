@@ -1,4 +1,5 @@
 #include "dxfread/dxf_read_file.h"
+#include "dxfread/dxf_binary_reader.h"
 #include "dxfread/dxf_document_builder.h"
 #include "dxfread/dxf_group_codes.h"
 #include "dxfread/dxf_input_file.h"
@@ -9,7 +10,6 @@
 #include <string.h>
 
 namespace {
-const char kBinarySentinel[] = "AutoCAD Binary DXF";
 const char kUtf8Mark[] = "\xEF\xBB\xBF";
 
 std::string megabytes(unsigned long long bytes) {
@@ -21,18 +21,24 @@ bool isDwg(const char* data, size_t size) {
     return size >= 6 && memcmp(data, "AC1", 3) == 0 && data[3] >= '0' && data[3] <= '9';
 }
 
-bool lineFailure(DxfLineReader::Result result, const DxfLineReader& lines,
+// A binary file's line is one of its values: only a text can be too long.
+bool lineFailure(DxfLineReader::Result result, unsigned long line, bool binary,
                  DxfReadFailure& failure) {
-    failure.line = lines.line();
+    failure.line = line;
     switch (result) {
     case DxfLineReader::Result::TooLong:
-        failure.what = "Zeile von h\xf6"
+        failure.what = std::string(binary ? "Text" : "Zeile") +
+                       " von h\xf6"
                        "chstens " +
                        std::to_string(kDxfLineLimit) +
-                       " Zeichen erwartet, eine l\xe4ngere gefunden";
+                       (binary ? " Zeichen erwartet, einen l\xe4ngeren gefunden"
+                               : " Zeichen erwartet, eine l\xe4ngere gefunden");
         break;
     case DxfLineReader::Result::NulByte:
         failure.what = "Textzeile erwartet, ein Nullbyte gefunden (keine DXF-Textdatei)";
+        break;
+    case DxfLineReader::Result::LineBreak:
+        failure.what = "Text ohne Zeilenumbruch erwartet, einen mit Zeilenumbruch gefunden";
         break;
     default:
         failure.line = 0;
@@ -42,25 +48,31 @@ bool lineFailure(DxfLineReader::Result result, const DxfLineReader& lines,
     return false;
 }
 
-// The file's groups into the document, up to its "EOF".
-bool readGroups(DxfInputFile& file, DxfDocumentBuilder& builder, DxfReadFailure& failure) {
+// The code of a code line; a binary file's is a number already.
+bool groupCode(const DxfLineReader&, const char* line, size_t size, int& code) {
+    return parseDxfGroupCode(line, size, code);
+}
+
+bool groupCode(const DxfBinaryReader& lines, const char*, size_t, int& code) {
+    code = lines.code();
+    return code <= kDxfLastGroupCode;
+}
+
+// Whether a value line needs no check of its kind: a binary file's numbers are
+// numbers already.
+bool knownToFit(const DxfLineReader&) {
+    return false;
+}
+
+bool knownToFit(const DxfBinaryReader& lines) {
+    return lines.valueFits();
+}
+
+// The file's groups into the document, up to its "EOF", from the lines of an ASCII
+// file or those a binary one gives (dxf_binary_reader.h).
+template <class Lines>
+bool readGroups(Lines& lines, bool binary, DxfDocumentBuilder& builder, DxfReadFailure& failure) {
     DxfGroupStore& groups = builder.groups();
-    DxfLineReader lines(file);
-    const char* start = nullptr;
-    size_t startSize = 0;
-    if (!lines.peek(start, startSize)) {
-        failure.what = "Die Datei kann nicht gelesen werden";
-        return false;
-    }
-    if (startSize >= sizeof kBinarySentinel - 1 &&
-        memcmp(start, kBinarySentinel, sizeof kBinarySentinel - 1) == 0) {
-        failure.what = "Bin\xe4res DXF wird nicht gelesen, nur DXF als Text (ASCII)";
-        return false;
-    }
-    if (isDwg(start, startSize)) {
-        failure.what = "Das ist eine DWG-Datei, gelesen wird DXF";
-        return false;
-    }
     bool first = true;
     for (;;) {
         const char* line = nullptr;
@@ -70,7 +82,7 @@ bool readGroups(DxfInputFile& file, DxfDocumentBuilder& builder, DxfReadFailure&
             return builder.finish(lines.line(), failure);
         }
         if (result != DxfLineReader::Result::Line) {
-            return lineFailure(result, lines, failure);
+            return lineFailure(result, lines.line(), binary, failure);
         }
         if (first && size >= 3 && memcmp(line, kUtf8Mark, 3) == 0) {
             line += 3;
@@ -78,7 +90,7 @@ bool readGroups(DxfInputFile& file, DxfDocumentBuilder& builder, DxfReadFailure&
         }
         first = false;
         int code = 0;
-        if (!parseDxfGroupCode(line, size, code)) {
+        if (!groupCode(lines, line, size, code)) {
             failure.line = lines.line();
             failure.what = "Gruppencode erwartet, " + dxfQuoted(line, size) + " gefunden";
             return false;
@@ -91,14 +103,14 @@ bool readGroups(DxfInputFile& file, DxfDocumentBuilder& builder, DxfReadFailure&
             return false;
         }
         if (result != DxfLineReader::Result::Line) {
-            return lineFailure(result, lines, failure);
+            return lineFailure(result, lines.line(), binary, failure);
         }
         // The line is held with a NUL after it once stored; its kind is checked there.
         const uint32_t index = groups.size();
         groups.add(code, line, size);
         const DxfGroup& group = groups[index];
         DxfValueType type = dxfValueType(code);
-        if (!dxfValueFits(type, group.text, group.size)) {
+        if (!knownToFit(lines) && !dxfValueFits(type, group.text, group.size)) {
             failure.line = lines.line();
             failure.what = std::string(dxfValueTypeName(type)) + " zu Gruppencode " +
                            std::to_string(code) + " erwartet, " +
@@ -112,6 +124,47 @@ bool readGroups(DxfInputFile& file, DxfDocumentBuilder& builder, DxfReadFailure&
             return builder.finish(lines.line(), failure);
         }
     }
+}
+
+// A binary file is read as the lines it gives; where reading stopped is told as
+// the byte there, found by reading the file again up to that line.
+bool readBinaryGroups(DxfInputFile& file, DxfDocumentBuilder& builder, DxfReadFailure& failure) {
+    builder.readingBinary();
+    bool read = false;
+    {
+        DxfBinaryReader lines(file);
+        read = readGroups(lines, true, builder, failure);
+    }
+    if (!read && failure.line > 0) {
+        failure.line = (unsigned long)dxfBinaryOffsetOfLine(file, failure.line);
+        failure.inBytes = true;
+    }
+    return read;
+}
+
+// The file's groups, read as its first bytes say: as text or as binary DXF.
+bool readFileGroups(DxfInputFile& file, DxfDocumentBuilder& builder, DxfReadFailure& failure) {
+    const char* start = nullptr;
+    size_t startSize = 0;
+    {
+        DxfLineReader lines(file);
+        if (!lines.peek(start, startSize)) {
+            failure.what = "Die Datei kann nicht gelesen werden";
+            return false;
+        }
+        if (isDwg(start, startSize)) {
+            failure.what = "Das ist eine DWG-Datei, gelesen wird DXF";
+            return false;
+        }
+        if (!isDxfBinarySentinel(start, startSize)) {
+            return readGroups(lines, false, builder, failure);
+        }
+    }
+    if (!file.rewind()) {
+        failure.what = "Die Datei kann nicht gelesen werden";
+        return false;
+    }
+    return readBinaryGroups(file, builder, failure);
 }
 } // namespace
 
@@ -151,7 +204,7 @@ std::unique_ptr<DxfReadDocument> readDxfFile(const std::string& path, std::strin
     try {
         std::unique_ptr<DxfReadDocument> document(new DxfReadDocument);
         DxfDocumentBuilder builder(*document);
-        if (!readGroups(file, builder, failure)) {
+        if (!readFileGroups(file, builder, failure)) {
             failureLine = dxfReadFailureLine(path, failure);
             return nullptr;
         }

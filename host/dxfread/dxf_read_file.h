@@ -1,10 +1,10 @@
-// Reading an ASCII DXF file (releases R12 to R2018) into a document of its own, in
-// one pass over the file. A file that cannot be read gives no document and one
-// German line saying why (dxf_read_failure.h): a missing file, a folder, an empty
-// file, a binary DXF (not read: it is refused with its own line), a DWG, a file that
-// is no DXF, one cut short or without "EOF", a group code that is no number, a value
-// that does not fit its group code, a count larger than what follows it, a line
-// longer than 64 KB, a file too large for memory.
+// Reading a DXF file (releases R12 to R2018, ASCII or binary) into a document of its
+// own, in one pass over the file. A file that cannot be read gives no document and
+// one German line saying why (dxf_read_failure.h): a missing file, a folder, an
+// empty file, a DWG, a file that is no DXF, one cut short or without "EOF", a group
+// code that is no number (or none of DXF), a value that does not fit its group code,
+// a count larger than what follows it, a line (a binary file's text) longer than
+// 64 KB, a file too large for memory.
 #pragma once
 #include "dxfread/dxf_read_document.h"
 

@@ -1,4 +1,5 @@
 #include "tests/dxfopen/open_support.h"
+#include "inspect/dxf_api.h"
 #include "inspect/dxf_open_api.h"
 #include "inspect/host_view_drawing.h"
 #include "tests/support/host_reset.h"
@@ -13,6 +14,13 @@ void OpenTest::SetUp() {
 
 void OpenTest::TearDown() {
     EXPECT_EQ(0, hostOpenObjectCount());
+}
+
+void ResetHostWithFileCommands() {
+    hostRegisterDrawingCommands();
+    hostRegisterFileCommands();
+    hostRegisterOpenCommands();
+    ResetHost();
 }
 
 HostCommandOutcome runWith(const char* command, const std::vector<const char*>& answers) {

@@ -16,6 +16,9 @@ protected:
     void TearDown() override;
 };
 
+// A fresh drawing with the drawing commands, the file commands and OPEN.
+void ResetHostWithFileCommands();
+
 HostCommandOutcome runWith(const char* command, const std::vector<const char*>& answers);
 // The file's lines, each split at its tabs; empty when the file is missing.
 std::vector<std::vector<std::string>> readTabLines(const std::string& path);

@@ -135,12 +135,7 @@ protected:
         CreateDirectoryA((folder() + "changed").c_str(), nullptr);
         saveOwnDrawing();
     }
-    void SetUp() override {
-        hostRegisterDrawingCommands();
-        hostRegisterFileCommands();
-        hostRegisterOpenCommands();
-        ResetHost();
-    }
+    void SetUp() override { ResetHostWithFileCommands(); }
     void TearDown() override { EXPECT_EQ(0, hostOpenObjectCount()); }
 
     std::string original() const { return folder() + GetParam() + ".dxf"; }

@@ -1,6 +1,6 @@
-// Drawings written by ezdxf (R12 to R2018) and by GDAL's ogr2ogr, read by the
-// reader and compared with what ezdxf reads from the same files
-// (make_read_files.py): header variables, layers with their properties, linetypes,
+// Drawings written by ezdxf (R12 to R2018, as text and as binary DXF) and by GDAL's
+// ogr2ogr, read by the reader and compared with what ezdxf reads from the same
+// files (make_read_files.py): header variables, layers with their properties, linetypes,
 // blocks with their entities, model space entity by entity (handle, type, layer,
 // owner), texts with umlauts and a Greek letter, extended data, counts per type and
 // layer.
@@ -58,5 +58,6 @@ TEST_P(ReadAgainstEzdxf, KeepsEveryGroupInItsSection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, ReadAgainstEzdxf,
-                         ::testing::Values("r12", "r2000", "r2013", "r2018", "gdal"));
+                         ::testing::Values("r12", "r2000", "r2013", "r2018", "gdal", "r12_binaer",
+                                           "r2000_binaer", "r2013_binaer", "r2018_binaer"));
 } // namespace

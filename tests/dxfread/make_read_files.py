@@ -3,7 +3,7 @@ and by GDAL's ogr2ogr, each with a summary of what ezdxf reads from it.
 
 make_read_files.py FOLDER
 
-r2000_binaer.dxf is the R2000 drawing as binary DXF. Every other FOLDER/<name>.dxf gets FOLDER/<name>.txt: one tab-separated line per fact,
+<name>_binaer.dxf is the drawing <name> of ezdxf as binary DXF. Every FOLDER/<name>.dxf gets FOLDER/<name>.txt: one tab-separated line per fact,
 its texts as the bytes of the host's code page (Windows-1252), every character it lacks
 as \\U+XXXX, as the reader gives them:
     header <name> <value>
@@ -122,6 +122,9 @@ def summary(path, owners=True):
 def main():
     folder = sys.argv[1]
     os.makedirs(folder, exist_ok=True)
+    # The same dates and identifiers in every save, so that a drawing's text and
+    # binary files hold the same groups.
+    ezdxf.options.write_fixed_meta_data_for_testing = True
     for name, version, fill in (("r12", "R12", fill_r12), ("r2000", "R2000", fill_modern),
                                 ("r2013", "R2013", fill_modern), ("r2018", "R2018", fill_modern)):
         doc = ezdxf.new(version, setup=True)
@@ -130,9 +133,9 @@ def main():
         path = os.path.join(folder, name + ".dxf")
         doc.saveas(path)
         summary(path)
-        if name == "r2000":
-            # The same drawing as binary DXF, which the reader refuses in a line.
-            doc.saveas(os.path.join(folder, "r2000_binaer.dxf"), fmt="bin")
+        binary = os.path.join(folder, name + "_binaer.dxf")
+        doc.saveas(binary, fmt="bin")
+        summary(binary)
     source = os.path.join(folder, "orte.csv")
     with open(source, "w", encoding="utf-8") as out:
         # GDAL puts a feature on the layer its field Layer names.
