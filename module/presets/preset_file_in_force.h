@@ -18,10 +18,6 @@ struct PresetFileChoice {
     bool found = false;
     // The [Optionen] of the file in force; the defaults when it is missing.
     PresetOptions options;
-    // The installation's file's stamp from the search for it, when that file is in
-    // force; a project's or the user's file is searched without one.
-    bool stamped = false;
-    PresetFileStamp stamp;
     // Set when this very call made the choice, so that found is as of now; a choice
     // kept from earlier in the command may be older than a window the user saw.
     bool fresh = false;
@@ -48,7 +44,8 @@ public:
 
     // True when the file settled last is to be named to the user: the first file
     // in force that is not the installation's (or when a folder could not be
-    // searched), and every file that takes another's place. Each is named once.
+    // searched, or a clayer.ini was passed over as no file), and every file that
+    // takes another's place. Each is named once.
     bool TakeNewPlace();
 
     // The choice for the running command: made, and named to the user when it is
@@ -69,6 +66,9 @@ public:
     }
 
 private:
+    // Notes a project's or the user's clayer.ini that is no file, to be named once.
+    void PassOver(const std::string& path, PresetFileSearch search);
+
     PresetPlace m_place;
     bool m_settled = false;
     // What the user was told last, or was in force silently: the path and the
@@ -76,15 +76,10 @@ private:
     bool m_known = false;
     std::string m_knownPath;
     std::string m_knownUnreadable;
+    std::string m_knownNoFile;
     int m_runningCommands = 0;
     bool m_chosen = false;
     PresetFileChoice m_choice;
-    // The installation's [Optionen] as last read, and the file's stamp then: a start
-    // reads them again only when the file changed, so that with both options off a
-    // start outside the fixed table makes no file access more than it always did.
-    std::string m_optionsPath;
-    PresetFileStamp m_optionsStamp;
-    PresetOptions m_installationOptions;
 };
 
 // The module's one record of the file in force: what the user was told of it

@@ -78,10 +78,16 @@ std::string Narrowed(const std::wstring& wide) {
 
 PresetFileSections::PresetFileSections(const std::string& path) : m_path(path) {
     std::string bytes;
+    *this = PresetFileSections(path, ReadFileBytes(path, &bytes) ? &bytes : nullptr);
+}
+
+PresetFileSections::PresetFileSections(const std::string& path, const std::string* read)
+    : m_path(path) {
     std::wstring text;
-    if (!ReadFileBytes(path, &bytes) || bytes.size() > kLargestFile || !ProfileText(bytes, &text)) {
+    if (!read || read->size() > kLargestFile || !ProfileText(*read, &text)) {
         return;
     }
+    const std::string& bytes = *read;
     m_read = true;
     m_fileUtf8 = EncodingOfBytes(bytes) == PresetEncoding::kUtf8;
     Parse(text);

@@ -1,12 +1,17 @@
 #include "presets/preset_sections_kept.h"
 
-std::shared_ptr<const PresetFileSections> PresetSectionsKept::Of(const std::string& path,
-                                                                 const PresetFileStamp* stamp) {
-    if (!m_sections || !stamp || m_path != path || !(m_stamp == *stamp)) {
-        m_sections = std::make_shared<const PresetFileSections>(path);
-        // Without a stamp nothing tells that the file stayed the same.
-        m_path = stamp ? path : std::string();
-        m_stamp = stamp ? *stamp : PresetFileStamp();
+#include "presets/preset_encoding.h"
+
+std::shared_ptr<const PresetFileSections> PresetSectionsKept::Of(const std::string& path) {
+    std::string bytes;
+    if (!ReadFileBytes(path, &bytes)) {
+        m_sections.reset();
+        return std::make_shared<const PresetFileSections>(path, nullptr);
+    }
+    if (!m_sections || m_path != path || m_bytes != bytes) {
+        m_sections = std::make_shared<const PresetFileSections>(path, &bytes);
+        m_path = path;
+        m_bytes.swap(bytes);
     }
     return m_sections;
 }
