@@ -54,6 +54,11 @@ bool PresetFileExists(const std::string& path) {
 
 PresetFileSearch SearchPresetFile(const std::string& path) {
     WIN32_FIND_DATAA found;
+    return SearchPresetFile(path, &found);
+}
+
+PresetFileSearch SearchPresetFile(const std::string& path, WIN32_FIND_DATAA* entry) {
+    WIN32_FIND_DATAA& found = *entry;
     const HANDLE search = FindFirstFileA(path.c_str(), &found);
     if (search != INVALID_HANDLE_VALUE) {
         FindClose(search);

@@ -35,6 +35,8 @@ enum class PresetFileSearch {
 // One search for the path that tells a file from a missing one, from a folder that
 // cannot be read, and from a name that is no file.
 PresetFileSearch SearchPresetFile(const std::string& path);
+// The same, which also gives the entry's size and times as the search found them.
+PresetFileSearch SearchPresetFile(const std::string& path, WIN32_FIND_DATAA* found);
 
 // The value, at most 511 characters; empty when it is missing, empty or unreadable.
 std::string ReadPresetValue(const std::string& path, const char* section, const char* key);

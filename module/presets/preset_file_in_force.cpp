@@ -18,9 +18,21 @@ bool SamePath(const std::string& a, const std::string& b) {
 }
 
 // The installation's own file, by its identity on the disk, however the other path
-// spells it (\\?\Z:\..., another drive letter, a linked folder).
-bool IsInstallationFile(const std::string& path, const std::string& installationPath) {
-    return SamePath(path, installationPath) || SameFileAt(path, installationPath);
+// spells it (\\?\Z:\..., another drive letter, a linked folder). One file has one
+// size and write time, so a file that differs in them needs no look at its identity.
+bool IsInstallationFile(const std::string& path, const WIN32_FIND_DATAA& found,
+                        const std::string& installationPath) {
+    if (SamePath(path, installationPath)) {
+        return true;
+    }
+    WIN32_FILE_ATTRIBUTE_DATA installation;
+    if (GetFileAttributesExA(installationPath.c_str(), GetFileExInfoStandard, &installation) &&
+        (installation.nFileSizeLow != found.nFileSizeLow ||
+         installation.nFileSizeHigh != found.nFileSizeHigh ||
+         CompareFileTime(&installation.ftLastWriteTime, &found.ftLastWriteTime) != 0)) {
+        return false;
+    }
+    return SameFileAt(path, installationPath);
 }
 
 // The working drawing's folder with its closing backslash; empty for a drawing
@@ -61,9 +73,10 @@ const PresetPlace& PresetFileInForce::Settle(const std::string& installationPath
         const std::string projectPath = drawingFolder + kPresetFileName;
         // The installation's own folder holds the installation's file, whatever
         // drawing lies beside it.
-        const PresetFileSearch search = SearchPresetFile(projectPath);
+        WIN32_FIND_DATAA found;
+        const PresetFileSearch search = SearchPresetFile(projectPath, &found);
         if (search == PresetFileSearch::kFound &&
-            !IsInstallationFile(projectPath, installationPath)) {
+            !IsInstallationFile(projectPath, found, installationPath)) {
             m_place.path = projectPath;
             m_place.origin = PresetOrigin::kProject;
             return m_place;
@@ -74,8 +87,10 @@ const PresetPlace& PresetFileInForce::Settle(const std::string& installationPath
         PassOver(projectPath, search);
     }
     if (!userPath.empty()) {
-        const PresetFileSearch search = SearchPresetFile(userPath);
-        if (search == PresetFileSearch::kFound && !IsInstallationFile(userPath, installationPath)) {
+        WIN32_FIND_DATAA found;
+        const PresetFileSearch search = SearchPresetFile(userPath, &found);
+        if (search == PresetFileSearch::kFound &&
+            !IsInstallationFile(userPath, found, installationPath)) {
             m_place.path = userPath;
             m_place.origin = PresetOrigin::kUser;
         } else if (m_place.noFile.empty()) {
@@ -133,8 +148,8 @@ const PresetFileChoice& PresetFileInForce::ForCommand() {
     }
     // The file's bytes, read at every start, decide whether the options parsed from
     // them last still hold.
-    m_choice.options =
-        PresetOptionsOf(ThePresetSectionsKept().Of(installationPath)->Section(kOptionsSection));
+    m_choice.sections = ThePresetSectionsKept().Of(installationPath);
+    m_choice.options = PresetOptionsOf(m_choice.sections->Section(kOptionsSection));
     if (!m_choice.options.projectPresets && !m_choice.options.userPresets) {
         m_known = false;
         return m_choice;
@@ -144,7 +159,8 @@ const PresetFileChoice& PresetFileInForce::ForCommand() {
         // The file in force counts whole, its options as well; only where a preset
         // file may lie is the installation's to say.
         const PresetOptions installationOptions = m_choice.options;
-        m_choice.options = ReadPresetOptions(m_choice.place.path);
+        m_choice.sections = ThePresetSectionsKept().Of(m_choice.place.path);
+        m_choice.options = PresetOptionsOf(m_choice.sections->Section(kOptionsSection));
         m_choice.options.projectPresets = installationOptions.projectPresets;
         m_choice.options.userPresets = installationOptions.userPresets;
     }

@@ -5,9 +5,11 @@
 // themselves are read from that file alone.
 #pragma once
 #include "presets/preset_file.h"
+#include "presets/preset_file_sections.h"
 #include "presets/preset_options.h"
 #include "presets/preset_place.h"
 
+#include <memory>
 #include <string>
 
 // What a command uses of the file in force.
@@ -18,6 +20,10 @@ struct PresetFileChoice {
     bool found = false;
     // The [Optionen] of the file in force; the defaults when it is missing.
     PresetOptions options;
+    // The sections of the file in force as the choice read them, for every reader
+    // of the same command start: one read of the file for all of them. Null when
+    // the file is missing.
+    std::shared_ptr<const PresetFileSections> sections;
     // Set when this very call made the choice, so that found is as of now; a choice
     // kept from earlier in the command may be older than a window the user saw.
     bool fresh = false;

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class PresetSectionsKept {
 public:
@@ -18,9 +19,14 @@ public:
     std::shared_ptr<const PresetFileSections> Of(const std::string& path);
 
 private:
-    std::string m_path;
-    std::string m_bytes;
-    std::shared_ptr<const PresetFileSections> m_sections;
+    struct Kept {
+        std::string path;
+        std::string bytes;
+        std::shared_ptr<const PresetFileSections> sections;
+    };
+    // The files read last, the latest first: the installation's and the one in
+    // force beside it, and a few more.
+    std::vector<Kept> m_kept;
 };
 
 // The module's one record, as the file in force is (presets/preset_file_in_force.h).
