@@ -70,41 +70,41 @@ const PresetPlace& PresetFileInForce::Settle(const std::string& installationPath
         installationOptions.userPresets ? UserPresetFilePath() : std::string();
     m_place.userPath = userPath;
     if (installationOptions.projectPresets && !drawingFolder.empty()) {
-        const std::string projectPath = drawingFolder + kPresetFileName;
-        // The installation's own folder holds the installation's file, whatever
-        // drawing lies beside it.
-        WIN32_FIND_DATAA found;
-        const PresetFileSearch search = SearchPresetFile(projectPath, &found);
-        if (search == PresetFileSearch::kFound &&
-            !IsInstallationFile(projectPath, found, installationPath)) {
-            m_place.path = projectPath;
-            m_place.origin = PresetOrigin::kProject;
+        PresetFileSearch search;
+        if (TakeIfInForce(drawingFolder + kPresetFileName, PresetOrigin::kProject, installationPath,
+                          &search)) {
             return m_place;
         }
         if (search == PresetFileSearch::kUnreadable) {
             m_place.unreadableFolder = drawingFolder;
         }
-        PassOver(projectPath, search);
     }
     if (!userPath.empty()) {
-        WIN32_FIND_DATAA found;
-        const PresetFileSearch search = SearchPresetFile(userPath, &found);
-        if (search == PresetFileSearch::kFound &&
-            !IsInstallationFile(userPath, found, installationPath)) {
-            m_place.path = userPath;
-            m_place.origin = PresetOrigin::kUser;
-        } else if (m_place.noFile.empty()) {
-            PassOver(userPath, search);
-        }
+        PresetFileSearch search;
+        TakeIfInForce(userPath, PresetOrigin::kUser, installationPath, &search);
     }
     return m_place;
 }
 
-void PresetFileInForce::PassOver(const std::string& path, PresetFileSearch search) {
-    if (search == PresetFileSearch::kFolder || search == PresetFileSearch::kLeadsNowhere) {
-        m_place.noFile = path;
-        m_place.noFileIsFolder = search == PresetFileSearch::kFolder;
+bool PresetFileInForce::TakeIfInForce(const std::string& path, PresetOrigin origin,
+                                      const std::string& installationPath,
+                                      PresetFileSearch* search) {
+    WIN32_FIND_DATAA found;
+    *search = SearchPresetFile(path, &found);
+    // The installation's own folder holds the installation's file, whatever drawing
+    // lies beside it.
+    if (*search == PresetFileSearch::kFound && !IsInstallationFile(path, found, installationPath)) {
+        m_place.path = path;
+        m_place.origin = origin;
+        return true;
     }
+    // A clayer.ini that is no file is named once, the project's before the user's.
+    if (m_place.noFile.empty() &&
+        (*search == PresetFileSearch::kFolder || *search == PresetFileSearch::kLeadsNowhere)) {
+        m_place.noFile = path;
+        m_place.noFileIsFolder = *search == PresetFileSearch::kFolder;
+    }
+    return false;
 }
 
 bool PresetFileInForce::TakeNewPlace() {

@@ -72,8 +72,11 @@ public:
     }
 
 private:
-    // Notes a project's or the user's clayer.ini that is no file, to be named once.
-    void PassOver(const std::string& path, PresetFileSearch search);
+    // Makes the project's or the user's file the one in force when it is a file and
+    // not the installation's by another name; notes one that is no file, to be
+    // named once. search tells what the search found.
+    bool TakeIfInForce(const std::string& path, PresetOrigin origin,
+                       const std::string& installationPath, PresetFileSearch* search);
 
     PresetPlace m_place;
     bool m_settled = false;
