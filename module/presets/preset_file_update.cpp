@@ -89,8 +89,26 @@ bool SameRights(const std::string& file, const std::string& newFile) {
 std::string TargetOf(const std::string& path) {
     FileHandle file(CreateFileA(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
-    const std::string final = file.valid() ? FinalPathOf(file.get()) : std::string();
-    return final.empty() ? path : final;
+    if (file.valid()) {
+        const std::string final = FinalPathOf(file.get());
+        return final.empty() ? path : final;
+    }
+    // A file not there yet lies in its folder as the folder's own path names it, so
+    // that its lock file is found by the same name as once the file is there.
+    const std::string folder = FolderOfFile(path);
+    if (GetLastError() != ERROR_FILE_NOT_FOUND || folder.empty()) {
+        return path;
+    }
+    FileHandle opened(CreateFileA(folder.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
+                                  FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    std::string final = opened.valid() ? FinalPathOf(opened.get()) : std::string();
+    if (final.empty()) {
+        return path;
+    }
+    if (final.back() != '\\') {
+        final += '\\';
+    }
+    return final + path.substr(folder.size());
 }
 
 HANDLE DuplicateOf(HANDLE handle) {
