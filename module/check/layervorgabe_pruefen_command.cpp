@@ -125,8 +125,9 @@ void LayervorgabePruefenCommand() {
         return;
     }
     // One read of the file for every section the check needs, parsed only when its
-    // bytes differ from those of the last check.
-    const std::shared_ptr<const PresetFileSections> sections = ThePresetSectionsKept().Of(path);
+    // bytes differ from those of the last check: the choice's, made at this start.
+    const std::shared_ptr<const PresetFileSections> sections =
+        choice.sections ? choice.sections : ThePresetSectionsKept().Of(path);
     const PresetFileSections& file = *sections;
     const std::vector<PresetCategoryChoice> categories =
         PresetCategoryChoices(CommandMapOf(file.Section(kCommandMapSection)));
