@@ -11,13 +11,14 @@
 #include "hostapi/commands.h"
 #include "layers/layer_operations.h"
 #include "presets/command_map.h"
-#include "presets/preset_file.h"
 #include "presets/preset_file_in_force.h"
 #include "presets/preset_file_sections.h"
 #include "presets/preset_names.h"
 #include "presets/preset_sections_kept.h"
 #include "presetlayer/preset_layer.h"
 #include "presetlayer/switch_notices.h"
+
+#include <windows.h>
 
 #include <memory>
 #include <string>
@@ -88,6 +89,27 @@ void MoveAll(const std::vector<CheckTarget>& targets, const CheckTally& tally, b
     }
 }
 
+// A file, not a folder or nothing, has the path.
+bool IsFileAt(const std::string& path) {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// True when every section the report was made from reads now as it did then.
+bool ReadsAsReported(const PresetFileSections& now, const PresetFileSections& reported,
+                     const std::vector<PresetCategoryChoice>& categories) {
+    std::vector<std::string> sections = {kCommandMapSection, kObjectMapSection, kOptionsSection};
+    for (const PresetCategoryChoice& category : categories) {
+        sections.push_back(category.section);
+    }
+    for (const std::string& section : sections) {
+        if (now.Section(section.c_str()).Entries() != reported.Section(section.c_str()).Entries()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 void LayervorgabePruefenCommand() {
@@ -102,10 +124,10 @@ void LayervorgabePruefenCommand() {
         acedSetCommandStatus(RTERROR);
         return;
     }
-    // One read of the file for every section the check needs, none while it stays
-    // as it was at the last check.
+    // One read of the file for every section the check needs, parsed only when its
+    // bytes differ from those of the last check: the choice's, made at this start.
     const std::shared_ptr<const PresetFileSections> sections =
-        ThePresetSectionsKept().Of(path, choice.stamped ? &choice.stamp : nullptr);
+        choice.sections ? choice.sections : ThePresetSectionsKept().Of(path);
     const PresetFileSections& file = *sections;
     const std::vector<PresetCategoryChoice> categories =
         PresetCategoryChoices(CommandMapOf(file.Section(kCommandMapSection)));
@@ -144,11 +166,19 @@ void LayervorgabePruefenCommand() {
         case MoveAnswer::kCancelled:
             return EndCancelled();
         case MoveAnswer::kYes:
-            // What was announced came from the file; without it the move would
-            // create layers from presets nobody can see any more.
-            if (!PresetFileExists(path)) {
+            // What was announced came from the file; without it, or with other
+            // presets in it, the move would create layers and move objects the
+            // report did not show.
+            if (!IsFileAt(path)) {
                 acutPrintf("\nDie Layervoreinstellung \"%s\" ist nicht mehr vorhanden: es wird "
                            "nichts verschoben.",
+                           path.c_str());
+                acedSetCommandStatus(RTERROR);
+                return;
+            }
+            if (!ReadsAsReported(*ThePresetSectionsKept().Of(path), file, categories)) {
+                acutPrintf("\nDie Layervoreinstellung \"%s\" hat sich seit dem Bericht ge\xE4"
+                           "ndert: es wird nichts verschoben.",
                            path.c_str());
                 acedSetCommandStatus(RTERROR);
                 return;

@@ -1,26 +1,27 @@
 #include "check/object_categories.h"
 
 #include "check/check_report.h"
+#include "presets/preset_names.h"
 #include "presets/preset_text.h"
 
 #include <string.h>
 
 namespace {
 
-// Category 0 is Schraffur, 1 Bemassung, 2 Text, as PresetCategoryChoices lists them.
+// Each type's category by its section, as the file names it.
 struct DefaultType {
     const char* type;
-    int category;
+    const char* section;
 };
 const DefaultType kDefaultTypes[] = {
-    {"HATCH", 0},
-    {"DIMENSION", 1},
-    {"ARC_DIMENSION", 1},
+    {"HATCH", kHatchSection},
+    {"DIMENSION", kDimensionSection},
+    {"ARC_DIMENSION", kDimensionSection},
     // The jogged radius is the one dimension a DXF file names apart from the rest.
-    {"LARGE_RADIAL_DIMENSION", 1},
-    {"LEADER", 1},
-    {"TEXT", 2},
-    {"MTEXT", 2},
+    {"LARGE_RADIAL_DIMENSION", kDimensionSection},
+    {"LEADER", kDimensionSection},
+    {"TEXT", kTextSection},
+    {"MTEXT", kTextSection},
 };
 
 const char kLeaderType[] = "LEADER";
@@ -45,9 +46,9 @@ bool NamesTypes(const std::string& pattern) {
 } // namespace
 
 int CategoryNamed(const std::vector<PresetCategoryChoice>& categories, const std::string& value) {
-    const std::string named = UpperText(value);
     for (size_t i = 0; i < categories.size(); ++i) {
-        if (UpperText(categories[i].word) == named || UpperText(categories[i].section) == named) {
+        if (SameProfileName(categories[i].section, value) ||
+            SameProfileName(categories[i].word, value)) {
             return int(i);
         }
     }
@@ -89,7 +90,7 @@ ObjectCategories::ObjectCategories(const std::vector<PresetCategoryChoice>& cate
         m_rules.push_back({entry.pattern, entry.section, category});
     }
     for (const DefaultType& type : kDefaultTypes) {
-        m_rules.push_back({type.type, std::string(), type.category});
+        m_rules.push_back({type.type, std::string(), CategoryNamed(categories, type.section)});
     }
 }
 

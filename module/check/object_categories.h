@@ -86,6 +86,6 @@ private:
     std::array<SeenName, kNameSlots> m_seenNames{};
 };
 
-// The category an entry's value names: a category's word or its section, without
-// regard to case; -1 when it names none.
+// The first category whose section or word the value is, compared as the profile
+// read compares section names (SameProfileName); -1 when it names none.
 int CategoryNamed(const std::vector<PresetCategoryChoice>& categories, const std::string& value);

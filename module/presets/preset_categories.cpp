@@ -11,11 +11,6 @@ namespace {
 // A further category's own colour when the file has none: the host's neutral one.
 const char kFurtherDefaultColor[] = "7";
 
-// Keys and sections are the file's names.
-bool SameNoCase(const std::string& a, const std::string& b) {
-    return SameProfileName(a, b);
-}
-
 // The keys of a category's section and of [Optionen]: written into [Befehle] by
 // mistake they name no command, and their values no category.
 bool IsPresetKey(const std::string& key) {
@@ -23,7 +18,7 @@ bool IsPresetKey(const std::string& key) {
          {kLayerNameKey, kLayerColorKey, kLinetypeKey, kLineweightKey, kPlotKey, kDescriptionKey,
           kThawOptionKey, kRestoreOptionKey, kForcePropertiesOptionKey, kByLayerOptionKey,
           kProjectPresetsOptionKey, kUserPresetsOptionKey}) {
-        if (SameNoCase(key, presetKey)) {
+        if (SameProfileName(key, presetKey)) {
             return true;
         }
     }
@@ -44,10 +39,10 @@ PresetCategoryChoices(const std::vector<CommandMapEntry>& commandEntries) {
         // The file's own sections are no categories: writing a layer's keys into
         // them would make new command entries or options of them.
         bool known = section.empty() || IsPresetKey(entry.pattern) ||
-                     SameNoCase(section, kCommandMapSection) ||
-                     SameNoCase(section, kOptionsSection);
+                     SameProfileName(section, kCommandMapSection) ||
+                     SameProfileName(section, kOptionsSection);
         for (const PresetCategoryChoice& choice : choices) {
-            known = known || SameNoCase(choice.section, section);
+            known = known || SameProfileName(choice.section, section);
         }
         if (!known) {
             choices.push_back({section, section, section, kFurtherDefaultColor});

@@ -52,29 +52,36 @@ bool PresetFileExists(const std::string& path) {
     return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-bool PresetFileExists(const std::string& path, PresetFileStamp& stamp) {
-    // The entry's own attributes: no search of its folder, which costs a start more
-    // than everything else it does with the file.
-    WIN32_FILE_ATTRIBUTE_DATA entry;
-    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &entry)) {
-        return false;
-    }
-    stamp.written = entry.ftLastWriteTime;
-    stamp.size = (ULONGLONG(entry.nFileSizeHigh) << 32) | entry.nFileSizeLow;
-    return true;
-}
-
 PresetFileSearch SearchPresetFile(const std::string& path) {
     WIN32_FIND_DATAA found;
+    return SearchPresetFile(path, &found);
+}
+
+PresetFileSearch SearchPresetFile(const std::string& path, WIN32_FIND_DATAA* entry) {
+    WIN32_FIND_DATAA& found = *entry;
     const HANDLE search = FindFirstFileA(path.c_str(), &found);
     if (search != INVALID_HANDLE_VALUE) {
         FindClose(search);
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+            return PresetFileSearch::kFolder;
+        }
+        // A link found as itself (as Windows finds one) is a file when it leads to one.
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
+            GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES) {
+            return PresetFileSearch::kLeadsNowhere;
+        }
         return PresetFileSearch::kFound;
     }
     switch (GetLastError()) {
+    // Wine finds a link that leads nowhere, or round in a loop, as an entry without
+    // a file: there is no more to find, where a name that is not there is not found.
+    case ERROR_NO_MORE_FILES:
+    case ERROR_CANT_RESOLVE_FILENAME:
+        return GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES
+                   ? PresetFileSearch::kLeadsNowhere
+                   : PresetFileSearch::kMissing;
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
-    case ERROR_NO_MORE_FILES:
     case ERROR_INVALID_NAME:
     case ERROR_BAD_PATHNAME:
     case ERROR_DIRECTORY:

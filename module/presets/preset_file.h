@@ -25,26 +25,18 @@ std::string GetPresetFilePath();
 // True when the file system has an entry of that path; a folder counts.
 bool PresetFileExists(const std::string& path);
 
-// When the file was last written and how long it is, as the search for it tells:
-// what the profile functions compare to know that a file they read is unchanged.
-struct PresetFileStamp {
-    FILETIME written = {};
-    ULONGLONG size = 0;
-    bool operator==(const PresetFileStamp& other) const {
-        return CompareFileTime(&written, &other.written) == 0 && size == other.size;
-    }
-};
-// The same one search, which also gives the entry's stamp.
-bool PresetFileExists(const std::string& path, PresetFileStamp& stamp);
-
 enum class PresetFileSearch {
-    kFound,      // an entry of that path, a folder too
-    kMissing,    // neither the file nor, perhaps, its folder is there
-    kUnreadable, // the folder could not be searched
+    kFound,        // a file of that path
+    kMissing,      // neither the file nor, perhaps, its folder is there
+    kUnreadable,   // the folder could not be searched
+    kFolder,       // a folder has the name
+    kLeadsNowhere, // a link has the name that leads to nothing, or round in a loop
 };
-// One search for the path that tells a missing file from a folder that cannot be
-// read.
+// One search for the path that tells a file from a missing one, from a folder that
+// cannot be read, and from a name that is no file.
 PresetFileSearch SearchPresetFile(const std::string& path);
+// The same, which also gives the entry's size and times as the search found them.
+PresetFileSearch SearchPresetFile(const std::string& path, WIN32_FIND_DATAA* found);
 
 // The value, at most 511 characters; empty when it is missing, empty or unreadable.
 std::string ReadPresetValue(const std::string& path, const char* section, const char* key);

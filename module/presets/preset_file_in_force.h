@@ -5,9 +5,11 @@
 // themselves are read from that file alone.
 #pragma once
 #include "presets/preset_file.h"
+#include "presets/preset_file_sections.h"
 #include "presets/preset_options.h"
 #include "presets/preset_place.h"
 
+#include <memory>
 #include <string>
 
 // What a command uses of the file in force.
@@ -18,10 +20,10 @@ struct PresetFileChoice {
     bool found = false;
     // The [Optionen] of the file in force; the defaults when it is missing.
     PresetOptions options;
-    // The installation's file's stamp from the search for it, when that file is in
-    // force; a project's or the user's file is searched without one.
-    bool stamped = false;
-    PresetFileStamp stamp;
+    // The sections of the file in force as the choice read them, for every reader
+    // of the same command start: one read of the file for all of them. Null when
+    // the file is missing.
+    std::shared_ptr<const PresetFileSections> sections;
     // Set when this very call made the choice, so that found is as of now; a choice
     // kept from earlier in the command may be older than a window the user saw.
     bool fresh = false;
@@ -48,7 +50,8 @@ public:
 
     // True when the file settled last is to be named to the user: the first file
     // in force that is not the installation's (or when a folder could not be
-    // searched), and every file that takes another's place. Each is named once.
+    // searched, or a clayer.ini was passed over as no file), and every file that
+    // takes another's place. Each is named once.
     bool TakeNewPlace();
 
     // The choice for the running command: made, and named to the user when it is
@@ -69,6 +72,12 @@ public:
     }
 
 private:
+    // Makes the project's or the user's file the one in force when it is a file and
+    // not the installation's by another name; notes one that is no file, to be
+    // named once. search tells what the search found.
+    bool TakeIfInForce(const std::string& path, PresetOrigin origin,
+                       const std::string& installationPath, PresetFileSearch* search);
+
     PresetPlace m_place;
     bool m_settled = false;
     // What the user was told last, or was in force silently: the path and the
@@ -76,15 +85,10 @@ private:
     bool m_known = false;
     std::string m_knownPath;
     std::string m_knownUnreadable;
+    std::string m_knownNoFile;
     int m_runningCommands = 0;
     bool m_chosen = false;
     PresetFileChoice m_choice;
-    // The installation's [Optionen] as last read, and the file's stamp then: a start
-    // reads them again only when the file changed, so that with both options off a
-    // start outside the fixed table makes no file access more than it always did.
-    std::string m_optionsPath;
-    PresetFileStamp m_optionsStamp;
-    PresetOptions m_installationOptions;
 };
 
 // The module's one record of the file in force: what the user was told of it

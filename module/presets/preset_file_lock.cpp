@@ -1,5 +1,7 @@
 #include "presets/preset_file_lock.h"
 
+#include "presets/file_identity.h"
+
 namespace {
 
 // Beyond the end of any preset file; readers never touch it.
@@ -8,6 +10,9 @@ const DWORD kLockOffset = 0x7FFFFF00;
 // another session; a waiting save costs next to nothing between its tries.
 const DWORD kRetryMs = 2;
 const DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+// A lock file is made and deleted within microseconds of another save's tries only
+// by chance, never this many times in a row.
+const int kTriesBeforeNowhere = 3;
 
 OVERLAPPED LockPlace() {
     OVERLAPPED place = {};
@@ -15,15 +20,27 @@ OVERLAPPED LockPlace() {
     return place;
 }
 
-bool SameFile(HANDLE file, const std::string& path) {
+bool StillAt(HANDLE file, const std::string& path) {
     FileHandle now(CreateFileA(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
                                FILE_ATTRIBUTE_NORMAL, nullptr));
-    BY_HANDLE_FILE_INFORMATION a = {};
-    BY_HANDLE_FILE_INFORMATION b = {};
-    return now.valid() && GetFileInformationByHandle(file, &a) &&
-           GetFileInformationByHandle(now.get(), &b) &&
-           a.dwVolumeSerialNumber == b.dwVolumeSerialNumber &&
-           a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
+    return now.valid() && SameFile(file, now.get());
+}
+
+// The lock file opened, never through a link: an existing one as it is, a missing
+// one made anew, which fails where the name is a link that leads nowhere.
+HANDLE OpenLockFile(const std::string& path) {
+    const DWORD access = GENERIC_READ | GENERIC_WRITE;
+    HANDLE file = CreateFileA(path.c_str(), access, kShareAll, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_NOT_FOUND) {
+        file = CreateFileA(path.c_str(), access, kShareAll, nullptr, CREATE_NEW,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    }
+    return file;
+}
+
+bool IsTakenError(DWORD error) {
+    return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
 }
 
 // A lock file that is there but cannot be opened is either being deleted by the
@@ -41,9 +58,15 @@ bool BeingDeleted(const std::string& path) {
 // who made a new lock file. A rename is done at once, for every process; the file
 // under its new name goes when this handle closes. Should the rename fail, the lock
 // file stays, which is as safe.
+std::string AsideName(const std::string& path) {
+    return path + "." + std::to_string(GetCurrentProcessId()) + "-" +
+           std::to_string(GetTickCount());
+}
+// The longest that AsideName adds: two numbers of ten digits.
+const size_t kLongestAside = 22;
+
 void StepAside(const std::string& path) {
-    const std::string aside =
-        path + "." + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(GetTickCount());
+    const std::string aside = AsideName(path);
     if (MoveFileExA(path.c_str(), aside.c_str(), 0)) {
         DeleteFileA(aside.c_str());
     }
@@ -76,16 +99,44 @@ PresetFileLock::Outcome PresetFileLock::Acquire(const std::string& path, Kind ki
     m_path = path;
     m_kind = kind;
     const DWORD started = GetTickCount();
-    const DWORD disposition = kind == kLockFile ? OPEN_ALWAYS : OPEN_EXISTING;
+    // Times in a row that the name was there yet opened as nothing: a link that
+    // leads nowhere, unless another save made and deleted its lock file just then.
+    int leadsNowhere = 0;
     for (;;) {
         Release();
         m_writable = true;
-        m_file.Reset(CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr,
-                                 disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
-        if (!m_file.valid() && GetLastError() == ERROR_ACCESS_DENIED && kind == kFileItself) {
-            m_writable = false;
-            m_file.Reset(CreateFileA(path.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
-                                     FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (kind == kLockFile) {
+            // Every name the lock file takes must fit the system's paths.
+            if (path.size() + kLongestAside >= MAX_PATH) {
+                m_error = ERROR_FILENAME_EXCED_RANGE;
+                return kNameTaken;
+            }
+            m_file.Reset(OpenLockFile(path));
+            if (!m_file.valid()) {
+                const DWORD error = GetLastError();
+                if (error == ERROR_FILENAME_EXCED_RANGE || error == ERROR_CANT_RESOLVE_FILENAME ||
+                    (IsTakenError(error) && ++leadsNowhere >= kTriesBeforeNowhere)) {
+                    m_error = error;
+                    return kNameTaken;
+                }
+                if (IsTakenError(error)) {
+                    Sleep(kRetryMs);
+                    continue;
+                }
+                SetLastError(error);
+            } else if (!IsPlainFileAt(m_file.get(), path)) {
+                m_file.Reset();
+                return kNameTaken;
+            }
+            leadsNowhere = 0;
+        } else {
+            m_file.Reset(CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr,
+                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+            if (!m_file.valid() && GetLastError() == ERROR_ACCESS_DENIED) {
+                m_writable = false;
+                m_file.Reset(CreateFileA(path.c_str(), GENERIC_READ, kShareAll, nullptr,
+                                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+            }
         }
         if (!m_file.valid()) {
             m_error = GetLastError();
@@ -103,7 +154,7 @@ PresetFileLock::Outcome PresetFileLock::Acquire(const std::string& path, Kind ki
             if (LockFileEx(m_file.get(), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1,
                            0, &place)) {
                 m_locked = true;
-                if (SameFile(m_file.get(), path)) {
+                if (StillAt(m_file.get(), path)) {
                     return kLocked;
                 }
                 // The name leads to another file now: let this one go without

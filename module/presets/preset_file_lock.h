@@ -6,10 +6,13 @@
 // cannot be replaced on this platform. The holder moves the lock file away from its
 // name and deletes it before it lets go, so no file is left behind, and whoever gets
 // the lock checks that the name still leads to the file it locked, so two savers
-// never hold two different lock files. Where
-// no lock file can be made (a folder that takes no new files) the preset file itself
-// is locked, at a byte far beyond its end that no reader touches; such a file is
-// written in place, never replaced.
+// never hold two different lock files. The lock file is only ever a plain file of
+// that very name: what else has the name (a link, which would lead the lock and its
+// deletion to another file; one that leads nowhere, which an open would create a
+// file through; a FIFO, a folder) is left as it is. Where no lock file can serve (a
+// folder that takes no new files, a name taken so, a name too long for the system)
+// the preset file itself is locked, at a byte far beyond its end that no reader
+// touches; such a file is written in place, never replaced.
 #pragma once
 #include <string>
 #include <windows.h>
@@ -22,6 +25,7 @@ public:
         kLocked,
         kMissing,      // the file to lock is not there (a lock of the file itself)
         kCannotCreate, // no lock file can be made in the folder
+        kNameTaken,    // the lock file's name is had by what is no plain file, or too long
         kBusy,         // another save held it for longer than the wait
         kFailed,       // see Error()
     };

@@ -1,9 +1,9 @@
 #include "presets/preset_file_sections.h"
 
 #include "presets/preset_encoding.h"
+#include "presets/profile_line.h"
 #include "presets/profile_text.h"
 
-#include <algorithm>
 #include <string.h>
 #include <windows.h>
 
@@ -12,11 +12,6 @@ namespace {
 // Far below the size at which a section read would come back cut: larger files are
 // read section by section, as before.
 const size_t kLargestFile = size_t(1) << 22;
-
-// The profile read's blanks, in the wide text it parses.
-bool IsBlank(wchar_t c) {
-    return (c >= 0x09 && c <= 0x0d) || c == 0x1a || c == L' ';
-}
 
 std::wstring Widened(const char* bytes, size_t size, UINT codePage) {
     std::wstring wide;
@@ -78,10 +73,16 @@ std::string Narrowed(const std::wstring& wide) {
 
 PresetFileSections::PresetFileSections(const std::string& path) : m_path(path) {
     std::string bytes;
+    *this = PresetFileSections(path, ReadFileBytes(path, &bytes) ? &bytes : nullptr);
+}
+
+PresetFileSections::PresetFileSections(const std::string& path, const std::string* read)
+    : m_path(path) {
     std::wstring text;
-    if (!ReadFileBytes(path, &bytes) || bytes.size() > kLargestFile || !ProfileText(bytes, &text)) {
+    if (!read || read->size() > kLargestFile || !ProfileText(*read, &text)) {
         return;
     }
+    const std::string& bytes = *read;
     m_read = true;
     m_fileUtf8 = EncodingOfBytes(bytes) == PresetEncoding::kUtf8;
     Parse(text);
@@ -91,69 +92,33 @@ void PresetFileSections::Parse(const std::wstring& text) {
     // Lines before the first section header belong to a section without a name,
     // which no read of a named section finds.
     m_sections.push_back({std::wstring(), {}});
-    const wchar_t* next = text.data();
-    const wchar_t* const end = next + text.size();
+    const wchar_t* const chars = text.data();
     // Whether the section's last line kept had a name; a name that begins with a
     // NUL counts as none, as the profile read sees it as a C string.
     bool previousNamed = true;
-    while (next < end) {
-        const wchar_t* start = next;
-        while (next < end && *next != L'\n' && *next != L'\r') {
-            ++next;
-        }
-        while (next < end && (*next == L'\n' || *next == L'\r')) {
-            ++next;
-        }
-        const wchar_t* lineEnd = next;
-        while (start < lineEnd && IsBlank(*start)) {
-            ++start;
-        }
-        while (lineEnd > start && IsBlank(lineEnd[-1])) {
-            --lineEnd;
-        }
-        if (start >= lineEnd) {
+    for (size_t at = 0; at < text.size();) {
+        const size_t start = at;
+        const size_t end = ProfileLineEnd(chars, start, text.size(), &at);
+        const ProfileLine line = ReadProfileLine(chars, start, end);
+        if (line.kind == ProfileLine::kBlank) {
             continue;
         }
-        if (*start == L'[') {
-            const wchar_t* close = lineEnd - 1;
-            while (close > start && *close != L']') {
-                --close;
-            }
-            // A '[' line without its ']' is read as an entry.
-            if (close > start) {
-                // The name inside the brackets counts without the blanks around it.
-                const wchar_t* nameStart = start + 1;
-                const wchar_t* nameEnd = close;
-                while (nameStart < nameEnd && IsBlank(*nameStart)) {
-                    ++nameStart;
-                }
-                while (nameEnd > nameStart && IsBlank(nameEnd[-1])) {
-                    --nameEnd;
-                }
-                m_sections.push_back({std::wstring(nameStart, nameEnd), {}});
-                previousNamed = true;
-                continue;
-            }
-        }
-        const wchar_t* nameEnd = std::find(start, lineEnd, L'=');
-        const bool hasValue = nameEnd != lineEnd;
-        const wchar_t* valueStart = lineEnd;
-        if (hasValue) {
-            valueStart = nameEnd + 1;
-            while (nameEnd > start && IsBlank(nameEnd[-1])) {
-                --nameEnd;
-            }
-            while (valueStart < lineEnd && IsBlank(*valueStart)) {
-                ++valueStart;
-            }
+        const std::wstring name(chars + line.nameStart, chars + line.nameEnd);
+        if (line.kind == ProfileLine::kHeader) {
+            m_sections.push_back({name, {}});
+            previousNamed = true;
+            continue;
         }
         // Of several lines in a row whose name is empty, only the first is kept.
-        if (nameEnd == start && !previousNamed) {
+        if (name.empty() && !previousNamed) {
             continue;
         }
-        m_sections.back().lines.push_back(
-            {std::wstring(start, nameEnd), std::wstring(valueStart, lineEnd), hasValue});
-        previousNamed = nameEnd != start && *start != L'\0';
+        const std::wstring value =
+            line.HasValue() && line.valueStart < line.contentEnd
+                ? std::wstring(chars + line.valueStart, chars + line.contentEnd)
+                : std::wstring();
+        m_sections.back().lines.push_back({name, value, line.HasValue()});
+        previousNamed = !name.empty() && name[0] != L'\0';
     }
 }
 

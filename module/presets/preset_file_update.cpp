@@ -3,11 +3,13 @@
 #include <stdio.h>
 #include <vector>
 
+#include "presets/file_identity.h"
 #include "presets/preset_encoding.h"
 #include "presets/preset_file.h"
 #include "presets/preset_file_handle.h"
 #include "presets/preset_file_lock.h"
 #include "presets/preset_lines.h"
+#include "presets/preset_save_files.h"
 #include "presets/profile_text.h"
 
 namespace {
@@ -25,16 +27,14 @@ void ForgetProfile(const std::string& path) {
     WritePrivateProfileStringA(nullptr, nullptr, nullptr, path.c_str());
 }
 
-// A new file in the folder that is deleted again unless it was moved into place.
+// A new file beside the file it is to replace, deleted again unless it was moved
+// into place.
 class NewFile {
 public:
     // Made with a fresh name; false with the system's error when the folder takes none.
-    bool Make(const std::string& folder) {
-        const DWORD seed = GetTickCount() ^ (GetCurrentProcessId() << 16);
-        for (DWORD i = 0; i < 64; ++i) {
-            char name[32];
-            snprintf(name, sizeof name, "cly%04lX.tmp", (unsigned long)((seed + i) & 0xFFFF));
-            const std::string path = folder + name;
+    bool Make(const std::string& target) {
+        for (unsigned n = 1; n <= 64; ++n) {
+            const std::string path = NewFileName(target, n);
             m_file.Reset(CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr,
                                      CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
             if (m_file.valid()) {
@@ -64,30 +64,6 @@ private:
     std::string m_path;
 };
 
-// Where a link leads: the file that is replaced is the link's target, in the
-// target's folder, so the link and whoever shares the target keep seeing it.
-// The module builds for systems older than the call, so it is looked up by name.
-std::string FinalPath(HANDLE file, const std::string& path) {
-    typedef DWORD(WINAPI * FinalPathFunction)(HANDLE, LPSTR, DWORD, DWORD);
-    const HMODULE kernel = GetModuleHandleA("kernel32.dll");
-    const FinalPathFunction finalPathOf =
-        kernel ? (FinalPathFunction)(void*)GetProcAddress(kernel, "GetFinalPathNameByHandleA")
-               : nullptr;
-    char final[MAX_PATH * 2] = {};
-    const DWORD length = finalPathOf ? finalPathOf(file, final, sizeof final, 0) : 0;
-    if (length == 0 || length >= sizeof final) {
-        return path;
-    }
-    std::string result(final, length);
-    if (result.compare(0, 8, "\\\\?\\UNC\\") == 0) {
-        return "\\\\" + result.substr(8);
-    }
-    if (result.compare(0, 4, "\\\\?\\") == 0) {
-        return result.substr(4);
-    }
-    return result;
-}
-
 std::vector<char> SecurityOf(const std::string& path) {
     const SECURITY_INFORMATION what =
         OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION;
@@ -107,11 +83,32 @@ bool SameRights(const std::string& file, const std::string& newFile) {
     return SecurityOf(file) == SecurityOf(newFile);
 }
 
-// Where a link leads; the path itself when it is no link or there is no file.
+// Where a link leads: the file that is replaced is the link's target, in the
+// target's folder, so the link and whoever shares the target keep seeing it. The
+// path itself when it is no link, there is no file or the system cannot tell.
 std::string TargetOf(const std::string& path) {
     FileHandle file(CreateFileA(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
-    return file.valid() ? FinalPath(file.get(), path) : path;
+    if (file.valid()) {
+        const std::string final = FinalPathOf(file.get());
+        return final.empty() ? path : final;
+    }
+    // A file not there yet lies in its folder as the folder's own path names it, so
+    // that its lock file is found by the same name as once the file is there.
+    const std::string folder = FolderOfFile(path);
+    if (GetLastError() != ERROR_FILE_NOT_FOUND || folder.empty()) {
+        return path;
+    }
+    FileHandle opened(CreateFileA(folder.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
+                                  FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    std::string final = opened.valid() ? FinalPathOf(opened.get()) : std::string();
+    if (final.empty()) {
+        return path;
+    }
+    if (final.back() != '\\') {
+        final += '\\';
+    }
+    return final + path.substr(folder.size());
 }
 
 HANDLE DuplicateOf(HANDLE handle) {
@@ -211,9 +208,23 @@ bool PresetFileUpdate::Commit() {
         PresetFileLock::Outcome outcome =
             lock.Acquire(LockFileOf(target), PresetFileLock::kLockFile, kLockWaitMs);
         bool fileLocked = false;
-        if (outcome == PresetFileLock::kCannotCreate) {
+        bool madeEmpty = false;
+        if (outcome == PresetFileLock::kCannotCreate || outcome == PresetFileLock::kNameTaken) {
+            const bool nameTaken = outcome == PresetFileLock::kNameTaken;
             outcome = lock.Acquire(target, PresetFileLock::kFileItself, kLockWaitMs);
             fileLocked = true;
+            if (outcome == PresetFileLock::kMissing && nameTaken) {
+                // The folder takes new files, only the lock file's name cannot serve: the
+                // file is begun empty and locked as it is.
+                FileHandle made(CreateFileA(target.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll,
+                                            nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+                if (!made.valid() && GetLastError() != ERROR_FILE_EXISTS) {
+                    return Fail(CauseOfError(GetLastError(), target));
+                }
+                madeEmpty = made.valid();
+                made.Reset();
+                outcome = lock.Acquire(target, PresetFileLock::kFileItself, kLockWaitMs);
+            }
             if (outcome == PresetFileLock::kMissing) {
                 return Fail(SaveFailure::kNoNewFiles);
             }
@@ -226,12 +237,22 @@ bool PresetFileUpdate::Commit() {
         default:
             return Fail(CauseOfError(lock.Error(), fileLocked ? target : m_path));
         }
+        SweepLeftovers(target);
         bool retry = false;
         if (fileLocked) {
             // The lock's own handle is the file's: written in place, never replaced.
             FileHandle file(DuplicateOf(lock.File()));
-            return file.valid() ? UpdateFile(target, file, lock.Writable(), false)
-                                : Fail(CauseOfError(GetLastError(), target));
+            const bool saved = file.valid() ? UpdateFile(target, file, lock.Writable(), false)
+                                            : Fail(CauseOfError(GetLastError(), target));
+            // A save that failed leaves no empty file where there was none.
+            WIN32_FILE_ATTRIBUTE_DATA now;
+            if (!saved && madeEmpty &&
+                GetFileAttributesExA(target.c_str(), GetFileExInfoStandard, &now) &&
+                now.nFileSizeHigh == 0 && now.nFileSizeLow == 0) {
+                file.Reset();
+                DeleteFileA(target.c_str());
+            }
+            return saved;
         }
         FileHandle file(CreateFileA(target.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll,
                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -263,7 +284,7 @@ bool PresetFileUpdate::CreateMissingFile(const std::string& target, bool* retry)
         return Fail(SaveFailure::kCheckFailed);
     }
     NewFile file;
-    if (!file.Make(FolderOfFile(target))) {
+    if (!file.Make(target)) {
         const DWORD error = GetLastError();
         if (error == ERROR_ACCESS_DENIED) {
             return Fail(SaveFailure::kNoNewFiles);
@@ -310,7 +331,7 @@ bool PresetFileUpdate::UpdateFile(const std::string& target, FileHandle& opened,
         return Fail(SaveFailure::kReadOnly);
     }
     NewFile file;
-    if (!mayReplace || !file.Make(FolderOfFile(target)) || !SameRights(target, file.Path())) {
+    if (!mayReplace || !file.Make(target) || !SameRights(target, file.Path())) {
         return WriteInPlace(opened.get(), old, changed);
     }
     if (attributes != INVALID_FILE_ATTRIBUTES) {

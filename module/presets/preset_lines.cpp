@@ -1,5 +1,6 @@
 #include "presets/preset_lines.h"
 
+#include "presets/profile_line.h"
 #include "presets/profile_text.h"
 
 namespace {
@@ -41,45 +42,17 @@ std::string PresetLines::Encoded(const std::string& text) const {
 void PresetLines::Parse() {
     m_lines.clear();
     size_t at = m_encoding == PresetEncoding::kUtf8WithMark ? 3 : 0;
+    const char* const bytes = m_bytes.data();
     while (at < m_bytes.size()) {
         Line line = {at, at, at, false, std::string(), kNone};
-        while (line.end < m_bytes.size() && !IsLineEnd(m_bytes[line.end])) {
-            ++line.end;
-        }
-        line.next = line.end;
-        if (line.next < m_bytes.size()) {
-            line.next += m_bytes[line.next] == '\r' && line.next + 1 < m_bytes.size() &&
-                                 m_bytes[line.next + 1] == '\n'
-                             ? 2
-                             : 1;
-        }
+        line.end = ProfileLineEnd(bytes, at, m_bytes.size(), &line.next);
         at = line.next;
-        size_t first = line.start;
-        size_t last = line.end;
-        while (first < last && IsProfileBlank(m_bytes[first])) {
-            ++first;
-        }
-        while (last > first && IsProfileBlank(m_bytes[last - 1])) {
-            --last;
-        }
-        if (first == last) {
-            m_lines.push_back(line);
-            continue;
-        }
-        const std::string content = m_bytes.substr(first, last - first);
-        const size_t closing = content.rfind(']');
-        if (content[0] == '[' && closing != kNone && closing > 0) {
-            line.header = true;
-            line.name = Decoded(WithoutProfileBlanks(UpToNul(content.substr(1, closing - 1))));
-        } else {
-            const size_t equals = content.find('=');
-            line.name = Decoded(WithoutProfileBlanks(UpToNul(content.substr(0, equals))));
-            if (equals != kNone) {
-                line.valueStart = first + equals + 1;
-                while (line.valueStart < line.end && IsProfileBlank(m_bytes[line.valueStart])) {
-                    ++line.valueStart;
-                }
-            }
+        const ProfileLine read = ReadProfileLine(bytes, line.start, line.end);
+        if (read.kind != ProfileLine::kBlank) {
+            line.header = read.kind == ProfileLine::kHeader;
+            line.name =
+                Decoded(UpToNul(m_bytes.substr(read.nameStart, read.nameEnd - read.nameStart)));
+            line.valueStart = read.valueStart;
         }
         m_lines.push_back(line);
     }

@@ -94,9 +94,9 @@ LayerPreset LookupLayerPreset(const char* section, OpenPresetEditor openEditor) 
     if (!choice.found) {
         preset.name = PresetFileMissing(openEditor);
     } else {
-        // One read of the section gives both values as their own reads would; the
-        // options and the layer's other keys then cost no more reads of their own.
-        const PresetSection values = ReadPresetSection(path, section);
+        // The choice read the file once for the whole start: the section gives both
+        // values as their own reads would, and the layer's other keys with them.
+        const PresetSection values = choice.sections->Section(section);
         if (!values.Value(kLayerName.key).empty()) {
             // No window was shown and nothing ran since the search, so a second
             // search could only find what the first found; it would double the

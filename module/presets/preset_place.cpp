@@ -26,6 +26,11 @@ std::string PlaceLine(const PresetPlace& place) {
         }
         line += "Ordner \"" + folder + "\" kann nicht gelesen werden: ";
     }
+    if (!place.noFile.empty()) {
+        line += "\"" + place.noFile +
+                (place.noFileIsFolder ? "\" ist ein Ordner, keine Datei: "
+                                      : "\" f\xFChrt zu keiner Datei: ");
+    }
     return line + "Layervorgaben aus \"" + place.path + "\" (" + OriginWord(place.origin) + ").";
 }
 

@@ -18,6 +18,11 @@ struct PresetPlace {
     // The drawing's folder that could not be searched for a file of its own; the
     // file in force is then the next in order. Empty otherwise.
     std::string unreadableFolder;
+    // A project's or the user's clayer.ini that is no file (a folder, a link that
+    // leads nowhere or in a loop), passed over as if it were not there; empty
+    // otherwise.
+    std::string noFile;
+    bool noFileIsFolder = false;
 };
 
 // The word for the origin in the lines the user reads: "Projekt", "Benutzer",
@@ -25,7 +30,8 @@ struct PresetPlace {
 const char* OriginWord(PresetOrigin origin);
 
 // The line that names the file in force: Layervorgaben aus "…" (Projekt). After a
-// drawing's folder that could not be searched the same line says so first.
+// drawing's folder that could not be searched, or a clayer.ini passed over as no
+// file, the same line says so first.
 std::string PlaceLine(const PresetPlace& place);
 
 // The dialog's caption while another preset file than the installation's may be in

@@ -25,6 +25,9 @@ SaveFailureCause CauseOfError(DWORD error, const std::string& path) {
     case ERROR_FILE_TOO_LARGE:
         cause.what = SaveFailure::kDiskFull;
         break;
+    case ERROR_FILENAME_EXCED_RANGE:
+        cause.what = SaveFailure::kPathTooLong;
+        break;
     case ERROR_PATH_NOT_FOUND:
     case ERROR_INVALID_NAME:
     case ERROR_BAD_PATHNAME:
@@ -58,6 +61,8 @@ std::string SaveFailureWords(const SaveFailureCause& cause) {
         return "Der Ordner wurde nicht gefunden.";
     case SaveFailure::kFolderInTheWay:
         return "An Stelle der Datei liegt ein Ordner gleichen Namens.";
+    case SaveFailure::kPathTooLong:
+        return "Der Pfad ist zu lang.";
     case SaveFailure::kCheckFailed:
         return "Die Pr\xFC"
                "fung nach dem Schreiben ist fehlgeschlagen; die Datei ist unver\xE4"

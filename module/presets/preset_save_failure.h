@@ -13,6 +13,7 @@ enum class SaveFailure {
     kNoNewFiles,     // the folder lets no new file be made for a file that is missing
     kNoFolder,       // the folder does not exist
     kFolderInTheWay, // a folder has the file's name
+    kPathTooLong,    // the file's path, or a name the save needs beside it, is too long
     kCheckFailed,    // what was read back is not what was written
     kOther,          // another error of the system, given by its number
 };

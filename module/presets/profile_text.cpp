@@ -33,10 +33,6 @@ char AsciiUpper(char c) {
 
 } // namespace
 
-bool IsProfileBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f' || c == 0x1a;
-}
-
 std::string WithoutProfileBlanks(const std::string& text) {
     size_t first = 0;
     size_t end = text.size();

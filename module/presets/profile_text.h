@@ -7,9 +7,18 @@
 // What a profile read of one value gives at the most.
 const size_t kProfileValueLength = 511;
 
-// The blanks the profile read takes off around names and values; Ctrl-Z counts as
-// one, a no-break space does not.
-bool IsProfileBlank(char c);
+// The blanks the profile read takes off around names and values: tab, the line
+// ending characters, vertical tab, form feed, Ctrl-Z and the space; a no-break
+// space is none. One set for the file's bytes and for its decoded text.
+inline bool IsProfileBlank(unsigned code) {
+    return (code >= 0x09 && code <= 0x0d) || code == 0x1a || code == ' ';
+}
+inline bool IsProfileBlank(char c) {
+    return IsProfileBlank(unsigned((unsigned char)c));
+}
+inline bool IsProfileBlank(wchar_t c) {
+    return IsProfileBlank(unsigned(c));
+}
 
 // The text without the profile's blanks around it: what is typed or listed for a
 // name or a value is then what a read of the file gives back.

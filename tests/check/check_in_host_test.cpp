@@ -349,6 +349,94 @@ TEST_F(CheckInHost, APresetFileThatVanishesBeforeJaMovesNothing) {
     EXPECT_FALSE(HasLayer("Text"));
 }
 
+// The preset file rewritten with its write time put back, as an editor may, or a
+// file system whose times are coarse does by itself: size and time stay when the
+// content keeps its length.
+void RewriteKeepingTime(const std::string& content) {
+    const std::string path = PresetPath();
+    HANDLE file = CreateFileA(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+    FILETIME written = {};
+    GetFileTime(file, nullptr, nullptr, &written);
+    CloseHandle(file);
+    WritePresets(content);
+    file = CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                       0, nullptr);
+    SetFileTime(file, nullptr, nullptr, &written);
+    CloseHandle(file);
+}
+
+// A change of the file that keeps its size and time is seen at the next start, by
+// the switch's options and by the check alike.
+TEST_F(CheckInHost, AChangeThatKeepsTheFilesSizeAndTimeIsSeenAtTheNextStart) {
+    const std::string categories = kPresets;
+    WritePresets(categories + "[Optionen]\r\nZuruecksetzen=1\r\n");
+    Open("bestand.dxf");
+    const std::string current = CurrentLayer();
+    EXPECT_EQ(kHostCommandEnded, RunCommand("HATCH", {"1,1"}));
+    EXPECT_EQ(current, CurrentLayer()) << "Zuruecksetzen=1 puts the layer back";
+    EXPECT_EQ(kHostCommandEnded, RunCommand(kCommand, {"Nein"}));
+    EXPECT_NE(std::string::npos, Said().find("nicht auf Layer \"Schraffur\"")) << Said();
+
+    std::string renamed = categories;
+    renamed.replace(renamed.find("Schraffur\r\n"), 9, "Schraffun");
+    RewriteKeepingTime(renamed + "[Optionen]\r\nZuruecksetzen=0\r\n");
+    hostClearTranscript();
+    EXPECT_EQ(kHostCommandEnded, RunCommand(kCommand, {"Nein"}));
+    EXPECT_NE(std::string::npos, Said().find("nicht auf Layer \"Schraffun\"")) << Said();
+    EXPECT_EQ(kHostCommandEnded, RunCommand("HATCH", {"1,1"}));
+    EXPECT_EQ("Schraffun", CurrentLayer()) << "Zuruecksetzen=0 was not seen";
+}
+
+// A file that no longer reads as the one the report came from moves nothing either:
+// emptied, replaced by a folder, or holding another preset layer (of the same size
+// and with its old time, so that only its bytes tell).
+TEST_F(CheckInHost, APresetFileThatNoLongerReadsAsReportedBeforeJaMovesNothing) {
+    const std::string gone = "\" ist nicht mehr vorhanden: es wird nichts verschoben.";
+    const std::string changed =
+        "\" hat sich seit dem Bericht ge\xE4ndert: es wird nichts verschoben.";
+    struct Case {
+        const char* what;
+        void (*change)();
+        const std::string& line;
+    };
+    const Case cases[] = {
+        {"emptied", [] { WritePresets(""); }, changed},
+        {"replaced by a folder",
+         [] {
+             RemovePresets();
+             CreateDirectoryA(PresetPath().c_str(), nullptr);
+         },
+         gone},
+        {"another hatch layer, same size and time",
+         [] {
+             std::string presets = kPresets;
+             presets.replace(presets.find("Schraffur\r\n"), 9, "Schraffun");
+             RewriteKeepingTime(presets);
+         },
+         changed},
+    };
+    for (const Case& c : cases) {
+        RemoveDirectoryA(PresetPath().c_str());
+        WritePresets(kPresets);
+        Open("bestand.dxf");
+        const std::vector<Entity> before = Entities();
+        {
+            ScriptedInput input;
+            input.then("Ja", c.change);
+            EXPECT_EQ(kHostCommandFailed, hostRunCommand(kCommand)) << c.what;
+        }
+        EXPECT_NE(std::string::npos,
+                  Said().find("\nDie Layervoreinstellung \"" + PresetPath() + c.line))
+            << c.what << ":\n"
+            << Said();
+        EXPECT_EQ(before, Entities()) << c.what;
+        EXPECT_FALSE(hostDrawingModified()) << c.what;
+        EXPECT_FALSE(HasLayer("Text")) << c.what;
+    }
+    RemoveDirectoryA(PresetPath().c_str());
+}
+
 TEST_F(CheckInHost, WithoutPresetFileTheLookupsBoxAndDialogThenNothing) {
     Open("bestand.dxf");
     const std::vector<Entity> before = Entities();

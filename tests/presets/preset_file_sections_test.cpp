@@ -100,6 +100,9 @@ TEST(PresetFileSections, GiveEverySectionAsTheProfileReadOfThatSection) {
     const std::string path = dorq_test::FreshFolder("file_sections") + "\\clayer.ini";
     for (const Case& c : kCases) {
         ASSERT_TRUE(dorq_test::WriteRawFile(path, c.content)) << c.what;
+        // The profile functions may answer from the file they read before when its
+        // time did not change, as within one clock step of a busy machine.
+        WritePrivateProfileStringA(nullptr, nullptr, nullptr, path.c_str());
         const PresetFileSections file(path);
         for (const char* name : kSections) {
             const PresetSection expected = ReadPresetSection(path, name);

@@ -6,6 +6,7 @@
 #include "presets/preset_file_lock.h"
 #include "presets/preset_file_update.h"
 #include "presets/profile_text.h"
+#include "tests/support/folder_listing.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -240,6 +241,91 @@ TEST(PresetFileUpdate, ASaveThatCannotGetItsTurnFailsAndWritesNothing) {
     EXPECT_EQ(before, ReadRawFile(path));
     // A reader is not held up by the lock.
     EXPECT_EQ("Alt", ReadPresetValue(path, "TextLayer", "Layername"));
+}
+
+} // namespace
+
+namespace {
+
+// What a save killed in the middle left beside the file goes at the next save;
+// what only looks like it, or is no file, stays.
+TEST(PresetFileUpdate, ASaveSweepsWhatKilledSavesOfTheFileLeft) {
+    const std::string folder = FreshFolder("update_leftovers") + "\\";
+    const std::string path = folder + "clayer.ini";
+    ASSERT_TRUE(WriteRawFile(path, "[TextLayer]\r\nLayername=Alt\r\n"));
+    const char* const leftovers[] = {"clayer.ini.neu.1", "clayer.ini.neu.17",
+                                     "clayer.ini.lock.4711-123456", "clayer.ini.lock"};
+    for (const char* name : leftovers) {
+        ASSERT_TRUE(WriteRawFile(folder + name, std::string(70000, 'x'))) << name;
+    }
+    const char* const others[] = {"clayer.ini.neu", "anderes.ini.neu.1", "clayer.ini.alt",
+                                  "cly1A2B.tmp"};
+    for (const char* name : others) {
+        ASSERT_TRUE(WriteRawFile(folder + name, "bleibt")) << name;
+    }
+    ASSERT_TRUE(CreateDirectoryA((folder + "clayer.ini.neu.2").c_str(), nullptr));
+
+    PresetFileUpdate update(path);
+    update.Write("TextLayer", "Layername", "Neu");
+    ASSERT_TRUE(update.Commit()) << SaveFailureWords(update.Failure());
+
+    EXPECT_EQ("[TextLayer]\r\nLayername=Neu\r\n", ReadRawFile(path));
+    for (const char* name : leftovers) {
+        EXPECT_FALSE(dorq_test::FileOrFolderExists(folder + name)) << name << " was left";
+    }
+    for (const char* name : others) {
+        EXPECT_EQ("bleibt", ReadRawFile(folder + name)) << name << " was touched";
+    }
+    EXPECT_TRUE(dorq_test::FileOrFolderExists(folder + "clayer.ini.neu.2"))
+        << "a folder of such a name was removed";
+}
+
+} // namespace
+
+namespace {
+
+// A folder of its own whose preset file's path is exactly that long; made through
+// the wide calls, which take a folder longer than the narrow ones do.
+std::string FolderForPathOfLength(const std::string& base, size_t length) {
+    const std::string tail = "\\clayer.ini";
+    std::string folder = base + "\\";
+    folder += std::string(length - tail.size() - folder.size(), 'v');
+    const std::string wide = "\\\\?\\" + folder;
+    std::wstring name(wide.begin(), wide.end());
+    CreateDirectoryW(name.c_str(), nullptr);
+    return folder;
+}
+
+// A preset file whose path is near the system's limit is saved like any other: the
+// lock and the new file, whose names are longer, give way to a save in place under
+// the lock of the file itself. Past the limit the box says so.
+TEST(PresetFileUpdate, APathNearTheLimitIsSavedAndOnePastItIsNamed) {
+    const std::string base = FreshFolder("update_long");
+    for (size_t length : {250u, 256u, 257u, 258u, 259u}) {
+        const std::string folder = FolderForPathOfLength(base, length);
+        const std::string path = folder + "\\clayer.ini";
+        ASSERT_EQ(length, path.size());
+        for (bool existing : {true, false}) {
+            const std::string what =
+                std::to_string(length) + (existing ? " characters" : " characters, no file yet");
+            DeleteFileA(path.c_str());
+            if (existing) {
+                ASSERT_TRUE(WriteRawFile(path, "[TextLayer]\r\nLayername=Alt\r\n")) << what;
+            }
+            PresetFileUpdate update(path);
+            update.Write("TextLayer", "Layername", "Neu");
+            EXPECT_TRUE(update.Commit()) << what << ": " << SaveFailureWords(update.Failure());
+            EXPECT_EQ("[TextLayer]\r\nLayername=Neu\r\n", ReadRawFile(path)) << what;
+            EXPECT_EQ((std::vector<std::string>{".", "..", "clayer.ini"}),
+                      dorq_test::NamesInFolder(folder))
+                << what << ": a file was left";
+        }
+    }
+    const std::string folder = FolderForPathOfLength(base, 262);
+    PresetFileUpdate update(folder + "\\clayer.ini");
+    update.Write("TextLayer", "Layername", "Neu");
+    EXPECT_FALSE(update.Commit());
+    EXPECT_EQ("Der Pfad ist zu lang.", SaveFailureWords(update.Failure()));
 }
 
 } // namespace

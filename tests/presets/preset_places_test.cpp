@@ -307,6 +307,119 @@ TEST_F(PresetPlaces, AnUnreadableProjectFolderFallsBackWithOneLine) {
     }
 }
 
+// FindFirstFileA's answer for the exact name: what Wine says once a Unix program
+// has made or removed a link there.
+DWORD FindError(const std::string& path) {
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA(path.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) {
+        return GetLastError();
+    }
+    FindClose(search);
+    return ERROR_SUCCESS;
+}
+
+// Runs the Unix program and waits until the name is found as wanted.
+bool UnixStep(const char* program, const std::string& commandLine, const std::string& path,
+              bool found) {
+    if (!StartUnixProgram(program, commandLine)) {
+        return false;
+    }
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        if ((FindError(path) != ERROR_FILE_NOT_FOUND) == found) {
+            return true;
+        }
+        Sleep(50);
+    }
+    return false;
+}
+
+// A clayer.ini in the project folder that is no file (a folder, a link that leads
+// nowhere, a link loop) counts as absent: the next file in order serves, without a
+// box, and one line names it once.
+TEST_F(PresetPlaces, AProjectFileThatIsNoFileCountsAsAbsentWithOneLine) {
+    enum class Odd { kFolder, kNowhere, kLoop };
+    struct Case {
+        const char* what;
+        Odd odd;
+        const char* options;
+        const char* layer;
+        const char* origin;
+    };
+    const Case cases[] = {
+        {"a folder", Odd::kFolder, kProject, "Installation", "Installation"},
+        {"a folder, a user file", Odd::kFolder, kBoth, "Benutzer", "Benutzer"},
+        {"a link that leads nowhere", Odd::kNowhere, kProject, "Installation", "Installation"},
+        {"a link loop", Odd::kLoop, kBoth, "Benutzer", "Benutzer"},
+    };
+    const std::string file = ProjectA() + "clayer.ini";
+    const std::string unixFile = UnixName(ProjectA()) + "/clayer.ini";
+    for (const Case& c : cases) {
+        Fresh();
+        WritePresets(std::string(kInstallationSections) + c.options);
+        WriteUserFile(kUserFile);
+        Open(ProjectA());
+        switch (c.odd) {
+        case Odd::kFolder:
+            ASSERT_TRUE(CreateDirectoryA(file.c_str(), nullptr)) << c.what;
+            break;
+        case Odd::kNowhere:
+            ASSERT_TRUE(UnixStep("Z:\\bin\\ln", "ln -s nirgends \"" + unixFile + "\"", file, true))
+                << c.what;
+            break;
+        case Odd::kLoop:
+            ASSERT_TRUE(
+                UnixStep("Z:\\bin\\ln", "ln -s clayer.ini \"" + unixFile + "\"", file, true))
+                << c.what;
+            break;
+        }
+        hostClearTranscript();
+        hostUiClearRecords();
+        const std::string layer = HatchLayer();
+        const std::string path = std::string(c.origin) == "Benutzer" ? UserFile() : PresetPath();
+        const std::string line = "\n\"" + file +
+                                 (c.odd == Odd::kFolder ? "\" ist ein Ordner, keine Datei: "
+                                                        : "\" f\xFChrt zu keiner Datei: ") +
+                                 Line(path, c.origin).substr(1);
+        EXPECT_EQ(c.layer, layer) << c.what << "\n" << hostTranscript();
+        EXPECT_EQ(1, TranscriptCount(line)) << c.what << "\n" << hostTranscript();
+        EXPECT_TRUE(WindowsShown().empty()) << c.what;
+        hostClearTranscript();
+        EXPECT_EQ(c.layer, HatchLayer()) << c.what;
+        EXPECT_EQ(0, LinesNamingAFile()) << c.what << ": said once\n" << hostTranscript();
+        EXPECT_EQ("", LeftOver()) << c.what;
+        if (c.odd != Odd::kFolder) {
+            ASSERT_TRUE(UnixStep("Z:\\bin\\rm", "rm -f \"" + unixFile + "\"", file, false))
+                << c.what;
+        }
+    }
+}
+
+// The installation's own clayer.ini is the installation's, however the drawing's
+// folder is spelled: here through a link to the installation's folder, where the
+// file is the installation's by its identity but not by its name.
+TEST_F(PresetPlaces, TheInstallationsFileThroughAnotherNameIsTheInstallations) {
+    WritePresets(std::string(kInstallationSections) + kProject);
+    // Beside the folders the fixture removes, which would follow the link.
+    const std::string linked = testFolder() + "verknuepft";
+    std::string installationFolder = UnixName(testFolder());
+    while (!installationFolder.empty() && installationFolder.back() == '/') {
+        installationFolder.pop_back();
+    }
+    if (FindError(linked) != ERROR_SUCCESS) {
+        ASSERT_TRUE(UnixStep("Z:\\bin\\ln",
+                             "ln -s \"" + installationFolder + "\" \"" + UnixName(linked) + "\"",
+                             linked, true));
+    }
+    ASSERT_TRUE(FileOrFolderExists(linked + "\\clayer.ini"));
+    SaveAs(linked + "\\");
+    hostClearTranscript();
+    EXPECT_EQ("Installation", HatchLayer()) << hostTranscript();
+    EXPECT_EQ(0, LinesNamingAFile()) << "the installation's file was named as a project's\n"
+                                     << hostTranscript();
+    ASSERT_TRUE(UnixStep("Z:\\bin\\rm", "rm -f \"" + UnixName(linked) + "\"", linked, false));
+}
+
 // A project file that cannot be read is there all the same: it is in force and
 // gives the boxes and stand-ins an unreadable installation's file gives.
 TEST_F(PresetPlaces, AnUnreadableProjectFileGivesTheBoxesOfAFileWithoutValues) {

@@ -1,13 +1,16 @@
 // The save works wherever a plain write of the file would work: through a link, on
 // a file of its own access rights, in a folder that takes no new files, on a file
 // another program holds open; and it refuses, naming the cause, where it cannot.
-// with_save_fixtures.sh prepares the link, the mode and the folder, and checks the
-// link and the mode afterwards.
+// with_save_fixtures.sh prepares the link, the mode and the folder, and the names of
+// lock files taken by what is no file of the save's, and checks the link, the mode
+// and those names afterwards.
 #include <gtest/gtest.h>
 
 #include "presets/preset_file.h"
 #include "presets/preset_file_update.h"
 #include "tests/support/test_files.h"
+
+#include <stdio.h>
 
 namespace {
 
@@ -138,6 +141,66 @@ TEST(PresetSaveWhere, WorksWhereAPlainWriteWorksAndNamesTheCauseWhereNot) {
     }
     // The shared file is the one the link names, and it is still the link's.
     EXPECT_EQ(kAfter, ReadRawFile(Fixture("link\\clayer.ini")));
+}
+
+// A save that may block runs on a thread of its own, so that the test fails
+// instead of hanging.
+struct TimedSave {
+    std::string path;
+    std::string value;
+    bool saved = false;
+    SaveFailureCause failure;
+};
+
+DWORD WINAPI RunSave(void* parameter) {
+    TimedSave& save = *static_cast<TimedSave*>(parameter);
+    PresetFileUpdate update(save.path);
+    update.Write("SchraffurLayer", "Layername", save.value);
+    save.saved = update.Commit();
+    save.failure = update.Failure();
+    return 0;
+}
+
+// False when the save did not end within the time.
+bool SaveWithin(TimedSave& save, DWORD ms) {
+    HANDLE thread = CreateThread(nullptr, 0, &RunSave, &save, 0, nullptr);
+    if (!thread) {
+        return false;
+    }
+    const bool ended = WaitForSingleObject(thread, ms) == WAIT_OBJECT_0;
+    CloseHandle(thread);
+    return ended;
+}
+
+// The name of the lock file is taken by what the save did not make: it is never
+// opened through, deleted or made where it leads; the save locks the file itself
+// and succeeds, every time, without a word.
+TEST(PresetSaveWhere, ALockNameTakenByWhatIsNoFileIsLeftAsItIs) {
+    ASSERT_TRUE(FileOrFolderExists(Fixture("oddlock\\fifo\\clayer.ini")))
+        << "run through tests/presets/with_save_fixtures.sh";
+    for (const char* odd : {"link", "dangling", "loop", "fifo"}) {
+        const std::string folder = Fixture("oddlock\\") + odd;
+        const std::string listing = Listing(folder);
+        for (const char* value : {"Neu", "Neuer"}) {
+            TimedSave save;
+            save.path = folder + "\\clayer.ini";
+            save.value = value;
+            if (!SaveWithin(save, 20000)) {
+                // The thread still blocks: nothing more of this program can be trusted.
+                ADD_FAILURE() << odd << ": the save did not end within 20 s";
+                fflush(stdout);
+                ExitProcess(1);
+            }
+            EXPECT_TRUE(save.saved)
+                << odd << ", " << value << ": " << SaveFailureWords(save.failure);
+            EXPECT_EQ(std::string("[SchraffurLayer]\r\nLayername=") + value +
+                          "\r\nLayerfarbe=3\r\n",
+                      ReadRawFile(save.path))
+                << odd << ", " << value;
+        }
+        EXPECT_EQ(listing, Listing(folder)) << odd << ": a file was left or lost";
+    }
+    EXPECT_EQ("fremd\n", ReadRawFile(Fixture("elsewhere\\victim")));
 }
 
 } // namespace
