@@ -2,7 +2,9 @@
 // boxes are dialogs too), a call-return hook sees its WM_INITDIALOG done, and a
 // thread timer, which only a message loop can deliver, then answers the newest one
 // from inside its own modal loop. A window that a handler opens while another is
-// being answered is answered in that nested loop.
+// being answered is answered in that nested loop. When a person answers the
+// windows, the newest open one is given the keyboard focus again shortly after a
+// window opened or closed (keyboard_focus.h says why).
 #include "inspect/ui_driver.h"
 
 #include <string.h>
@@ -12,6 +14,7 @@
 #include "core/text_format.h"
 #include "core/transcript.h"
 #include "inspect/host_view_core.h"
+#include "uidriver/keyboard_focus.h"
 #include "uidriver/screenshot.h"
 #include "uidriver/terminal_form.h"
 #include "uidriver/window_answers.h"
@@ -20,6 +23,13 @@
 namespace {
 
 const UINT kPollMilliseconds = 10;
+// When the window's focus is given again after a window opened or closed: soon,
+// and once more after a window manager has surely answered the change.
+const UINT kFocusDelays[] = {50, 400};
+const int kFocusRounds = sizeof kFocusDelays / sizeof kFocusDelays[0];
+// How often a window that cannot take the focus yet (a task-modal box disables
+// the others until it has gone) is tried again.
+const int kFocusTriesWhileDisabled = 20;
 const char kAnswerPrompt[] = "\nAntwort: ";
 const char kEndOfInput[] = "Ende der Eingabe";
 const char kClosedByUser[] = "Benutzer";
@@ -29,6 +39,7 @@ struct WatchedWindow {
     bool initialised; // its WM_INITDIALOG has returned
     bool taken;       // recorded, and answered or being answered
     int recordIndex;  // -1 until recorded
+    HWND lastFocus;   // the window's control that had the keyboard focus last
 };
 
 struct Driver {
@@ -36,6 +47,9 @@ struct Driver {
     HHOOK returnHook = nullptr;
     DWORD thread = 0;
     UINT_PTR timer = 0;
+    UINT_PTR focusTimer = 0;
+    int focusRound = 0;
+    int focusTries = 0;
     HostUiMode mode = kHostUiScript;
     std::vector<HostUiRecord> records;
     std::vector<WatchedWindow> windows;
@@ -77,6 +91,51 @@ void StopPolling() {
     if (d.timer) {
         KillTimer(nullptr, d.timer);
         d.timer = 0;
+    }
+}
+
+void CALLBACK ReturnFocus(HWND, UINT, UINT_PTR, DWORD);
+
+void StopFocusReturn() {
+    Driver& d = TheDriver();
+    if (d.focusTimer) {
+        KillTimer(nullptr, d.focusTimer);
+        d.focusTimer = 0;
+    }
+}
+
+void ScheduleFocusReturn() {
+    Driver& d = TheDriver();
+    if (d.mode != kHostUiRecordOnly) {
+        return;
+    }
+    StopFocusReturn();
+    d.focusRound = 0;
+    d.focusTries = 0;
+    d.focusTimer = SetTimer(nullptr, 0, kFocusDelays[0], &ReturnFocus);
+}
+
+// The newest open window is the one the person answers now.
+void CALLBACK ReturnFocus(HWND, UINT, UINT_PTR, DWORD) {
+    Driver& d = TheDriver();
+    StopFocusReturn();
+    const WatchedWindow* newest = nullptr;
+    for (const WatchedWindow& w : d.windows) {
+        if (IsWindow(w.hWnd)) {
+            newest = &w;
+        }
+    }
+    if (!newest) {
+        return;
+    }
+    if (!GiveKeyboardFocus(newest->hWnd, newest->lastFocus)) {
+        if (++d.focusTries < kFocusTriesWhileDisabled) {
+            d.focusTimer = SetTimer(nullptr, 0, kFocusDelays[0], &ReturnFocus);
+        }
+        return;
+    }
+    if (++d.focusRound < kFocusRounds) {
+        d.focusTimer = SetTimer(nullptr, 0, kFocusDelays[d.focusRound], &ReturnFocus);
     }
 }
 
@@ -171,6 +230,8 @@ void Take(HWND hWnd) {
     if (d.mode == kHostUiScript || d.mode == kHostUiTerminal) {
         PrintListing(hWnd, record);
         Answer(hWnd, index, isMessageBox);
+    } else {
+        ScheduleFocusReturn();
     }
     d.current = outer;
 }
@@ -205,7 +266,7 @@ LRESULT CALLBACK CbtHook(int code, WPARAM wParam, LPARAM lParam) {
         const CBT_CREATEWNDA* create = reinterpret_cast<const CBT_CREATEWNDA*>(lParam);
         bool child = create && create->lpcs && (create->lpcs->style & WS_CHILD);
         if (!child && IsDialogWindowClass(hWnd)) {
-            d.windows.push_back({hWnd, false, false, -1});
+            d.windows.push_back({hWnd, false, false, -1, nullptr});
             StartPolling();
         }
     } else if (code == HCBT_DESTROYWND) {
@@ -219,7 +280,13 @@ LRESULT CALLBACK CbtHook(int code, WPARAM wParam, LPARAM lParam) {
                 Closed(index, 0, kClosedByUser);
             }
             d.windows.erase(d.windows.begin() + long(i));
+            ScheduleFocusReturn();
             break;
+        }
+    } else if (code == HCBT_SETFOCUS && wParam) {
+        HWND gaining = reinterpret_cast<HWND>(wParam);
+        if (WatchedWindow* w = Watched(GetAncestor(gaining, GA_ROOT))) {
+            w->lastFocus = gaining;
         }
     }
     return CallNextHookEx(d.hook, code, wParam, lParam);
@@ -253,6 +320,7 @@ void hostUiInstall() {
 void hostUiUninstall() {
     Driver& d = TheDriver();
     StopPolling();
+    StopFocusReturn();
     if (d.hook) {
         UnhookWindowsHookEx(d.hook);
     }
