@@ -16,6 +16,7 @@
 #include "inspect/host_view_core.h"
 #include "uidriver/keyboard_focus.h"
 #include "uidriver/screenshot.h"
+#include "uidriver/started_programs.h"
 #include "uidriver/terminal_form.h"
 #include "uidriver/window_answers.h"
 #include "uidriver/window_snapshot.h"
@@ -200,6 +201,7 @@ void Answer(HWND hWnd, int recordIndex, bool isMessageBox) {
             PrintListing(hWnd, now);
             continue;
         }
+        const std::vector<DWORD> runningBefore = RunningChildPrograms();
         AnswerResult result =
             isMessageBox ? AnswerMessageBox(hWnd, answer) : AnswerDialog(hWnd, answer);
         if (result.outcome == kAnswerUnknown) {
@@ -210,6 +212,7 @@ void Answer(HWND hWnd, int recordIndex, bool isMessageBox) {
             Closed(recordIndex, result.command, answer.empty() ? "ENTER" : answer);
             return;
         }
+        AwaitStartedPrograms(runningBefore);
     }
 }
 

@@ -298,7 +298,7 @@ def main(argv):
     try:
         refusals(run)
         if not run.problems:
-            help_box(run, HOST_ALERT, "hilfe", "Hilfe with the page there and no program for it")
+            help_box(run, WARNING, "hilfe", "Hilfe with the page there and no program for it")
         if not run.problems:
             os.remove(os.path.join(folder, PAGE))
             help_box(run, HOST_ALERT, "ohneseite", "Hilfe without the page")
