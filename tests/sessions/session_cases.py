@@ -101,16 +101,20 @@ CASES = [
         "printed": ["\nBefehl: HILFE\n\nBefehle der Shell:\n  -LAYER              Layer anlegen",
                     "\n  HATCH               Schraffur um einen inneren Punkt\n",
                     "\n  QUIT                beendet die Shell\n",
+                    # Each of the module's commands with the line the module gives it.
                     "\nBefehle der geladenen Anwendungen:\n"
-                    "  -LAYERVORGABE       Befehl der Anwendung Dorqmorvane\n"
-                    "  LAYERVORGABE        Befehl der Anwendung Dorqmorvane\n"
-                    "  LAYERVORGABEPRUEFEN Befehl der Anwendung Dorqmorvane\n",
+                    "  -LAYERVORGABE       legt die Layervorgabe einer Kategorie an der "
+                    "Befehlszeile fest\n"
+                    "  LAYERVORGABE        legt Layer und Farbe für Schraffur, Bemaßung und "
+                    "Text im Dialog fest\n"
+                    "  LAYERVORGABEPRUEFEN prüft die Zeichnung und legt Objekte auf die Layer "
+                    "ihrer Vorgaben\n",
                     "\nBefehl: ?\n\nBefehle der Shell:\n  -LAYER         Layer anlegen",
                     "\n  QUIT           beendet die Shell\n"],
         # After the unload the second list has no application part.
-        "not_printed": ["Befehl der Anwendung Dorqmorvane\nVor einem Befehl: ' führt ihn in "
+        "not_printed": ["ihrer Vorgaben\nVor einem Befehl: ' führt ihn in "
                         "einem anderen Befehl aus, _ oder . wählt den Befehl selbst (_HATCH).\n"
-                        "\nBefehl: QUIT"],
+                        "\nBefehl: QUIT", "Befehl der Anwendung Dorqmorvane"],
         "files": {},
         "said": ["; gespeichert hat sie dort nichts.)"],
     },
