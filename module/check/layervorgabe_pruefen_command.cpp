@@ -94,18 +94,23 @@ void LayervorgabePruefenCommand() {
     // The choice of the file in force searched for it already: no second search.
     const PresetFileChoice& choice = PresetFileForCommand();
     const std::string path = choice.place.path;
+    const PresetFileStamp* stamp = choice.stamped ? &choice.stamp : nullptr;
     if (!choice.found) {
-        // The lookup's box and the preset dialog, once for the whole check.
+        // The lookup's box and the preset dialog, once for the whole check; what the
+        // dialog saved is checked with.
         LookupLayerName(kHatchSection, &LayervorgabeCommand);
-        acutPrintf("\nOhne Layervoreinstellung wird nichts gepr\xFC"
-                   "ft.");
-        acedSetCommandStatus(RTERROR);
-        return;
+        if (!PresetFileExists(path)) {
+            acutPrintf("\nOhne Layervoreinstellung wird nichts gepr\xFC"
+                       "ft.");
+            acedSetCommandStatus(RTERROR);
+            return;
+        }
+        stamp = nullptr;
     }
     // One read of the file for every section the check needs, none while it stays
     // as it was at the last check.
     const std::shared_ptr<const PresetFileSections> sections =
-        ThePresetSectionsKept().Of(path, choice.stamped ? &choice.stamp : nullptr);
+        ThePresetSectionsKept().Of(path, stamp);
     const PresetFileSections& file = *sections;
     const std::vector<PresetCategoryChoice> categories =
         PresetCategoryChoices(CommandMapOf(file.Section(kCommandMapSection)));

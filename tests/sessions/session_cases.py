@@ -170,6 +170,20 @@ CASES = [
         "read": {"plan.dxf": {"layers": ["Δ-Achse"], "texts": ["h=2 Δ für"]}},
     },
     {
+        "name": "the first check without presets goes on with what the dialog saved",
+        # The text lands on layer 0 while there are no presets (the dialog is left
+        # twice); the check's dialog then saves them, and the check uses them at once.
+        "input": "TEXT\n\nAbbrechen\n\nAbbrechen\n0,5\nHinweis\nLAYERVORGABEPRUEFEN\n\n"
+                 "203=Schraffur\n204=Bemassung\n205=Beschriftung\n209#Rot\n210#Grün\n212#Blau\n"
+                 "Speichern\nJa\nENTLIST\nQUIT\n",
+        "printed": ["\nText: 1 von 1 Objekt nicht auf Layer \"Beschriftung\" (0: 1)\n"
+                    "Objekte auf ihre Vorgabelayer verschieben? [Ja/Nein/Liste] <Nein>: Ja\n"
+                    "\nText: 1 Objekt auf Layer \"Beschriftung\" verschoben.\n",
+                    '1: TEXT  Layer: Beschriftung  Punkte: (0,5)  Text: "Hinweis"'],
+        "not_printed": ["Ohne Layervoreinstellung wird nichts geprüft."],
+        "files": {"clayer.ini": ["Layername=Beschriftung", "Layerfarbe=5"]},
+    },
+    {
         "name": "message box as one line with its button",
         "input": "HATCH\nOK\nESC\nESC\nQUIT\n",
         "printed": ["\n[Achtung !!!] Layervoreinstellung nicht gefunden  [OK]\nAntwort: OK\n"],
