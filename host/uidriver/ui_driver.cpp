@@ -25,8 +25,12 @@ namespace {
 
 const UINT kPollMilliseconds = 10;
 // When the window's focus is given again after a window opened or closed: soon,
-// and once more after a window manager has surely answered the change.
-const UINT kFocusDelays[] = {50, 400};
+// and again in case a window manager (busy) answered the change late.
+const UINT kFocusDelays[] = {50, 400, 1500};
+// For so long after a window opened or closed, the newest window losing the
+// desktop's focus to no window of this thread (to the window manager's own) gets
+// it back.
+const DWORD kFocusGuardMilliseconds = 3000;
 const int kFocusRounds = sizeof kFocusDelays / sizeof kFocusDelays[0];
 // How often a window that cannot take the focus yet (a task-modal box disables
 // the others until it has gone) is tried again.
@@ -51,6 +55,7 @@ struct Driver {
     UINT_PTR focusTimer = 0;
     int focusRound = 0;
     int focusTries = 0;
+    DWORD focusGuardStart = 0;
     HostUiMode mode = kHostUiScript;
     std::vector<HostUiRecord> records;
     std::vector<WatchedWindow> windows;
@@ -105,15 +110,32 @@ void StopFocusReturn() {
     }
 }
 
+void StartFocusRounds() {
+    Driver& d = TheDriver();
+    StopFocusReturn();
+    d.focusRound = 0;
+    d.focusTries = 0;
+    d.focusTimer = SetTimer(nullptr, 0, kFocusDelays[0], &ReturnFocus);
+}
+
 void ScheduleFocusReturn() {
     Driver& d = TheDriver();
     if (d.mode != kHostUiRecordOnly) {
         return;
     }
-    StopFocusReturn();
-    d.focusRound = 0;
-    d.focusTries = 0;
-    d.focusTimer = SetTimer(nullptr, 0, kFocusDelays[0], &ReturnFocus);
+    d.focusGuardStart = GetTickCount();
+    StartFocusRounds();
+}
+
+// The newest window was deactivated for a window that is not this thread's.
+void FocusTakenAway(HWND deactivated, HWND activated) {
+    Driver& d = TheDriver();
+    if (d.mode != kHostUiRecordOnly || d.windows.empty() || d.windows.back().hWnd != deactivated ||
+        GetTickCount() - d.focusGuardStart >= kFocusGuardMilliseconds ||
+        (activated && GetWindowThreadProcessId(activated, nullptr) == GetCurrentThreadId())) {
+        return;
+    }
+    StartFocusRounds();
 }
 
 // The newest open window is the one the person answers now.
@@ -302,6 +324,9 @@ LRESULT CALLBACK ReturnHook(int code, WPARAM wParam, LPARAM lParam) {
         if (WatchedWindow* w = Watched(call->hwnd)) {
             w->initialised = true;
         }
+    } else if (code == HC_ACTION && call && call->message == WM_ACTIVATE &&
+               LOWORD(call->wParam) == WA_INACTIVE) {
+        FocusTakenAway(call->hwnd, reinterpret_cast<HWND>(call->lParam));
     }
     return CallNextHookEx(d.returnHook, code, wParam, lParam);
 }
