@@ -3,6 +3,7 @@
 #include <tlhelp32.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -11,22 +12,6 @@ const DWORD kLongestWaitMilliseconds = 6000;
 // How long a window may take to look at the ended program and say what came of it.
 const DWORD kAfterwardsMilliseconds = 500;
 const DWORD kLookMilliseconds = 20;
-
-class Snapshot {
-public:
-    Snapshot() : m_handle(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0)) {}
-    ~Snapshot() {
-        if (m_handle != INVALID_HANDLE_VALUE) {
-            CloseHandle(m_handle);
-        }
-    }
-    Snapshot(const Snapshot&) = delete;
-    Snapshot& operator=(const Snapshot&) = delete;
-    HANDLE get() const { return m_handle; }
-
-private:
-    HANDLE m_handle;
-};
 
 bool StartedSince(const std::vector<DWORD>& runningBefore) {
     for (DWORD id : RunningChildPrograms()) {
@@ -62,10 +47,11 @@ void DeliverMessagesFor(DWORD milliseconds) {
 
 std::vector<DWORD> RunningChildPrograms() {
     std::vector<DWORD> children;
-    Snapshot snapshot;
-    if (snapshot.get() == INVALID_HANDLE_VALUE) {
+    const HANDLE taken = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (taken == INVALID_HANDLE_VALUE) {
         return children;
     }
+    const std::unique_ptr<void, decltype(&CloseHandle)> snapshot(taken, &CloseHandle);
     const DWORD self = GetCurrentProcessId();
     PROCESSENTRY32 entry = {};
     entry.dwSize = sizeof entry;
