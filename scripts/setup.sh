@@ -28,6 +28,7 @@ packages=(
   x11-apps
   # The help page goes to the desktop's browser through xdg-open.
   xdg-utils
+  openbox  # the window manager the focus tests start on their hidden display
 )
 
 installed() {

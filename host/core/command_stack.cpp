@@ -105,6 +105,22 @@ Acad::ErrorStatus HostCommandStack::removeCmd(const char* cmdGroupName, const ch
     return Acad::eKeyNotFound;
 }
 
+Acad::ErrorStatus HostCommandStack::setCommandDescription(const char* cmdGroupName,
+                                                          const char* cmdGlobalName,
+                                                          const char* description) {
+    if (!description) {
+        return Acad::eInvalidInput;
+    }
+    for (const auto& command : m_commands) {
+        if (sameNameNoCase(command->m_group.c_str(), cmdGroupName) &&
+            sameNameNoCase(command->m_global.c_str(), cmdGlobalName)) {
+            command->m_description = description;
+            return Acad::eOk;
+        }
+    }
+    return Acad::eKeyNotFound;
+}
+
 Acad::ErrorStatus HostCommandStack::removeGroup(const char* groupName) {
     auto inGroup = [groupName](const std::unique_ptr<HostCommand>& command) {
         return sameNameNoCase(command->m_group.c_str(), groupName);
@@ -181,6 +197,7 @@ void describe(const HostCommand& command, HostCommandInfo& info) {
                                       : reinterpret_cast<void*>(command.m_function);
     info.functionCode = command.functionCode();
     info.resourceHandle = command.resourceHandle();
+    lstrcpynA(info.description, command.description(), sizeof info.description);
 }
 } // namespace
 

@@ -17,6 +17,7 @@ public:
     AcEdUIContext* UIContext() const override { return m_uiContext; }
     int functionCode() const override { return m_functionCode; }
     HINSTANCE resourceHandle() const override { return m_resourceHandle; }
+    const char* description() const override { return m_description.c_str(); }
 
     std::string m_group;
     std::string m_global;
@@ -26,6 +27,7 @@ public:
     AcEdUIContext* m_uiContext = nullptr;
     int m_functionCode = -1;
     HINSTANCE m_resourceHandle = nullptr;
+    std::string m_description;
     // The host's own commands run this instead of m_function.
     HostBuiltinCommand m_builtin = nullptr;
     void* m_builtinContext = nullptr;
@@ -38,6 +40,8 @@ public:
                                  AcRxFunctionPtr functionAddr, AcEdUIContext* UIContext, int fcode,
                                  HINSTANCE hResourceHandle, AcEdCommand** cmdPtrRet) override;
     Acad::ErrorStatus removeCmd(const char* cmdGroupName, const char* cmdGlobalName) override;
+    Acad::ErrorStatus setCommandDescription(const char* cmdGroupName, const char* cmdGlobalName,
+                                            const char* description) override;
     Acad::ErrorStatus removeGroup(const char* groupName) override;
     AcEdCommand* lookupGlobalCmd(const char* globalName) override;
     AcEdCommand* lookupLocalCmd(const char* localName) override;

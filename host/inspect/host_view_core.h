@@ -93,6 +93,7 @@ struct HostCommandInfo {
     void* function;
     int functionCode;
     HINSTANCE resourceHandle;
+    char description[256]; // what the command does, in one line; empty when not given
 };
 // Finds a registered command by global or local name, without regard to case.
 HOST_API bool hostFindCommand(const char* name, HostCommandInfo* info);

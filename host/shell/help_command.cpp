@@ -55,12 +55,15 @@ HostCommandOutcome runHelp(void*) {
     std::vector<Listed> applications;
     HostCommandInfo info;
     for (int i = 0; hostCommandAt(i, &info); ++i) {
-        const char* text = describeHostCommand(info.globalName);
         if (lstrcmpA(info.group, HOST_BUILTIN_GROUP_NAME) == 0) {
+            const char* text = describeHostCommand(info.globalName);
             host.push_back({upper(info.globalName), text ? text : ""});
         } else {
+            // An application describes its commands itself; one that does not is named.
             applications.push_back(
-                {upper(info.globalName), std::string("Befehl der Anwendung ") + info.group});
+                {upper(info.globalName), info.description[0]
+                                             ? std::string(info.description)
+                                             : std::string("Befehl der Anwendung ") + info.group});
         }
     }
     const int nameWidth = nameColumnWidth(host, applications);

@@ -2,7 +2,9 @@
 // boxes are dialogs too), a call-return hook sees its WM_INITDIALOG done, and a
 // thread timer, which only a message loop can deliver, then answers the newest one
 // from inside its own modal loop. A window that a handler opens while another is
-// being answered is answered in that nested loop.
+// being answered is answered in that nested loop. When a person answers the
+// windows, the newest open one is given the keyboard focus again shortly after a
+// window opened or closed (keyboard_focus.h says why).
 #include "inspect/ui_driver.h"
 
 #include <string.h>
@@ -12,7 +14,9 @@
 #include "core/text_format.h"
 #include "core/transcript.h"
 #include "inspect/host_view_core.h"
+#include "uidriver/keyboard_focus.h"
 #include "uidriver/screenshot.h"
+#include "uidriver/started_programs.h"
 #include "uidriver/terminal_form.h"
 #include "uidriver/window_answers.h"
 #include "uidriver/window_snapshot.h"
@@ -20,6 +24,17 @@
 namespace {
 
 const UINT kPollMilliseconds = 10;
+// When the window's focus is given again after a window opened or closed: soon,
+// and again in case a window manager (busy) answered the change late.
+const UINT kFocusDelays[] = {50, 400, 1500};
+// For so long after a window opened or closed, the newest window losing the
+// desktop's focus to no window of this thread (to the window manager's own) gets
+// it back.
+const DWORD kFocusGuardMilliseconds = 3000;
+const int kFocusRounds = sizeof kFocusDelays / sizeof kFocusDelays[0];
+// How often a window that cannot take the focus yet (a task-modal box disables
+// the others until it has gone) is tried again.
+const int kFocusTriesWhileDisabled = 20;
 const char kAnswerPrompt[] = "\nAntwort: ";
 const char kEndOfInput[] = "Ende der Eingabe";
 const char kClosedByUser[] = "Benutzer";
@@ -29,6 +44,7 @@ struct WatchedWindow {
     bool initialised; // its WM_INITDIALOG has returned
     bool taken;       // recorded, and answered or being answered
     int recordIndex;  // -1 until recorded
+    HWND lastFocus;   // the window's control that had the keyboard focus last
 };
 
 struct Driver {
@@ -36,6 +52,10 @@ struct Driver {
     HHOOK returnHook = nullptr;
     DWORD thread = 0;
     UINT_PTR timer = 0;
+    UINT_PTR focusTimer = 0;
+    int focusRound = 0;
+    int focusTries = 0;
+    DWORD focusGuardStart = 0;
     HostUiMode mode = kHostUiScript;
     std::vector<HostUiRecord> records;
     std::vector<WatchedWindow> windows;
@@ -77,6 +97,68 @@ void StopPolling() {
     if (d.timer) {
         KillTimer(nullptr, d.timer);
         d.timer = 0;
+    }
+}
+
+void CALLBACK ReturnFocus(HWND, UINT, UINT_PTR, DWORD);
+
+void StopFocusReturn() {
+    Driver& d = TheDriver();
+    if (d.focusTimer) {
+        KillTimer(nullptr, d.focusTimer);
+        d.focusTimer = 0;
+    }
+}
+
+void StartFocusRounds() {
+    Driver& d = TheDriver();
+    StopFocusReturn();
+    d.focusRound = 0;
+    d.focusTries = 0;
+    d.focusTimer = SetTimer(nullptr, 0, kFocusDelays[0], &ReturnFocus);
+}
+
+void ScheduleFocusReturn() {
+    Driver& d = TheDriver();
+    if (d.mode != kHostUiRecordOnly) {
+        return;
+    }
+    d.focusGuardStart = GetTickCount();
+    StartFocusRounds();
+}
+
+// The newest window was deactivated for a window that is not this thread's.
+void FocusTakenAway(HWND deactivated, HWND activated) {
+    Driver& d = TheDriver();
+    if (d.mode != kHostUiRecordOnly || d.windows.empty() || d.windows.back().hWnd != deactivated ||
+        GetTickCount() - d.focusGuardStart >= kFocusGuardMilliseconds ||
+        (activated && GetWindowThreadProcessId(activated, nullptr) == GetCurrentThreadId())) {
+        return;
+    }
+    StartFocusRounds();
+}
+
+// The newest open window is the one the person answers now.
+void CALLBACK ReturnFocus(HWND, UINT, UINT_PTR, DWORD) {
+    Driver& d = TheDriver();
+    StopFocusReturn();
+    const WatchedWindow* newest = nullptr;
+    for (const WatchedWindow& w : d.windows) {
+        if (IsWindow(w.hWnd)) {
+            newest = &w;
+        }
+    }
+    if (!newest) {
+        return;
+    }
+    if (!GiveKeyboardFocus(newest->hWnd, newest->lastFocus)) {
+        if (++d.focusTries < kFocusTriesWhileDisabled) {
+            d.focusTimer = SetTimer(nullptr, 0, kFocusDelays[0], &ReturnFocus);
+        }
+        return;
+    }
+    if (++d.focusRound < kFocusRounds) {
+        d.focusTimer = SetTimer(nullptr, 0, kFocusDelays[d.focusRound], &ReturnFocus);
     }
 }
 
@@ -141,6 +223,7 @@ void Answer(HWND hWnd, int recordIndex, bool isMessageBox) {
             PrintListing(hWnd, now);
             continue;
         }
+        const std::vector<DWORD> runningBefore = RunningChildPrograms();
         AnswerResult result =
             isMessageBox ? AnswerMessageBox(hWnd, answer) : AnswerDialog(hWnd, answer);
         if (result.outcome == kAnswerUnknown) {
@@ -151,6 +234,7 @@ void Answer(HWND hWnd, int recordIndex, bool isMessageBox) {
             Closed(recordIndex, result.command, answer.empty() ? "ENTER" : answer);
             return;
         }
+        AwaitStartedPrograms(runningBefore);
     }
 }
 
@@ -171,6 +255,8 @@ void Take(HWND hWnd) {
     if (d.mode == kHostUiScript || d.mode == kHostUiTerminal) {
         PrintListing(hWnd, record);
         Answer(hWnd, index, isMessageBox);
+    } else {
+        ScheduleFocusReturn();
     }
     d.current = outer;
 }
@@ -205,7 +291,7 @@ LRESULT CALLBACK CbtHook(int code, WPARAM wParam, LPARAM lParam) {
         const CBT_CREATEWNDA* create = reinterpret_cast<const CBT_CREATEWNDA*>(lParam);
         bool child = create && create->lpcs && (create->lpcs->style & WS_CHILD);
         if (!child && IsDialogWindowClass(hWnd)) {
-            d.windows.push_back({hWnd, false, false, -1});
+            d.windows.push_back({hWnd, false, false, -1, nullptr});
             StartPolling();
         }
     } else if (code == HCBT_DESTROYWND) {
@@ -219,7 +305,13 @@ LRESULT CALLBACK CbtHook(int code, WPARAM wParam, LPARAM lParam) {
                 Closed(index, 0, kClosedByUser);
             }
             d.windows.erase(d.windows.begin() + long(i));
+            ScheduleFocusReturn();
             break;
+        }
+    } else if (code == HCBT_SETFOCUS && wParam) {
+        HWND gaining = reinterpret_cast<HWND>(wParam);
+        if (WatchedWindow* w = Watched(GetAncestor(gaining, GA_ROOT))) {
+            w->lastFocus = gaining;
         }
     }
     return CallNextHookEx(d.hook, code, wParam, lParam);
@@ -232,6 +324,9 @@ LRESULT CALLBACK ReturnHook(int code, WPARAM wParam, LPARAM lParam) {
         if (WatchedWindow* w = Watched(call->hwnd)) {
             w->initialised = true;
         }
+    } else if (code == HC_ACTION && call && call->message == WM_ACTIVATE &&
+               LOWORD(call->wParam) == WA_INACTIVE) {
+        FocusTakenAway(call->hwnd, reinterpret_cast<HWND>(call->lParam));
     }
     return CallNextHookEx(d.returnHook, code, wParam, lParam);
 }
@@ -253,6 +348,7 @@ void hostUiInstall() {
 void hostUiUninstall() {
     Driver& d = TheDriver();
     StopPolling();
+    StopFocusReturn();
     if (d.hook) {
         UnhookWindowsHookEx(d.hook);
     }

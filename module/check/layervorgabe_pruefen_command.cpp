@@ -117,12 +117,15 @@ void LayervorgabePruefenCommand() {
     const PresetFileChoice& choice = PresetFileForCommand();
     const std::string path = choice.place.path;
     if (!choice.found) {
-        // The lookup's box and the preset dialog, once for the whole check.
+        // The lookup's box and the preset dialog, once for the whole check; what the
+        // dialog saved is checked with.
         LookupLayerName(kHatchSection, &LayervorgabeCommand);
-        acutPrintf("\nOhne Layervoreinstellung wird nichts gepr\xFC"
-                   "ft.");
-        acedSetCommandStatus(RTERROR);
-        return;
+        if (!PresetFileExists(path)) {
+            acutPrintf("\nOhne Layervoreinstellung wird nichts gepr\xFC"
+                       "ft.");
+            acedSetCommandStatus(RTERROR);
+            return;
+        }
     }
     // One read of the file for every section the check needs, parsed only when its
     // bytes differ from those of the last check: the choice's, made at this start.

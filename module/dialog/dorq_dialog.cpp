@@ -1,10 +1,10 @@
 #include "dialog/dorq_dialog.h"
 
-#include <shellapi.h>
 #include <stdio.h>
 #include <string.h>
 #include <vector>
 
+#include "dialog/help_page.h"
 #include "dialog/typed_field_check.h"
 #include "layers/layer_name_check.h"
 #include "hostapi/cmdline.h"
@@ -47,52 +47,14 @@ bool IsNameField(const PresetField& field) {
 }
 
 // Texts in Windows-1252; a hex escape is closed by ending the literal.
-const char kHelpFile[] = "clayerbefehl.html";
 const char kHelpMissing[] = "Hilfe Datei nicht gefunden ! Bitte \xFC"
                             "berpr\xFC"
                             "fen Sie den Supportpfad";
 const char kWarningCaption[] = "Achtung !!!";
 
-// How long a program the shell started for the page may take to say that it
-// could not show it; one still running then shows it.
-const DWORD kHelpVerdictMilliseconds = 5000;
-
-class ProcessHandle {
-public:
-    explicit ProcessHandle(HANDLE handle) : m_handle(handle) {}
-    ~ProcessHandle() {
-        if (m_handle) {
-            ::CloseHandle(m_handle);
-        }
-    }
-    ProcessHandle(const ProcessHandle&) = delete;
-    ProcessHandle& operator=(const ProcessHandle&) = delete;
-    HANDLE get() const { return m_handle; }
-
-private:
-    HANDLE m_handle;
-};
-
-// The shell's open action for the page. A program it started that ends at once
-// with a failure (an opener that found no browser) has opened nothing either.
-bool OpenHelpPage(HWND owner) {
-    SHELLEXECUTEINFOA run = {};
-    run.cbSize = sizeof run;
-    run.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;
-    run.hwnd = owner;
-    run.lpFile = kHelpFile;
-    run.nShow = SW_SHOWNORMAL;
-    if (!::ShellExecuteExA(&run) || INT_PTR(run.hInstApp) <= 32) {
-        return false;
-    }
-    ProcessHandle process(run.hProcess);
-    if (!process.get() ||
-        ::WaitForSingleObject(process.get(), kHelpVerdictMilliseconds) != WAIT_OBJECT_0) {
-        return true;
-    }
-    DWORD exitCode = 0;
-    return !::GetExitCodeProcess(process.get(), &exitCode) || exitCode == 0;
-}
+// The dialog's timer that looks at the program started for the help page.
+const UINT_PTR kHelpWatchTimer = 1;
+const UINT kHelpWatchMilliseconds = 100;
 
 std::string SaveFailedText(const std::string& path, const SaveFailureCause& cause) {
     return "Die Layervorgaben konnten nicht gespeichert werden:\n" + path + "\n\n" +
@@ -363,10 +325,33 @@ CAcUiTrueColorComboBox& CDorq_Dialog::ColorBox(int controlId) {
     }
 }
 
+// The dialog stays usable while a program started for the page may still refuse
+// it; a refusal is told when it comes.
 void CDorq_Dialog::OnBnClickedHelp() {
-    if (!OpenHelpPage(m_hWnd)) {
+    ReportHelp(m_help.Start(m_hWnd));
+}
+
+void CDorq_Dialog::ReportHelp(HelpVerdict verdict) {
+    if (verdict == kPagePending) {
+        ::SetTimer(m_hWnd, kHelpWatchTimer, kHelpWatchMilliseconds, nullptr);
+        return;
+    }
+    ::KillTimer(m_hWnd, kHelpWatchTimer);
+    if (verdict == kPageNoProgram) {
+        ShowWarning(HelpNoProgramText(HelpPagePath()));
+    } else if (verdict == kPageMissing) {
         acedAlert(kHelpMissing);
     }
+}
+
+BOOL CDorq_Dialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    if (message == WM_TIMER && wParam == kHelpWatchTimer) {
+        // A dialog being closed tells nothing more.
+        ReportHelp(::IsWindowVisible(m_hWnd) ? m_help.Look() : kPageShown);
+        *pResult = 0;
+        return TRUE;
+    }
+    return CAcUiDialog::OnWndMsg(message, wParam, lParam, pResult);
 }
 
 void CDorq_Dialog::OnBnClickedCancel() {

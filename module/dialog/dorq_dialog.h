@@ -8,6 +8,7 @@ class PresetFileUpdate;
 
 #include "mfc/afxwin.h"
 #include "hostapi/dialogs.h"
+#include "dialog/help_page.h"
 #include "dialog/resource.h"
 #include "presets/preset_place.h"
 
@@ -24,6 +25,7 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
     afx_msg void OnBnClickedSave();
     afx_msg void OnBnClickedHelp();
@@ -48,6 +50,7 @@ private:
     bool FieldsChanged() const;
     bool WouldStoreBlank(size_t fieldIndex, const std::string& name) const;
     CAcUiTrueColorComboBox& ColorBox(int controlId);
+    void ReportHelp(HelpVerdict verdict);
 
     // The preset file in force when the dialog opened; its save goes there, or into
     // the user's file when the installation's cannot be written.
@@ -58,4 +61,5 @@ private:
     CAcUiTrueColorComboBox m_textColorBox;
     // What each field showed when the dialog opened, in the order of the fields.
     std::string m_shownValues[6];
+    HelpPageOpening m_help;
 };

@@ -1,5 +1,6 @@
 // The module's record tables: the markers that bound each section and the slots
 // of the module's own records.
+#include "lifecycle/command_descriptions.h"
 #include "lifecycle/link_tables.h"
 #include "commands/command_names.h"
 #include "reactor/dorq_command_reactor.h"
@@ -15,20 +16,19 @@ DORQ_LINK_SLOT(DORQ_LISP_SECTION, "a") LispFunctionRecord* const theLispTableBeg
 DORQ_LINK_SLOT(DORQ_LISP_SECTION, "z") LispFunctionRecord* const theLispTableEnd = nullptr;
 
 // The commands give their local name as text, so no string resource is read for
-// it; the id says so with all bits set.
-constexpr Adesk::UInt32 kNoLocalNameResource = 0xffffffffu;
-
+// it; their descriptions come from the string resources.
 DORQ_CLASS_ENTRY(theReactorClass, &DorqCommandReactor::desc, &DorqCommandReactor::InitRuntimeClass);
 
 DORQ_COMMAND_ENTRY(theLayervorgabe, "Dorqmorvane", kLayervorgabeCommandName,
                    kLayervorgabeCommandName, ACRX_CMD_TRANSPARENT, &LayervorgabeCommand, nullptr,
-                   kNoLocalNameResource);
+                   kNoStringResource, IDS_LAYERVORGABE_DESCRIPTION);
 DORQ_COMMAND_ENTRY(theLayervorgabeCmdline, "Dorqmorvane", kLayervorgabeCmdlineCommandName,
                    kLayervorgabeCmdlineCommandName, ACRX_CMD_TRANSPARENT,
-                   &LayervorgabeCmdlineCommand, nullptr, kNoLocalNameResource);
+                   &LayervorgabeCmdlineCommand, nullptr, kNoStringResource,
+                   IDS_LAYERVORGABE_CMDLINE_DESCRIPTION);
 // Not transparent: it changes the drawing, which no other command may be at work on.
 DORQ_COMMAND_ENTRY(theLayervorgabePruefen, "Dorqmorvane", kLayervorgabePruefenCommandName,
                    kLayervorgabePruefenCommandName, ACRX_CMD_MODAL, &LayervorgabePruefenCommand,
-                   nullptr, kNoLocalNameResource);
+                   nullptr, kNoStringResource, IDS_LAYERVORGABE_PRUEFEN_DESCRIPTION);
 
 // The module defines no LISP functions.

@@ -44,9 +44,10 @@ inline RecordTable<LispFunctionRecord> ModuleLispTable() {
 #define DORQ_CLASS_ENTRY(tag, accessor, initialiser)                                               \
     static ClassRecord tag##Record = {accessor, initialiser, false};                               \
     DORQ_LINK_SLOT(DORQ_CLASS_SECTION, "m") ClassRecord* const tag##Slot = &tag##Record
-#define DORQ_COMMAND_ENTRY(tag, group, global, local, flags, function, uiContext, localNameId)     \
-    static CommandRecord tag##Record = {group,    global,    local,      flags,                    \
-                                        function, uiContext, localNameId};                         \
+#define DORQ_COMMAND_ENTRY(tag, group, global, local, flags, function, uiContext, localNameId,     \
+                           descriptionId)                                                          \
+    static CommandRecord tag##Record = {group,    global,    local,       flags,                   \
+                                        function, uiContext, localNameId, descriptionId};          \
     DORQ_LINK_SLOT(DORQ_COMMAND_SECTION, "m") CommandRecord* const tag##Slot = &tag##Record
 #define DORQ_LISP_ENTRY(tag, name, function, registerFunction, nameId)                             \
     static LispFunctionRecord tag##Record = {name, function, registerFunction, nameId};            \

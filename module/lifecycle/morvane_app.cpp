@@ -6,7 +6,7 @@
 Adesk::Int32 CmorvaneApp::OnInitApp(void* packet) {
     AcRxArxApp::OnInitApp(packet);
     AddCommandReactor();
-    acutPrintf("\nBefehl: LAYERVORGABE geladen \n");
+    acutPrintf("\nLAYERVORGABE geladen \n");
     return AcRx::kRetOK;
 }
 

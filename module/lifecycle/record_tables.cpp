@@ -81,6 +81,12 @@ void AddCommandRecords(const RecordTable<CommandRecord>& table, HINSTANCE module
         if (AcEdCommandStack* stack = acrxSysRegistryEntry<AcEdCommandStack>(ACRX_COMMAND_DOCK)) {
             stack->addCommand(record.groupName, record.globalName, localName, record.flags,
                               record.function, record.uiContext, -1, resources, nullptr);
+            char description[kDescriptionBufferSize] = "";
+            if (record.descriptionId != kNoStringResource &&
+                LoadStringA(moduleInstance, record.descriptionId, description,
+                            kDescriptionBufferSize) > 0) {
+                stack->setCommandDescription(record.groupName, record.globalName, description);
+            }
         }
     });
 }

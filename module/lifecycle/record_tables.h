@@ -7,6 +7,9 @@
 #include "hostapi/commands.h"
 #include "hostapi/rxclass.h"
 
+// A record's resource id that names no string.
+constexpr Adesk::UInt32 kNoStringResource = 0xffffffffu;
+
 struct CommandRecord {
     const char* groupName;
     const char* globalName;
@@ -15,6 +18,9 @@ struct CommandRecord {
     AcRxFunctionPtr function;
     AcEdUIContext* uiContext;
     Adesk::UInt32 localNameId;
+    // The string resource with the line the host's command list shows for the
+    // command; kNoStringResource for none.
+    Adesk::UInt32 descriptionId = kNoStringResource;
 };
 
 struct ClassRecord {
@@ -54,6 +60,8 @@ template <class R> struct RecordTable {
 // Names read from string resources arrive in a buffer of this size, so that at
 // most one character less than this and the terminator are kept.
 constexpr int kResourceNameBufferSize = 132;
+// The same for a command's description.
+constexpr int kDescriptionBufferSize = 256;
 
 // Calls each record's initialiser and marks the record registered when the
 // initialiser registered its class; builds the class tree once after the last
@@ -63,6 +71,8 @@ int RegisterClassRecords(const RecordTable<ClassRecord>& table);
 // Removes each registered class, the classes derived from it first.
 void UnregisterClassRecords(const RecordTable<ClassRecord>& table);
 
+// Registers each command and gives the host its description, read from the
+// module's string resources.
 void AddCommandRecords(const RecordTable<CommandRecord>& table, HINSTANCE moduleInstance);
 void RemoveCommandRecords(const RecordTable<CommandRecord>& table);
 

@@ -26,6 +26,9 @@ public:
     virtual AcEdUIContext* UIContext() const = 0;
     virtual int functionCode() const = 0;
     virtual HINSTANCE resourceHandle() const = 0;
+    // The line the host's command list shows for the command; empty until its
+    // application gave one (setCommandDescription).
+    virtual const char* description() const = 0;
 };
 
 class HOST_API AcEdCommandStack : public AcRxObject {
@@ -38,6 +41,12 @@ public:
                                          int fcode, HINSTANCE hResourceHandle,
                                          AcEdCommand** cmdPtrRet) = 0;
     virtual Acad::ErrorStatus removeCmd(const char* cmdGroupName, const char* cmdGlobalName) = 0;
+    // What a registered command does, in one line, for the host's command list;
+    // a later call replaces it, and it goes with the command. eKeyNotFound when the
+    // group has no command of that global name, eInvalidInput for a null text.
+    virtual Acad::ErrorStatus setCommandDescription(const char* cmdGroupName,
+                                                    const char* cmdGlobalName,
+                                                    const char* description) = 0;
     virtual Acad::ErrorStatus removeGroup(const char* groupName) = 0;
     // Names are compared without regard to case.
     virtual AcEdCommand* lookupGlobalCmd(const char* globalName) = 0;

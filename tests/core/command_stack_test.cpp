@@ -147,6 +147,62 @@ TEST_F(CommandStack, RemovesByGroupAndGlobalName) {
                                              -1, nullptr, nullptr));
 }
 
+// A command's one line for the command list: given by group and global name, kept
+// as a copy, replaced by a later one, gone with the command.
+TEST_F(CommandStack, KeepsTheDescriptionItsApplicationGives) {
+    ASSERT_EQ(Acad::eOk, stack()->addCommand("TestGrp", "Vorgabe", "Lokal", 0, firstFunction,
+                                             nullptr, -1, nullptr, nullptr));
+    ASSERT_EQ(Acad::eOk, stack()->addCommand("OtherGrp", "Vorgabe", "Lokal", 0, secondFunction,
+                                             nullptr, -1, nullptr, nullptr));
+    HostCommandInfo info = {};
+    ASSERT_TRUE(hostFindCommand("Vorgabe", &info));
+    EXPECT_STREQ("", info.description) << "a description nobody gave";
+
+    char text[] = "legt die Vorgabe fest";
+    EXPECT_EQ(Acad::eOk, stack()->setCommandDescription("testgrp", "VORGABE", text));
+    text[0] = 'X';
+    struct Refused {
+        const char* group;
+        const char* global;
+        const char* description;
+        Acad::ErrorStatus status;
+    };
+    const Refused refused[] = {
+        {"TestGrp", "Lokal", "die lokale Form", Acad::eKeyNotFound},
+        {"KeineGruppe", "Vorgabe", "keine Gruppe", Acad::eKeyNotFound},
+        {nullptr, "Vorgabe", "ohne Gruppe", Acad::eKeyNotFound},
+        {"TestGrp", "Vorgabe", nullptr, Acad::eInvalidInput},
+    };
+    for (const Refused& r : refused) {
+        EXPECT_EQ(r.status, stack()->setCommandDescription(r.group, r.global, r.description))
+            << (r.description ? r.description : "no text");
+    }
+    AcEdCommand* ours = nullptr;
+    for (int i = 0; hostCommandAt(i, &info); ++i) {
+        if (lstrcmpA(info.group, "TestGrp") == 0) {
+            EXPECT_STREQ("legt die Vorgabe fest", info.description);
+        } else if (lstrcmpA(info.group, "OtherGrp") == 0) {
+            EXPECT_STREQ("", info.description) << "the other group's command of that name";
+        }
+    }
+    ours = stack()->lookupGlobalCmd("Vorgabe");
+    ASSERT_NE(nullptr, ours);
+    EXPECT_STREQ("", ours->description()) << "the newest registration is the other group's";
+
+    EXPECT_EQ(Acad::eOk, stack()->setCommandDescription("OtherGrp", "Vorgabe", "neu"));
+    EXPECT_EQ(Acad::eOk, stack()->setCommandDescription("OtherGrp", "Vorgabe", "neuer"));
+    EXPECT_STREQ("neuer", stack()->lookupGlobalCmd("Vorgabe")->description());
+
+    ASSERT_EQ(Acad::eOk, stack()->removeCmd("TestGrp", "Vorgabe"));
+    ASSERT_EQ(Acad::eOk, stack()->addCommand("TestGrp", "Vorgabe", "Lokal", 0, firstFunction,
+                                             nullptr, -1, nullptr, nullptr));
+    for (int i = 0; hostCommandAt(i, &info); ++i) {
+        if (lstrcmpA(info.group, "TestGrp") == 0) {
+            EXPECT_STREQ("", info.description) << "the description outlived its command";
+        }
+    }
+}
+
 TEST_F(CommandStack, HoldsTheHostsOwnCommands) {
     HostCommandInfo info = {};
     ASSERT_TRUE(hostFindCommand("arx", &info));

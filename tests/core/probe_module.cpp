@@ -92,6 +92,9 @@ Adesk::Int32 initApp(void* packet) {
     acrxSysRegistryEntry<AcEdCommandStack>(ACRX_COMMAND_DOCK)
         ->addCommand("PROBEGRP", "PROBETEXT", "Probetext", ACRX_CMD_MODAL, probeTextCommand,
                      nullptr, -1, theInstance, nullptr);
+    // One of the two commands says what it does; the other is left to the host.
+    acrxSysRegistryEntry<AcEdCommandStack>(ACRX_COMMAND_DOCK)
+        ->setCommandDescription("PROBEGRP", "PROBECMD", "Probebefehl mit eigener Zeile");
     return PROBE_INIT_RESULT;
 }
 

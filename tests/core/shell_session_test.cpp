@@ -4,6 +4,7 @@
 #include "tests/support/test_paths.h"
 
 #include <gtest/gtest.h>
+#include <string.h>
 #include <string>
 #include <windows.h>
 
@@ -135,6 +136,34 @@ TEST(ShellSession, TranscriptReadsLikeATypedCommandLine) {
         ASSERT_TRUE(run.finished) << entry.name;
         EXPECT_EQ(entry.exitCode, run.exitCode) << entry.name;
         EXPECT_EQ(entry.expected, run.output) << entry.name;
+    }
+}
+
+// HILFE: an application's command with the line its application gave it, one
+// without a line named as its application's.
+TEST(ShellSession, HelpListsWhatTheApplicationSaysOfItsCommands) {
+    std::string folder = shellFolder("session_help", "probe_app.arx");
+    ShellRun run = runShell(folder, "", "HILFE\nQUIT\n");
+    ASSERT_TRUE(run.finished);
+    const struct {
+        const char* name;
+        const char* text;
+    } expected[] = {
+        {"PROBECMD", "Probebefehl mit eigener Zeile"},
+        {"PROBETEXT", "Befehl der Anwendung PROBEGRP"},
+    };
+    const std::string list = "\nBefehle der geladenen Anwendungen:\n";
+    const size_t applications = run.output.find(list);
+    ASSERT_NE(std::string::npos, applications) << run.output;
+    for (const auto& line : expected) {
+        const size_t at = run.output.find(std::string("\n  ") + line.name + " ", applications);
+        ASSERT_NE(std::string::npos, at) << line.name << " is not listed:\n" << run.output;
+        const size_t end = run.output.find('\n', at + 1);
+        // "  NAME", blanks up to the text column, the text.
+        std::string text =
+            run.output.substr(at + 3 + strlen(line.name), end - at - 3 - strlen(line.name));
+        text.erase(0, text.find_first_not_of(' '));
+        EXPECT_EQ(std::string(line.text), text) << line.name;
     }
 }
 

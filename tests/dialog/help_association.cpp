@@ -44,10 +44,11 @@ void DeleteTypeKeys() {
 
 } // namespace
 
-HelpAssociation::HelpAssociation(const std::string& recorder) {
+HelpAssociation::HelpAssociation(const std::string& recorder, const std::string& options) {
     m_hadExtension = ReadDefaultValue(kExtension, m_previousType);
-    m_installed = SetDefaultValue(kCommandKey, "\"" + recorder + "\" \"%1\"") &&
-                  SetDefaultValue(kExtension, kType);
+    const std::string command =
+        "\"" + recorder + "\" " + (options.empty() ? "" : options + " ") + "\"%1\"";
+    m_installed = SetDefaultValue(kCommandKey, command) && SetDefaultValue(kExtension, kType);
 }
 
 HelpAssociation::~HelpAssociation() {

@@ -5,8 +5,9 @@
 
 class HelpAssociation {
 public:
-    // recorder: full path of help_recorder.exe.
-    explicit HelpAssociation(const std::string& recorder);
+    // recorder: full path of help_recorder.exe; options: what the recorder is told
+    // before the page (see help_recorder.cpp).
+    explicit HelpAssociation(const std::string& recorder, const std::string& options = "");
     // Puts back the association that was there before.
     ~HelpAssociation();
     HelpAssociation(const HelpAssociation&) = delete;

@@ -16,7 +16,7 @@ TEST(ModuleCycles, HundredLoadsAndUnloadsLeaveNothing) {
         SCOPED_TRACE("cycle " + std::to_string(cycle));
         hostClearTranscript();
         ASSERT_TRUE(hostLoadApp(path.c_str())) << hostLastLoadError();
-        EXPECT_EQ(1, TranscriptCount("\nBefehl: LAYERVORGABE geladen \n"));
+        EXPECT_EQ(1, TranscriptCount("\nLAYERVORGABE geladen \n"));
         ASSERT_TRUE(hostUnloadApp(path.c_str())) << hostLastLoadError();
         ASSERT_EQ(nullptr, GetModuleHandleA("Dorqmorvane.arx"));
     }

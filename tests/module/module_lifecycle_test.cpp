@@ -16,7 +16,7 @@
 
 namespace {
 
-const char kLoadMessage[] = "\nBefehl: LAYERVORGABE geladen \n";
+const char kLoadMessage[] = "\nLAYERVORGABE geladen \n";
 // The module's own resources: the preset dialog and the string table holding id 100.
 const int kPresetDialogId = 103;
 const int kModuleStringBlock = 100 / 16 + 1;

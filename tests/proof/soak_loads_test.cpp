@@ -37,7 +37,7 @@ TEST(ModuleSoak, ManyLoadsAndUnloadsLeaveNothingBehind) {
     ResetHost();
     const std::string module = ModulePath();
     const HostPicture before = HostPicture::Take();
-    const char loadMessage[] = "\nBefehl: LAYERVORGABE geladen \n";
+    const char loadMessage[] = "\nLAYERVORGABE geladen \n";
 
     auto cycle = [&](int i) {
         const int messages = TranscriptCount(loadMessage);

@@ -2,8 +2,9 @@
 """The help button in the Wine prefix scripts/run-shell.sh runs the shell in: the
 prefix's opener hands clayerbefehl.html to the desktop's opener (a stand-in
 xdg-open first on PATH) and waits for its verdict. When that opener records the
-page, no box comes; when it fails, or there is none, the host's alert says the
-page was not found, and the failing opener's own lines never reach the command
+page, no box comes; when it fails, or there is none, a box says that no program
+could show the page and where it is (the page is there: the host's "not found"
+alert never comes), and the failing opener's own lines never reach the command
 line. The session answers the windows in the terminal, so the shell also says
 where the page is. The dialog stays open after help either way.
 
@@ -17,6 +18,12 @@ import urllib.parse
 import run_session
 
 ALERT = "Hilfe Datei nicht gefunden ! Bitte überprüfen Sie den Supportpfad  [OK]"
+
+
+def no_program_box(page):
+    windows_page = "Z:" + page.replace("/", "\\")
+    return ("[Achtung !!!] Kein Programm konnte die Hilfe anzeigen.\n\n"
+            f"Die Hilfeseite steht in:\n{windows_page}  [OK]")
 
 # The record's path is written into the script: the environment that reaches it
 # has passed through Wine.
@@ -88,11 +95,13 @@ def check(build, work, case):
                                               path=fake_bin + os.pathsep + os.environ["PATH"])
     problems = run_session.end_problems(status, err)
     page = os.path.join(folder, "clayerbefehl.html")
-    if case["opens"] and ALERT in out:
+    if ALERT in out:
         problems.append("the help button said the page was not found")
-    if not case["opens"] and "Antwort: Hilfe\n\n[Zeichnungseditor] " + ALERT not in out.replace(
+    if case["opens"] and "Kein Programm" in out:
+        problems.append("the help button said that no program could show the page")
+    if not case["opens"] and "Antwort: Hilfe\n\n" + no_program_box(page) not in out.replace(
             "\r\n", "\n"):
-        problems.append("no alert came right after Hilfe")
+        problems.append("no box saying that no program could show the page came right after Hilfe")
     for foreign in FOREIGN:
         if foreign in out or foreign in err:
             problems.append(f"the opener's own line ({foreign!r}) reached the command line")

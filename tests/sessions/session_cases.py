@@ -101,16 +101,20 @@ CASES = [
         "printed": ["\nBefehl: HILFE\n\nBefehle der Shell:\n  -LAYER              Layer anlegen",
                     "\n  HATCH               Schraffur um einen inneren Punkt\n",
                     "\n  QUIT                beendet die Shell\n",
+                    # Each of the module's commands with the line the module gives it.
                     "\nBefehle der geladenen Anwendungen:\n"
-                    "  -LAYERVORGABE       Befehl der Anwendung Dorqmorvane\n"
-                    "  LAYERVORGABE        Befehl der Anwendung Dorqmorvane\n"
-                    "  LAYERVORGABEPRUEFEN Befehl der Anwendung Dorqmorvane\n",
+                    "  -LAYERVORGABE       legt die Layervorgabe einer Kategorie an der "
+                    "Befehlszeile fest\n"
+                    "  LAYERVORGABE        legt Layer und Farbe für Schraffur, Bemaßung und "
+                    "Text im Dialog fest\n"
+                    "  LAYERVORGABEPRUEFEN prüft die Zeichnung und legt Objekte auf die Layer "
+                    "ihrer Vorgaben\n",
                     "\nBefehl: ?\n\nBefehle der Shell:\n  -LAYER         Layer anlegen",
                     "\n  QUIT           beendet die Shell\n"],
         # After the unload the second list has no application part.
-        "not_printed": ["Befehl der Anwendung Dorqmorvane\nVor einem Befehl: ' führt ihn in "
+        "not_printed": ["ihrer Vorgaben\nVor einem Befehl: ' führt ihn in "
                         "einem anderen Befehl aus, _ oder . wählt den Befehl selbst (_HATCH).\n"
-                        "\nBefehl: QUIT"],
+                        "\nBefehl: QUIT", "Befehl der Anwendung Dorqmorvane"],
         "files": {},
         "said": ["; gespeichert hat sie dort nichts.)"],
     },
@@ -164,6 +168,20 @@ CASES = [
         "files": {"plan.dxf": ["\n\\U+0394-Achse\n", "\nh=2 \\U+0394 für \\U+1F600\n"]},
         # ezdxf keeps the form as it stands and decodes it to the letter.
         "read": {"plan.dxf": {"layers": ["Δ-Achse"], "texts": ["h=2 Δ für"]}},
+    },
+    {
+        "name": "the first check without presets goes on with what the dialog saved",
+        # The text lands on layer 0 while there are no presets (the dialog is left
+        # twice); the check's dialog then saves them, and the check uses them at once.
+        "input": "TEXT\n\nAbbrechen\n\nAbbrechen\n0,5\nHinweis\nLAYERVORGABEPRUEFEN\n\n"
+                 "203=Schraffur\n204=Bemassung\n205=Beschriftung\n209#Rot\n210#Grün\n212#Blau\n"
+                 "Speichern\nJa\nENTLIST\nQUIT\n",
+        "printed": ["\nText: 1 von 1 Objekt nicht auf Layer \"Beschriftung\" (0: 1)\n"
+                    "Objekte auf ihre Vorgabelayer verschieben? [Ja/Nein/Liste] <Nein>: Ja\n"
+                    "\nText: 1 Objekt auf Layer \"Beschriftung\" verschoben.\n",
+                    '1: TEXT  Layer: Beschriftung  Punkte: (0,5)  Text: "Hinweis"'],
+        "not_printed": ["Ohne Layervoreinstellung wird nichts geprüft."],
+        "files": {"clayer.ini": ["Layername=Beschriftung", "Layerfarbe=5"]},
     },
     {
         "name": "message box as one line with its button",
