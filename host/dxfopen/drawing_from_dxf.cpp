@@ -198,10 +198,10 @@ private:
     std::vector<std::pair<std::string, AcDbObjectId>> m_met;
 };
 
-// The handle of the entity a leader's group 340 names; 0 for none.
+// The handle of the entity a leader's group 340 names; 0 for none, and for a
+// value that is no handle, which names nothing the host could find.
 unsigned long long annotationHandle(const DxfReadDocument& document, const DxfObject& leader) {
-    const std::string annotation = groupText(document, leader, 340);
-    return annotation.empty() ? 0 : strtoull(annotation.c_str(), nullptr, 16);
+    return dxfReferenceAt(document, document.findGroup(leader, 340));
 }
 
 // The handles the leaders of the range name, sorted: the only ones whose entities

@@ -1,6 +1,7 @@
 #include "dxfopen/dxf_write_back.h"
 #include "dxfopen/dxf_write_back_writer.h"
 #include "dxfopen/dxf_read_facts.h"
+#include "dxfopen/dxf_values.h"
 #include "dxf/dxf_entities.h"
 #include "dxf/dxf_entity_walk.h"
 #include "dxf/dxf_tables.h"
@@ -34,9 +35,9 @@ void DxfWriteBack::planLayers() {
     }
     if (const DxfTable* table = m_doc.table("LAYER")) {
         for (uint32_t i = table->firstRecord; i < table->firstRecord + table->recordCount; ++i) {
-            uint32_t style = m_doc.findGroup(m_doc.objects()[i], 390);
-            if (style != kDxfNoGroup) {
-                m_plotStyle = unsigned(dxfHexValue(m_groups[style].text));
+            // A new layer takes the plot style of the first one that names it by handle.
+            m_plotStyle = unsigned(dxfReferenceAt(m_doc, m_doc.findGroup(m_doc.objects()[i], 390)));
+            if (m_plotStyle) {
                 break;
             }
         }

@@ -51,11 +51,12 @@ bool DxfDocumentBuilder::add(uint32_t index, DxfReadFailure& failure) {
                         "Gruppencode 2 (Name des Abschnitts) erwartet, " + found(group) +
                             " gefunden");
         }
-        m_kind = isValue(group, "HEADER")     ? Kind::Header
-                 : isValue(group, "TABLES")   ? Kind::Tables
-                 : isValue(group, "BLOCKS")   ? Kind::Blocks
-                 : isValue(group, "ENTITIES") ? Kind::Entities
-                                              : Kind::Other;
+        m_kind = isValue(group, "HEADER")                                 ? Kind::Header
+                 : isValue(group, "TABLES")                               ? Kind::Tables
+                 : isValue(group, "BLOCKS")                               ? Kind::Blocks
+                 : isValue(group, "ENTITIES")                             ? Kind::Entities
+                 : isValue(group, "CLASSES") || isValue(group, "OBJECTS") ? Kind::Other
+                                                                          : Kind::Unknown;
         m_state = State::InSection;
         return true;
     case State::InSection:
@@ -88,6 +89,11 @@ bool DxfDocumentBuilder::add(uint32_t index, DxfReadFailure& failure) {
             return true;
         }
         if (!m_objectOpen) {
+            if (m_kind == Kind::Unknown) {
+                // The section's own groups before its first object (the size and
+                // data of a preview image, the version of a data section).
+                return true;
+            }
             return fail(failure, index, false,
                         "Gruppencode 0 erwartet, " + found(group) + " gefunden");
         }
@@ -107,7 +113,21 @@ bool DxfDocumentBuilder::noteGroup(uint32_t index, const DxfGroup& group, DxfRea
         return true;
     }
     DxfObject& object = m_document.m_objects.back();
-    if (group.code == 5 && !m_dimensionStyle) {
+    if (group.code == 100) {
+        m_inSubclass = true;
+    }
+    // The object's handle is a group 5 before its classes, as careful readers take
+    // it: after a group 100 the class's own data may use group 5 for anything, and
+    // in a release 12 dimension style it names the arrow's block.
+    const bool isHandle = group.code == 5 && !m_dimensionStyle && !m_inSubclass;
+    if (isHandle && m_kind == Kind::Unknown) {
+        unsigned long long handle = 0;
+        if (object.handleGroup == kDxfNoGroup && parseDxfHandle(group.text, group.size, handle)) {
+            object.handleGroup = index;
+        }
+        return true;
+    }
+    if (isHandle) {
         unsigned long long handle = 0;
         if (!parseDxfHandle(group.text, group.size, handle)) {
             return fail(failure, index, true,
@@ -123,8 +143,7 @@ bool DxfDocumentBuilder::noteGroup(uint32_t index, const DxfGroup& group, DxfRea
         } else if (group.size > 0 && group.text[0] == '}' && m_braceDepth > 0) {
             --m_braceDepth;
         }
-    } else if (((group.code == 5 && !m_dimensionStyle) || group.code == 105) &&
-               object.handleGroup == kDxfNoGroup) {
+    } else if ((isHandle || group.code == 105) && object.handleGroup == kDxfNoGroup) {
         object.handleGroup = index;
     } else if (group.code == 330 && m_braceDepth == 0 && object.ownerGroup == kDxfNoGroup) {
         object.ownerGroup = index;
@@ -172,6 +191,7 @@ bool DxfDocumentBuilder::startObject(uint32_t index, const DxfGroup& group,
     m_objectOpen = true;
     m_braceDepth = 0;
     m_inExtendedData = false;
+    m_inSubclass = false;
     m_dimensionStyle = m_kind == Kind::Tables && isValue(group, "DIMSTYLE");
     m_countsEntity = m_kind == Kind::Entities || m_kind == Kind::Blocks;
     if (m_countsEntity) {

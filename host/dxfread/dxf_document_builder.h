@@ -19,6 +19,9 @@ public:
     // The group just stored with that index; false with the failure set when it
     // breaks the file's structure.
     bool add(uint32_t index, DxfReadFailure& failure);
+    // Whether the value of the next group must fit its group code: not inside a
+    // section the host does not know, which it neither reads nor judges.
+    bool judgesValues() const { return m_state != State::InSection || m_kind != Kind::Unknown; }
     // True once the group 0 "EOF" was taken: nothing after it belongs to the drawing.
     bool complete() const { return m_state == State::Complete; }
     // The end of the file after line lastLine: false unless it came after "EOF".
@@ -26,7 +29,10 @@ public:
 
 private:
     enum class State { BeforeSection, SectionName, InSection, Complete };
-    enum class Kind { Header, Tables, Blocks, Entities, Other };
+    // Other: CLASSES and OBJECTS, which hold objects only. Unknown: a section of
+    // another name (THUMBNAILIMAGE, ACDSDATA, an application's own), kept as read:
+    // groups may come before its first object, and no value of it is judged.
+    enum class Kind { Header, Tables, Blocks, Entities, Other, Unknown };
 
     bool startObject(uint32_t index, const DxfGroup& group, DxfReadFailure& failure);
     bool closeObject(DxfReadFailure& failure);
@@ -45,6 +51,9 @@ private:
     bool m_entitiesSeen = false;
     int m_braceDepth = 0;
     bool m_inExtendedData = false;
+    // Past the object's first group 100: its groups are those of its classes, where
+    // a group 5 is data of the class, not the object's handle.
+    bool m_inSubclass = false;
     bool m_countsEntity = false;
     bool m_dimensionStyle = false;
     DxfAnnouncedCounts m_counts;

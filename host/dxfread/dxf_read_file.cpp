@@ -98,7 +98,7 @@ bool readGroups(DxfInputFile& file, DxfDocumentBuilder& builder, DxfReadFailure&
         groups.add(code, line, size);
         const DxfGroup& group = groups[index];
         DxfValueType type = dxfValueType(code);
-        if (!dxfValueFits(type, group.text, group.size)) {
+        if (builder.judgesValues() && !dxfValueFits(type, group.text, group.size)) {
             failure.line = lines.line();
             failure.what = std::string(dxfValueTypeName(type)) + " zu Gruppencode " +
                            std::to_string(code) + " erwartet, " +

@@ -4,7 +4,9 @@
 // file, a binary DXF (not read: it is refused with its own line), a DWG, a file that
 // is no DXF, one cut short or without "EOF", a group code that is no number, a value
 // that does not fit its group code, a count larger than what follows it, a line
-// longer than 64 KB, a file too large for memory.
+// longer than 64 KB, a file too large for memory. What careful readers read is
+// read: a section of a name the host does not know is kept whole, unjudged; a
+// reference group may hold any text (dxf_group_codes.h).
 #pragma once
 #include "dxfread/dxf_read_document.h"
 

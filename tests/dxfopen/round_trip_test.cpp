@@ -232,7 +232,8 @@ TEST_P(RoundTrip, ChangedDrawingReadsBackWithItsChanges) {
 
 INSTANTIATE_TEST_SUITE_P(Files, RoundTrip,
                          ::testing::Values("ezdxf_r12", "ezdxf_r2000", "ezdxf_r2000_1251",
-                                           "ezdxf_r2013", "ezdxf_r2018", "gdal", "own"),
+                                           "ezdxf_r2013", "ezdxf_r2018", "gdal", "own",
+                                           "vorschau_r2018", "namen_r2000", "klasse_r2013"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
                          });
