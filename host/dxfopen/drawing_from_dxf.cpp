@@ -22,13 +22,11 @@ const int kDefaultColor = 7;
 const int kDefaultLineweight = -3;
 const char kLayerDescriptionApp[] = "AcAecLayerStandard";
 
+// Every record of the type, wherever the file put it: in a table without its head
+// or in another table too.
 template <class Visit>
-void forEachRecord(const DxfReadDocument& document, const char* table, Visit visit) {
-    const DxfTable* found = document.table(table);
-    if (!found) {
-        return;
-    }
-    for (uint32_t i = found->firstRecord; i < found->firstRecord + found->recordCount; ++i) {
+void forEachRecord(const DxfReadDocument& document, const char* type, Visit visit) {
+    for (uint32_t i : document.tableRecords(type)) {
         visit(document.objects()[i]);
     }
 }

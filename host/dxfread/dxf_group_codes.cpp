@@ -120,6 +120,17 @@ DxfValueType dxfValueType(int code) {
     return DxfValueType::String;
 }
 
+DxfValueType dxfHeaderValueType(DxfValueType type) {
+    switch (type) {
+    case DxfValueType::Int16:
+    case DxfValueType::Int32:
+    case DxfValueType::Bool:
+        return DxfValueType::Int64;
+    default:
+        return type;
+    }
+}
+
 bool parseDxfInteger(const char* value, size_t size, long long& number) {
     trim(value, size);
     size_t at = 0;

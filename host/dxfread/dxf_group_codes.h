@@ -28,6 +28,11 @@ const int kDxfLastGroupCode = 1071;
 // reader checks it where it knows the object (dxf_document_builder.h).
 DxfValueType dxfValueType(int code);
 
+// The kind a header variable's value is held to: a whole number of any size for
+// every kind of whole number, as careful readers take a variable that a program
+// wrote with another group code than its release gives it; other kinds as they are.
+DxfValueType dxfHeaderValueType(DxfValueType type);
+
 // True when the value (without its line end, held with a NUL after it) is of the
 // kind: numbers may stand between blanks, as writers align them.
 bool dxfValueFits(DxfValueType type, const char* value, size_t size);

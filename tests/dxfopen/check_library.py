@@ -7,9 +7,10 @@ FOLDER/results.txt (library_test.cpp) says per drawing whether the host opened a
 saved it. For each saved one: every entity of model space, of every paper space
 layout and of every block is there with its handle, type and layer, and ezdxf's
 audit finds no more errors in the saved file than in the original. A drawing the
-host refused must be one that ezdxf cannot read either. The tally: drawings
-opened, saved the same as ezdxf reads them, written back group for group, and
-refused, with why.
+host refused must be one that ezdxf cannot read either; one that ezdxf cannot
+read is held against itself: saved group for group. The tally: drawings opened,
+saved the same as ezdxf reads them, written back group for group, and refused,
+with why.
 """
 import collections
 import logging
@@ -60,7 +61,18 @@ def main():
             continue
         tally["opened"] += 1
         saved = linux_path(row[2])
-        before, before_errors = read(original)
+        whole = first_difference(groups(original), groups(saved)) is None
+        tally["group for group"] += whole
+        try:
+            before, before_errors = read(original)
+        except Exception as error:
+            # Nothing to compare with but the file itself.
+            tally["not read by ezdxf"] += 1
+            tally["same"] += whole
+            if not whole:
+                failures.append("%s: ezdxf cannot read it (%s), and the saved file differs"
+                                % (original, error))
+            continue
         after, after_errors = read(saved)
         lost = {h: v for h, v in entities(before).items() if entities(after).get(h) != v}
         if lost:
@@ -70,12 +82,11 @@ def main():
                             "original" % (original, after_errors, before_errors))
         else:
             tally["same"] += 1
-        if first_difference(groups(original), groups(saved)) is None:
-            tally["group for group"] += 1
     print("LibreCAD library: %d opened and saved, %d the same as ezdxf reads them (%d group "
-          "for group), %d opened but not saved whole, %d refused"
+          "for group; %d that ezdxf cannot read, each written back group for group), %d opened "
+          "but not saved whole, %d refused"
           % (tally["opened"], tally["same"], tally["group for group"],
-             tally["not saved whole"], tally["refused"]))
+             tally["not read by ezdxf"], tally["not saved whole"], tally["refused"]))
     for why, count in refusals.most_common():
         print("  refused %d: %s" % (count, why))
     for failure in failures:

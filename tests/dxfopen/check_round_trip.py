@@ -39,7 +39,10 @@ from ezdxf import recover
 from ezdxf_views import KNOWN_SECTIONS, containers, entities, first_difference, groups, sections
 
 NAMES = ["ezdxf_r12", "ezdxf_r2000", "ezdxf_r2000_1251", "ezdxf_r2013", "ezdxf_r2018", "gdal", "own",
-         "vorschau_r2018", "namen_r2000", "klasse_r2013"]
+         "vorschau_r2018", "namen_r2000", "klasse_r2013", "kopf_dxflib_r2000", "tabellen_r2013"]
+# A file whose save mends it (the host names the repair when it opens it): the
+# file it was made from, which its save is, group for group.
+SAVED_AS = {"kopf_dxflib_r2000": "ezdxf_r2000"}
 FAILURES = []
 
 
@@ -96,7 +99,10 @@ def check_saved(name, original, saved, original_path, saved_path):
     if original.dxfversion < "AC1015":
         check_upgraded(name, original, saved)
     # Nothing changed, so nothing is written otherwise: group for group the file.
-    before_groups, after_groups = groups(original_path), groups(saved_path)
+    mended = SAVED_AS.get(name)
+    before_groups = groups(os.path.join(os.path.dirname(original_path), mended + ".dxf")
+                           if mended else original_path)
+    after_groups = groups(saved_path)
     at = first_difference(before_groups, after_groups)
     if original.dxfversion >= "AC1015" and at is not None:
         fail(name, "saved: group %d is %s, not %s" % (
@@ -281,7 +287,9 @@ def main():
             if docs[0].dxfversion >= "AC1015":
                 check_kept_sections(name, original, changed)
             check_ogr(name, original, saved, changed, docs[0].dxfversion < "AC1015")
-            check_pictures(name, original, saved, changed, pictures)
+            # A mended file is drawn as the file it was made from.
+            drawn_as = os.path.join(folder, SAVED_AS[name] + ".dxf") if name in SAVED_AS else original
+            check_pictures(name, drawn_as, saved, changed, pictures)
     finally:
         shutil.rmtree(pictures, ignore_errors=True)
     for failure in FAILURES:

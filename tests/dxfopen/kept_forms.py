@@ -9,7 +9,14 @@ forms itself):
   style's text style "Standard" and an empty arrow block, a layer's plot style
   "Normal";
 - klasse_r2013: an object of another application whose class data holds groups 5
-  that are no handles.
+  that are no handles;
+- kopf_dxflib_r2000: the header as dxflib 2 writes it: its first three variables in
+  the HEADER, the others after its ENDSEC, ended by a second ENDSEC (saved, the
+  drawing is the ezdxf_r2000 it was made from again, group for group);
+- tabellen_r2013: the LAYER table without its TABLE head, a linetype after its
+  table's ENDTAB, and $XCLIPFRAME written as a group 290 of 2.
+
+Beside each of the last two, <name>.ergaenzt holds what OPEN names as mended.
 """
 import re
 
@@ -31,6 +38,12 @@ def _read(path):
 def _write(path, text):
     with open(path, "w", encoding="latin-1", newline="") as dxf:
         dxf.write(text)
+
+
+def _write_mended(target, repairs):
+    """Beside the file, what OPEN names as mended (in the host's code page)."""
+    with open(target[:-4] + ".ergaenzt", "w", encoding="cp1252", newline="") as out:
+        out.write("; beim Lesen erg\u00e4nzt: " + repairs)
 
 
 def _after_section(text, name, inserted):
@@ -71,3 +84,32 @@ def with_class_data(source, target):
            "  5\n\n 70\n3\n" % (handle, root.group(1)))
     end = text.index("  0\nENDSEC\n", text.index("  2\nOBJECTS\n"))
     _write(target, text[:end] + obj + text[end:])
+
+
+def dxflib_header(source, target):
+    text = _read(source)
+    start = text.index("  2\nHEADER\n") + len("  2\nHEADER\n")
+    end = text.index("  0\nENDSEC\n", start)
+    third = start
+    for _ in range(3):
+        third = text.index("  9\n$", third + 1)
+    moved = text[third:end]
+    text = text[:third] + "  0\nENDSEC\n" + moved + text[end:]
+    _write(target, text)
+    _write_mended(target, "%d Kopfvariablen" % moved.count("  9\n$"))
+
+
+def table_forms(source, target):
+    text = _read(source)
+    head = re.search(r"  0\nTABLE\n  2\nLAYER\n(?:(?!\n  0\n).)*?\n(?=  0\n)", text, flags=re.S)
+    text = text[:head.start()] + text[head.end():]
+    # The last linetype record goes after its table's ENDTAB.
+    table = text.index("  0\nTABLE\n  2\nLTYPE\n")
+    endtab = text.index("  0\nENDTAB\n", table)
+    last = text.rindex("  0\nLTYPE\n", table, endtab)
+    record = text[last:endtab]
+    text = text[:last] + "  0\nENDTAB\n" + record + text[endtab + len("  0\nENDTAB\n"):]
+    end = text.index("  0\nENDSEC\n", text.index("  2\nHEADER\n"))
+    text = text[:end] + "  9\n$XCLIPFRAME\n290\n2\n" + text[end:]
+    _write(target, text)
+    _write_mended(target, "1 Tabellenkopf, 1 Tabelleneintrag")

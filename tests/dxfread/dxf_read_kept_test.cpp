@@ -1,14 +1,18 @@
 // What a strict reader would refuse and careful readers read: sections the host
 // does not know, with groups before their first object and values of any kind;
 // references that hold a name or nothing; a group 5 in the data of an object's
-// class. Each file is read, every group kept in order, and what the host asks of
-// the objects (handle, owner) is what careful readers take.
+// class; header variables of another kind than their group code's and after the
+// HEADER's ENDSEC; tables without their head, records outside their table. Each
+// file is read, every group kept in order, what the host asks of the objects
+// (handle, owner, header variables, table records) is what careful readers take,
+// and what was mended is counted.
 #include "dxfread/dxf_read_file.h"
 #include "tests/support/test_files.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 std::string section(const std::string& name, const std::string& body) {
@@ -112,14 +116,108 @@ const KeptFile kKeptFiles[] = {
      }},
 };
 
-TEST(KeptAsRead, EachFileIsReadWithEveryGroup) {
-    const std::string folder = dorq_test::FreshFolder("behaltene_dateien") + "\\";
-    for (const KeptFile& kept : kKeptFiles) {
-        const std::string path = folder + kept.name;
-        ASSERT_TRUE(dorq_test::WriteRawFile(path, kept.bytes)) << kept.name;
+const std::string kHeadVariables = "  9\n$ACADVER\n  1\nAC1015\n";
+const std::string kMoreVariables = "  9\n$INSUNITS\n 70\n4\n  9\n$EXTMIN\n 10\n0.0\n 20\n0.0\n"
+                                   "  9\n$CLAYER\n  8\nW\xe4nde\n";
+
+void expectRepairs(const DxfReadDocument& doc, const char* file, uint32_t variables, uint32_t heads,
+                   uint32_t records) {
+    EXPECT_EQ(variables, doc.repairs().headerVariablesAfterEnd) << file;
+    EXPECT_EQ(heads, doc.repairs().tableHeads) << file;
+    EXPECT_EQ(records, doc.repairs().recordsOutsideTable) << file;
+}
+
+void expectMoreVariables(const DxfReadDocument& doc, const char* file) {
+    EXPECT_EQ("AC1015", doc.headerText("$ACADVER")) << file;
+    EXPECT_EQ(" 4", " " + doc.headerText("$INSUNITS")) << file;
+    ASSERT_TRUE(doc.headerVariable("$EXTMIN")) << file;
+    EXPECT_EQ(3u, doc.headerVariable("$EXTMIN")->groupCount) << file;
+    EXPECT_EQ("W\xe4nde", doc.headerText("$CLAYER")) << file;
+    expectRepairs(doc, file, 3, 0, 0);
+}
+
+std::string layer(const char* name, const char* handle) {
+    return std::string("  0\nLAYER\n  5\n") + handle + "\n330\n2\n  2\n" + name + "\n 62\n7\n";
+}
+
+std::string tables(const std::string& body) {
+    return lineDrawing("", section("TABLES", body));
+}
+
+// The names of the LAYER records wherever they lie.
+std::vector<std::string> layerNames(const DxfReadDocument& doc) {
+    std::vector<std::string> names;
+    for (uint32_t i : doc.tableRecords("LAYER")) {
+        names.push_back(doc.name(doc.objects()[i]));
+    }
+    return names;
+}
+
+const KeptFile kMendedFiles[] = {
+    // dxflib 2: variables after the HEADER's ENDSEC, up to a second ENDSEC.
+    {"kopf_dxflib.dxf",
+     lineDrawing("", section("HEADER", kHeadVariables) + kMoreVariables + "  0\nENDSEC\n"),
+     expectMoreVariables},
+    {"kopf_danach_ohne_endsec.dxf",
+     lineDrawing("", section("HEADER", kHeadVariables) + kMoreVariables), expectMoreVariables},
+    {"kopf_variable_anderer_art.dxf",
+     lineDrawing("", section("HEADER", kHeadVariables + "  9\n$XCLIPFRAME\n290\n2\n  9\n$X\n"
+                                                        " 70\n70000\n")),
+     [](const DxfReadDocument& doc, const char* file) {
+         EXPECT_EQ("2", doc.headerText("$XCLIPFRAME")) << file;
+         EXPECT_EQ("70000", doc.headerText("$X")) << file;
+         expectRepairs(doc, file, 0, 0, 0);
+     }},
+    {"tabelle_ohne_kopf.dxf",
+     tables(layer("0", "10") + layer("Rot", "11") +
+            "  0\nENDTAB\n  0\nTABLE\n  2\nLTYPE\n"
+            "  0\nENDTAB\n"),
+     [](const DxfReadDocument& doc, const char* file) {
+         const DxfTable* layers = doc.table("LAYER");
+         ASSERT_TRUE(layers) << file;
+         EXPECT_EQ(kDxfNoObject, layers->tableObject) << file;
+         EXPECT_EQ(2u, layers->recordCount) << file;
+         EXPECT_STREQ("ENDTAB", doc.type(doc.objects()[layers->endObject])) << file;
+         EXPECT_EQ("LAYER", doc.tableName(*layers)) << file;
+         EXPECT_TRUE(doc.table("LTYPE")) << file;
+         expectRepairs(doc, file, 0, 1, 0);
+     }},
+    {"tabellen_ohne_koepfe_und_ende.dxf",
+     tables(layer("0", "10") + "  0\nLTYPE\n  5\n12\n  2\nDASHED\n" + layer("Rot", "11")),
+     [](const DxfReadDocument& doc, const char* file) {
+         ASSERT_EQ(3u, doc.tables().size()) << file;
+         EXPECT_EQ(kDxfNoObject, doc.tables()[0].endObject) << file;
+         EXPECT_EQ((std::vector<std::string>{"0", "Rot"}), layerNames(doc)) << file;
+         EXPECT_EQ(1u, doc.tableRecords("LTYPE").size()) << file;
+         expectRepairs(doc, file, 0, 2, 1);
+     }},
+    {"eintrag_nach_tabelle.dxf",
+     tables("  0\nTABLE\n  2\nLAYER\n" + layer("0", "10") + "  0\nENDTAB\n" + layer("Rot", "11")),
+     [](const DxfReadDocument& doc, const char* file) {
+         EXPECT_NE(kDxfNoObject, doc.table("LAYER")->tableObject) << file;
+         EXPECT_EQ((std::vector<std::string>{"0", "Rot"}), layerNames(doc)) << file;
+         expectRepairs(doc, file, 0, 0, 1);
+     }},
+    {"eintrag_in_fremder_tabelle.dxf",
+     tables("  0\nTABLE\n  2\nLAYER\n" + layer("0", "10") +
+            "  0\nENDTAB\n  0\nTABLE\n"
+            "  2\nLTYPE\n" +
+            layer("Rot", "11") + "  0\nENDTAB\n"),
+     [](const DxfReadDocument& doc, const char* file) {
+         EXPECT_EQ((std::vector<std::string>{"0", "Rot"}), layerNames(doc)) << file;
+         EXPECT_TRUE(doc.tableRecords("LTYPE").empty()) << file;
+         expectRepairs(doc, file, 0, 0, 1);
+     }},
+};
+
+void readEach(const char* folderName, const KeptFile* files, size_t count) {
+    const std::string folder = dorq_test::FreshFolder(folderName) + "\\";
+    for (const KeptFile* kept = files; kept != files + count; ++kept) {
+        const std::string path = folder + kept->name;
+        ASSERT_TRUE(dorq_test::WriteRawFile(path, kept->bytes)) << kept->name;
         std::string failure;
         std::unique_ptr<DxfReadDocument> document = readDxfFile(path, failure);
-        ASSERT_TRUE(document) << kept.name << ": " << failure;
+        ASSERT_TRUE(document) << kept->name << ": " << failure;
         std::string again;
         const DxfGroupStore& groups = document->groups();
         for (uint32_t i = 0; i < groups.size(); ++i) {
@@ -129,8 +227,17 @@ TEST(KeptAsRead, EachFileIsReadWithEveryGroup) {
                      std::to_string(groups[i].code) + "\n" +
                      std::string(groups[i].text, groups[i].size) + "\n";
         }
-        EXPECT_EQ(kept.bytes, again) << kept.name << ": not every group kept as read";
-        kept.check(*document, kept.name);
+        EXPECT_EQ(kept->bytes, again) << kept->name << ": not every group kept as read";
+        kept->check(*document, kept->name);
     }
 }
+
+TEST(KeptAsRead, EachFileIsReadWithEveryGroup) {
+    readEach("behaltene_dateien", kKeptFiles, sizeof kKeptFiles / sizeof kKeptFiles[0]);
+}
+
+TEST(KeptAsRead, WhatCarefulReadersMendIsMendedInTheViews) {
+    readEach("geflickte_dateien", kMendedFiles, sizeof kMendedFiles / sizeof kMendedFiles[0]);
+}
+
 } // namespace
