@@ -14,8 +14,8 @@ packages=(
   python3-ezdxf python3-matplotlib
   gdal-bin
   # LibreCAD's dxf2pdf and pdftoppm: the picture another CAD program prints of a
-  # saved drawing.
-  librecad poppler-utils
+  # saved drawing; LibreCAD's part library, drawings the OPEN tests open.
+  librecad librecad-data poppler-utils
   imagemagick
   x11-apps
   # The help page goes to the desktop's browser through xdg-open.
