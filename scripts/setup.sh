@@ -21,8 +21,9 @@ packages=(
   python3-matplotlib
   gdal-bin
   # LibreCAD's dxf2pdf and pdftoppm: the picture another CAD program prints of a
-  # saved drawing.
+  # saved drawing; LibreCAD's part library, drawings the OPEN tests open.
   librecad
+  librecad-data
   poppler-utils
   imagemagick
   x11-apps

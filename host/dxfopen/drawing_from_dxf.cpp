@@ -22,13 +22,11 @@ const int kDefaultColor = 7;
 const int kDefaultLineweight = -3;
 const char kLayerDescriptionApp[] = "AcAecLayerStandard";
 
+// Every record of the type, wherever the file put it: in a table without its head
+// or in another table too.
 template <class Visit>
-void forEachRecord(const DxfReadDocument& document, const char* table, Visit visit) {
-    const DxfTable* found = document.table(table);
-    if (!found) {
-        return;
-    }
-    for (uint32_t i = found->firstRecord; i < found->firstRecord + found->recordCount; ++i) {
+void forEachRecord(const DxfReadDocument& document, const char* type, Visit visit) {
+    for (uint32_t i : document.tableRecords(type)) {
         visit(document.objects()[i]);
     }
 }
@@ -198,10 +196,10 @@ private:
     std::vector<std::pair<std::string, AcDbObjectId>> m_met;
 };
 
-// The handle of the entity a leader's group 340 names; 0 for none.
+// The handle of the entity a leader's group 340 names; 0 for none, and for a
+// value that is no handle, which names nothing the host could find.
 unsigned long long annotationHandle(const DxfReadDocument& document, const DxfObject& leader) {
-    const std::string annotation = groupText(document, leader, 340);
-    return annotation.empty() ? 0 : strtoull(annotation.c_str(), nullptr, 16);
+    return dxfReferenceAt(document, document.findGroup(leader, 340));
 }
 
 // The handles the leaders of the range name, sorted: the only ones whose entities

@@ -36,11 +36,7 @@ unsigned long long dxfHighestHandle(const DxfReadDocument& document) {
 
 // The handle of the model space's block record, 0 when the file has none.
 unsigned long long dxfModelSpaceRecord(const DxfReadDocument& document) {
-    const DxfTable* records = document.table("BLOCK_RECORD");
-    if (!records) {
-        return 0;
-    }
-    for (uint32_t i = records->firstRecord; i < records->firstRecord + records->recordCount; ++i) {
+    for (uint32_t i : document.tableRecords("BLOCK_RECORD")) {
         if (dxfSameName(document.name(document.objects()[i]), kDxfModelSpace)) {
             return document.handle(document.objects()[i]);
         }
@@ -74,6 +70,10 @@ int dxfFlagsOf(const DxfReadDocument& document, const DxfObject& object) {
 // has the blocks of model and paper space.
 bool dxfUpgradable(const DxfReadDocument& document) {
     for (const DxfTable& table : document.tables()) {
+        // The conversion writes each table's head anew from the one read.
+        if (table.tableObject == kDxfNoObject) {
+            return false;
+        }
         for (uint32_t i = table.firstRecord; i < table.firstRecord + table.recordCount; ++i) {
             const DxfObject& record = document.objects()[i];
             if (!document.handle(record) || !dxfR12RecordClass(document.type(record))) {

@@ -23,3 +23,12 @@ std::string groupText(const DxfReadDocument& document, const DxfObject& object, 
     uint32_t group = document.findGroup(object, code);
     return group == kDxfNoGroup ? std::string() : document.hostText(group);
 }
+
+unsigned long long dxfReferenceAt(const DxfReadDocument& document, uint32_t group) {
+    unsigned long long handle = 0;
+    if (group == kDxfNoGroup) {
+        return 0;
+    }
+    const DxfGroup& value = document.groups()[group];
+    return parseDxfHandle(value.text, value.size, handle) ? handle : 0;
+}

@@ -13,3 +13,7 @@ int groupInteger(const DxfReadDocument& document, const DxfObject& object, int c
 std::string groupText(const DxfReadDocument& document, const DxfObject& object, int code);
 // The value of a group as a number.
 double numberAt(const DxfReadDocument& document, uint32_t group);
+// The handle a reference group (group codes 320 to 369 and the like) gives; 0 for
+// kDxfNoGroup and for a value that is no handle (a name, nothing), which the file
+// keeps as written and the host does not follow.
+unsigned long long dxfReferenceAt(const DxfReadDocument& document, uint32_t group);

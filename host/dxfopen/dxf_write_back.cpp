@@ -1,6 +1,7 @@
 #include "dxfopen/dxf_write_back.h"
 #include "dxfopen/dxf_write_back_writer.h"
 #include "dxfopen/dxf_read_facts.h"
+#include "dxfopen/dxf_values.h"
 #include "dxf/dxf_entities.h"
 #include "dxf/dxf_entity_walk.h"
 #include "dxf/dxf_tables.h"
@@ -32,30 +33,24 @@ void DxfWriteBack::planLayers() {
         }
         m_newAppId = m_newAppId || layer->description()[0];
     }
-    if (const DxfTable* table = m_doc.table("LAYER")) {
-        for (uint32_t i = table->firstRecord; i < table->firstRecord + table->recordCount; ++i) {
-            uint32_t style = m_doc.findGroup(m_doc.objects()[i], 390);
-            if (style != kDxfNoGroup) {
-                m_plotStyle = dxfHexValue(m_groups[style].text);
-                break;
-            }
+    for (uint32_t i : m_doc.tableRecords("LAYER")) {
+        // A new layer takes the plot style of the first one that names it by handle.
+        m_plotStyle = dxfReferenceAt(m_doc, m_doc.findGroup(m_doc.objects()[i], 390));
+        if (m_plotStyle) {
+            break;
         }
     }
-    if (const DxfTable* apps = m_doc.table("APPID")) {
-        for (uint32_t i = apps->firstRecord; i < apps->firstRecord + apps->recordCount; ++i) {
-            if (dxfSameName(m_doc.name(m_doc.objects()[i]), kDxfLayerDescriptionApp)) {
-                m_newAppId = false;
-            }
+    for (uint32_t i : m_doc.tableRecords("APPID")) {
+        if (dxfSameName(m_doc.name(m_doc.objects()[i]), kDxfLayerDescriptionApp)) {
+            m_newAppId = false;
         }
     }
 }
 
 void DxfWriteBack::planLinetypes() {
     std::unordered_set<std::string> inFile;
-    if (const DxfTable* table = m_doc.table("LTYPE")) {
-        for (uint32_t i = table->firstRecord; i < table->firstRecord + table->recordCount; ++i) {
-            inFile.insert(dxfUpper(m_doc.hostText(m_doc.name(m_doc.objects()[i]))));
-        }
+    for (uint32_t i : m_doc.tableRecords("LTYPE")) {
+        inFile.insert(dxfUpper(m_doc.hostText(m_doc.name(m_doc.objects()[i]))));
     }
     for (const AcDbLinetypeTableRecord* linetype : HostSide::index(*m_impl.linetypes).inOrder) {
         const char* name = nullptr;
@@ -82,6 +77,14 @@ void DxfWriteBack::planEntities() {
 }
 
 void DxfWriteBack::plan() {
+    const DxfSection* header = m_doc.section("HEADER");
+    for (const DxfHeaderVariable& variable : m_doc.headerVariables()) {
+        if (header && variable.firstGroup >= header->firstGroup + header->groupCount) {
+            DxfObjectRange& moved = m_variablesAfterHeader;
+            moved.first = moved.count ? moved.first : variable.firstGroup;
+            moved.count = variable.firstGroup + variable.groupCount - moved.first;
+        }
+    }
     m_upgrade = isDxfBeforeRelease2000(m_doc);
     m_modelSpace = dxfModelSpaceRecord(m_doc);
     m_numbersTaken = dxfBlockNumbersTaken(m_doc);
@@ -118,14 +121,26 @@ void DxfWriteBack::plan() {
 }
 
 // Every variable as read but the handle seed, which is above every handle now,
-// and the current layer, which is the drawing's.
+// and the current layer, which is the drawing's; the variables read after the
+// HEADER's ENDSEC are written into it, before its end.
 void DxfWriteBack::writeHeader(const DxfSection& section) {
     const uint32_t end = section.firstGroup + section.groupCount;
+    std::vector<uint32_t> groups;
+    for (uint32_t i = section.firstGroup; i + 1 < end; ++i) {
+        groups.push_back(i);
+    }
+    for (uint32_t i = m_variablesAfterHeader.first;
+         i < m_variablesAfterHeader.first + m_variablesAfterHeader.count; ++i) {
+        groups.push_back(i);
+    }
+    groups.push_back(end - 1);
+    const size_t count = groups.size();
     const std::string current = layerName(m_drawing.clayer());
     bool seedWritten = false;
     bool currentWritten = false;
-    for (uint32_t i = section.firstGroup; i < end && !m_dxf.failed(); ++i) {
-        bool isEnd = i + 1 == end;
+    for (size_t at = 0; at < count && !m_dxf.failed(); ++at) {
+        const uint32_t i = groups[at];
+        const bool isEnd = at + 1 == count;
         if (isEnd && !seedWritten) {
             m_dxf.text(9, "$HANDSEED");
             m_dxf.handle(5, m_seed);
@@ -140,16 +155,18 @@ void DxfWriteBack::writeHeader(const DxfSection& section) {
             continue;
         }
         const char* name = m_groups[i].text;
-        uint32_t value = i + 1;
+        // The value, when one follows before the section's end.
+        const bool valued = at + 2 < count;
+        const uint32_t value = valued ? groups[at + 1] : i;
         if (m_upgrade && strcmp(name, "$ACADVER") == 0) {
             m_dxf.text(1, kDxfFirstWrittenRelease);
         } else if (strcmp(name, "$HANDSEED") == 0) {
             seedWritten = true;
-            if (value + 1 < end && dxfHexValue(m_groups[value].text) == m_seed) {
+            if (valued && dxfHexValue(m_groups[value].text) == m_seed) {
                 continue;
             }
             m_dxf.handle(5, m_seed);
-        } else if (strcmp(name, "$CLAYER") == 0 && value + 1 < end && m_groups[value].code != 9) {
+        } else if (strcmp(name, "$CLAYER") == 0 && valued && m_groups[value].code != 9) {
             currentWritten = true;
             if (m_doc.hostText(value) == current) {
                 continue;
@@ -159,20 +176,20 @@ void DxfWriteBack::writeHeader(const DxfSection& section) {
             continue;
         }
         // The value as read is left out; a comment among it stays.
-        while (i + 2 < end && m_groups[i + 1].code != 9) {
-            ++i;
-            if (m_groups[i].code == kDxfComment) {
-                raw(i);
+        while (at + 2 < count && m_groups[groups[at + 1]].code != 9) {
+            ++at;
+            if (m_groups[groups[at]].code == kDxfComment) {
+                raw(groups[at]);
             }
         }
     }
 }
 
-void DxfWriteBack::writeObject(uint32_t index) {
+void DxfWriteBack::writeObject(uint32_t index, bool growsTables) {
     const DxfObject& object = m_doc.objects()[index];
     for (DxfGrownTable* grown :
          {&m_layerTable, &m_linetypeTable, &m_appIdTable, &m_blockRecordTable}) {
-        if (grown->table && grown->added) {
+        if (growsTables && grown->table && grown->added) {
             if (index == grown->table->tableObject) {
                 writeTableHead(object, int(grown->table->recordCount) + grown->added);
                 return;
@@ -180,6 +197,13 @@ void DxfWriteBack::writeObject(uint32_t index) {
             if (index == grown->table->endObject) {
                 writeAdditions(*grown->table);
                 rawRange(object.firstGroup, object.firstGroup + object.groupCount);
+                return;
+            }
+            // A table read without its ENDTAB gets its new records after its last.
+            if (grown->table->endObject == kDxfNoObject &&
+                index + 1 == grown->table->firstRecord + grown->table->recordCount) {
+                writeObject(index, false);
+                writeAdditions(*grown->table);
                 return;
             }
         }
@@ -249,6 +273,17 @@ bool DxfWriteBack::write() {
     plan();
     uint32_t at = 0;
     for (const DxfSection& section : m_doc.sections()) {
+        // The variables after the HEADER's ENDSEC went into it.
+        const DxfObjectRange& moved = m_variablesAfterHeader;
+        if (moved.count && at <= moved.first && moved.first < section.firstGroup) {
+            rawRange(at, moved.first);
+            at = moved.first + moved.count;
+            // The second ENDSEC that ended them has nothing to end now.
+            if (at < section.firstGroup && m_groups[at].code == 0 &&
+                strcmp(m_groups[at].text, "ENDSEC") == 0) {
+                ++at;
+            }
+        }
         rawRange(at, section.firstGroup);
         writeSection(section);
         at = section.firstGroup + section.groupCount;

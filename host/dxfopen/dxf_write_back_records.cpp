@@ -47,7 +47,10 @@ void DxfWriteBack::writeTableHead(const DxfObject& object, int records) {
 }
 
 void DxfWriteBack::writeAdditions(const DxfTable& table) {
-    const DxfHandle owner = tableHandle(table.tableObject);
+    // A table read without its head: its records' owner, as they name it.
+    const DxfHandle owner = table.tableObject == kDxfNoObject
+                                ? m_doc.owner(m_doc.objects()[table.firstRecord])
+                                : tableHandle(table.tableObject);
     if (&table == m_layerTable.table) {
         HostLayerInfo info;
         for (size_t i = 0; i < m_newLayers.size(); ++i) {

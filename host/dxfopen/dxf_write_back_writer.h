@@ -85,7 +85,9 @@ private:
     }
     void writeSection(const DxfSection& section);
     void writeHeader(const DxfSection& section);
-    void writeObject(uint32_t index);
+    // growsTables: the new records of a table go in at its end (false for the
+    // last record of a table without ENDTAB, after which they follow).
+    void writeObject(uint32_t index, bool growsTables = true);
     void writeTableHead(const DxfObject& object, int records);
     void writeAdditions(const DxfTable& table);
     void writeLayerBack(const DxfObject& record, const AcDbLayerTableRecord& layer);
@@ -113,6 +115,9 @@ private:
     const std::vector<AcDbEntity*>& m_entities;
     DxfNewEntities m_newEntities;
 
+    // The groups of the header variables read after the HEADER's ENDSEC, which are
+    // written into it (DxfObjectRange as a range of groups here).
+    DxfObjectRange m_variablesAfterHeader = {0, 0};
     DxfHandle m_modelSpace = 0;
     int m_numbersTaken = 0;
     // A file of release 12, written as one of release 2000: the handles it lacks

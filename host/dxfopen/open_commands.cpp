@@ -4,6 +4,7 @@
 #include "drawing/working_drawing.h"
 #include "dxf/device_names.h"
 #include "dxfopen/drawing_from_dxf.h"
+#include "dxfopen/dxf_read_repairs.h"
 #include "dxfread/dxf_read_file.h"
 #include "inspect/dxf_open_api.h"
 
@@ -16,6 +17,12 @@
 
 namespace {
 std::string& lastError() {
+    static std::string text;
+    return text;
+}
+
+// What the reader mended in the file opened last, for OPEN's line.
+std::string& lastRepairs() {
     static std::string text;
     return text;
 }
@@ -88,14 +95,15 @@ HostCommandOutcome runOpen(void*) {
         return kHostCommandFailed;
     }
     acutPrintf("\nZeichnung \"%s\" ge\xf6"
-               "ffnet (%d Layer, %d Objekte).",
-               name.c_str(), hostLayerCount(), hostEntityCount());
+               "ffnet (%d Layer, %d Objekte)%s.",
+               name.c_str(), hostLayerCount(), hostEntityCount(), lastRepairs().c_str());
     return kHostCommandEnded;
 }
 } // namespace
 
 bool hostOpenDrawingDxf(const char* path) {
     lastError().clear();
+    lastRepairs().clear();
     std::string name = path ? path : "";
     // A device is no file: reading it would wait for the device.
     if (name.empty() || namesDevice(name)) {
@@ -110,6 +118,7 @@ bool hostOpenDrawingDxf(const char* path) {
         lastError() = failure;
         return false;
     }
+    lastRepairs() = dxfRepairsText(document->repairs());
     std::unique_ptr<AcDbDatabase> drawing = drawingFromDxf(std::move(document), full);
     hostSendDrawingMessage(AcRx::kUnloadDwgMsg);
     installWorkingDrawing(std::move(drawing));

@@ -1,8 +1,10 @@
 // The structure of a DXF file, taken group by group as the groups are read:
 // sections, header variables, tables and their records, blocks and their entities,
 // the objects and what the host asks of them first. A group that breaks the
-// structure ("ENDSEC" missing before the next "SECTION", a record outside its
-// TABLE, ...) stops the reading with its line.
+// structure ("ENDSEC" missing before the next "SECTION", a BLOCK inside a block,
+// ...) stops the reading with its line; what careful readers mend is mended in
+// the views and counted (DxfReadRepairs): variables after the HEADER's ENDSEC,
+// tables without their head, records outside their table.
 #pragma once
 #include "dxfread/dxf_announced_counts.h"
 #include "dxfread/dxf_read_document.h"
@@ -21,6 +23,12 @@ public:
     // The group just stored with that index; false with the failure set when it
     // breaks the file's structure.
     bool add(uint32_t index, DxfReadFailure& failure);
+    // How the value of the next group must fit its group code: not at all inside a
+    // section the host does not know, which it neither reads nor judges; in the
+    // header a variable keeps a value of another kind than its group code's, as
+    // careful readers keep it ($XCLIPFRAME written as a 290 of 2).
+    enum class Judgement { Strict, Header, None };
+    Judgement judgement() const { return m_judgement; }
     // True once the group 0 "EOF" was taken: nothing after it belongs to the drawing.
     bool complete() const { return m_state == State::Complete; }
     // The end of the file after line lastLine: false unless it came after "EOF".
@@ -28,9 +36,19 @@ public:
 
 private:
     enum class State { BeforeSection, SectionName, InSection, Complete };
-    enum class Kind { Header, Tables, Blocks, Entities, Other };
+    // Other: CLASSES and OBJECTS, which hold objects only. Unknown: a section of
+    // another name (THUMBNAILIMAGE, ACDSDATA, an application's own), kept as read:
+    // groups may come before its first object, and no value of it is judged.
+    enum class Kind { Header, Tables, Blocks, Entities, Other, Unknown };
 
+    bool betweenSections(uint32_t index, const DxfGroup& group, DxfReadFailure& failure);
     bool startObject(uint32_t index, const DxfGroup& group, DxfReadFailure& failure);
+    bool startTableObject(uint32_t index, uint32_t objectIndex, const DxfGroup& group,
+                          DxfReadFailure& failure);
+    // The type of the first record of the table open without its head.
+    const char* openTableType() const;
+    void closeTable(uint32_t objectIndex, bool withEnd);
+    void countTableRepairs();
     bool closeObject(DxfReadFailure& failure);
     bool endSection(uint32_t index, DxfReadFailure& failure);
     void closeHeaderVariable(uint32_t index);
@@ -40,13 +58,22 @@ private:
     DxfReadDocument& m_document;
     State m_state = State::BeforeSection;
     Kind m_kind = Kind::Other;
+    // Set as the reader enters and leaves a section or a header variable.
+    Judgement m_judgement = Judgement::Strict;
     bool m_objectOpen = false;
     bool m_variableOpen = false;
     bool m_tableOpen = false;
+    // The open table is one of records without their TABLE head.
+    bool m_tableHeadless = false;
+    // The last section was the HEADER: variables may follow its ENDSEC.
+    bool m_afterHeader = false;
     bool m_blockOpen = false;
     bool m_entitiesSeen = false;
     int m_braceDepth = 0;
     bool m_inExtendedData = false;
+    // Past the object's first group 100: its groups are those of its classes, where
+    // a group 5 is data of the class, not the object's handle.
+    bool m_inSubclass = false;
     bool m_countsEntity = false;
     bool m_dimensionStyle = false;
     DxfAnnouncedCounts m_counts;

@@ -89,9 +89,12 @@ bool isBinary(const char* value, size_t size) {
 
 // The kind of each code, as the table below holds it.
 constexpr DxfValueType kindOfCode(int code) {
-    if (code == 105 || inRange(code, 320, 369) || inRange(code, 390, 399) || code == 480 ||
-        code == 481 || code == 1005) {
+    if (code == 105) {
         return DxfValueType::Handle;
+    }
+    if (inRange(code, 320, 369) || inRange(code, 390, 399) || code == 480 || code == 481 ||
+        code == 1005) {
+        return DxfValueType::Reference;
     }
     if (inRange(code, 310, 319) || code == 1004) {
         return DxfValueType::Binary;
@@ -136,6 +139,17 @@ constexpr DxfValueKinds kValueKinds = valueKinds();
 DxfValueType dxfValueType(int code) {
     return unsigned(code) <= unsigned(kDxfLastGroupCode) ? kValueKinds.of[code]
                                                          : DxfValueType::String;
+}
+
+DxfValueType dxfHeaderValueType(DxfValueType type) {
+    switch (type) {
+    case DxfValueType::Int16:
+    case DxfValueType::Int32:
+    case DxfValueType::Bool:
+        return DxfValueType::Int64;
+    default:
+        return type;
+    }
 }
 
 bool parseDxfInteger(const char* value, size_t size, long long& number) {
@@ -229,6 +243,7 @@ bool dxfValueFits(DxfValueType type, const char* value, size_t size) {
     unsigned long long handle = 0;
     switch (type) {
     case DxfValueType::String:
+    case DxfValueType::Reference:
         return true;
     case DxfValueType::Double:
         return isReal(value, size);
@@ -264,6 +279,7 @@ const char* dxfValueTypeName(DxfValueType type) {
     case DxfValueType::Bool:
         return "0 oder 1";
     case DxfValueType::Handle:
+    case DxfValueType::Reference:
         return "Kennung (hexadezimal)";
     case DxfValueType::Binary:
         return "Bin\xe4rdaten (hexadezimal)";

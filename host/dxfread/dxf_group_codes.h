@@ -11,6 +11,10 @@ enum class DxfValueType {
     Int64,
     Bool,
     Handle,
+    // A group that names another object (320 to 369, 390 to 399, 480, 481, 1005):
+    // written as its handle, but some programs write a name there, or nothing. Any
+    // value is kept as written; whoever follows it takes only a handle.
+    Reference,
     Binary,
 };
 
@@ -19,9 +23,15 @@ const int kDxfLastGroupCode = 1071;
 
 // The kind of value of a group code from 0 to kDxfLastGroupCode; codes no release
 // gives a meaning hold text, as every reader takes them. Group 5 is text here: it
-// is an object's handle, but a name in the DIMSTYLE records of release 12, so the
+// is an object's handle before the object's first class (group 100), but a name in
+// the DIMSTYLE records of release 12 and any value in the data of a class, so the
 // reader checks it where it knows the object (dxf_document_builder.h).
 DxfValueType dxfValueType(int code);
+
+// The kind a header variable's value is held to: a whole number of any size for
+// every kind of whole number, as careful readers take a variable that a program
+// wrote with another group code than its release gives it; other kinds as they are.
+DxfValueType dxfHeaderValueType(DxfValueType type);
 
 // True when the value (without its line end, held with a NUL after it) is of the
 // kind: numbers may stand between blanks, as writers align them.

@@ -49,13 +49,36 @@ std::string DxfReadDocument::headerText(const char* name) const {
 }
 
 const DxfTable* DxfReadDocument::table(const char* name) const {
+    const DxfTable* headless = nullptr;
     for (const DxfTable& table : m_tables) {
-        uint32_t nameGroup = findGroup(m_objects[table.tableObject], 2);
-        if (nameGroup != kDxfNoGroup && _stricmp(m_groups[nameGroup].text, name) == 0) {
+        if (_stricmp(tableName(table).c_str(), name) != 0) {
+            continue;
+        }
+        if (table.tableObject != kDxfNoObject) {
             return &table;
         }
+        headless = headless ? headless : &table;
     }
-    return nullptr;
+    return headless;
+}
+
+std::string DxfReadDocument::tableName(const DxfTable& table) const {
+    if (table.tableObject == kDxfNoObject) {
+        return table.recordCount ? type(m_objects[table.firstRecord]) : std::string();
+    }
+    return textOf(m_groups, findGroup(m_objects[table.tableObject], 2));
+}
+
+std::vector<uint32_t> DxfReadDocument::tableRecords(const char* recordType) const {
+    std::vector<uint32_t> records;
+    for (const DxfTable& table : m_tables) {
+        for (uint32_t i = table.firstRecord; i < table.firstRecord + table.recordCount; ++i) {
+            if (_stricmp(type(m_objects[i]), recordType) == 0) {
+                records.push_back(i);
+            }
+        }
+    }
+    return records;
 }
 
 const char* DxfReadDocument::type(const DxfObject& object) const {

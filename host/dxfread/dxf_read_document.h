@@ -12,7 +12,8 @@
 //
 // The views: the file is cut into sections; each section into objects, an object
 // being a group 0 and the groups up to the next group 0 (the HEADER section has none;
-// its variables are the runs from one group 9 to the next). All objects of the file
+// its variables are the runs from one group 9 to the next, and those after its
+// ENDSEC, before the next section, are its too). All objects of the file
 // lie in objects() in file order, so a section's, a table's and a block's objects
 // are index ranges of it:
 //
@@ -42,6 +43,7 @@
 #include <vector>
 
 const uint32_t kDxfNoGroup = 0xFFFFFFFFu;
+const uint32_t kDxfNoObject = 0xFFFFFFFFu;
 
 // An object: an entity, a table record, a TABLE or ENDTAB, a BLOCK or ENDBLK, a
 // class, an object of OBJECTS. Its type is the value of its group 0 (firstGroup).
@@ -72,7 +74,12 @@ struct DxfHeaderVariable {
 };
 
 // A table: the objects of its TABLE (tableObject; its group 2 names the table),
-// its records (firstRecord, recordCount) and its ENDTAB (endObject).
+// its records (firstRecord, recordCount) and its ENDTAB (endObject). Records that
+// stand where no table is open (a table written without its TABLE, records after
+// their table's ENDTAB) form a table of their own without a head (tableObject is
+// kDxfNoObject), named by its first record's type; an ENDTAB may follow them, or
+// not (endObject is kDxfNoObject then). A table of a name may thus come in parts,
+// and a record may lie in a table of another name: tableRecords() finds them all.
 struct DxfTable {
     uint32_t tableObject;
     uint32_t firstRecord;
@@ -87,6 +94,16 @@ struct DxfBlock {
     uint32_t firstEntity;
     uint32_t entityCount;
     uint32_t endObject;
+};
+
+// What the reader mended in its views over the file's groups, as careful readers
+// do: header variables after the HEADER's ENDSEC (as dxflib 2 writes them) taken
+// as the header's, tables without their TABLE head, table records outside their
+// table. The groups stay as read.
+struct DxfReadRepairs {
+    uint32_t headerVariablesAfterEnd = 0;
+    uint32_t tableHeads = 0;
+    uint32_t recordsOutsideTable = 0;
 };
 
 // A range of objects() indexes.
@@ -118,8 +135,14 @@ public:
     const DxfHeaderVariable* headerVariable(const char* name) const;
     // The first value of a header variable as raw bytes; empty when it is missing.
     std::string headerText(const char* name) const;
-    // The table of that name ("LAYER", compared without case), or null.
+    // The table of that name ("LAYER", compared without case), or null; of a table
+    // in parts the first with its head, if any has one.
     const DxfTable* table(const char* name) const;
+    // The name of a table: its head's group 2, else its first record's type.
+    std::string tableName(const DxfTable& table) const;
+    // Every record of that type in any table, in file order, as objects() indexes.
+    std::vector<uint32_t> tableRecords(const char* type) const;
+    const DxfReadRepairs& repairs() const { return m_repairs; }
 
     // Of an object: its type, its name (group 2, of tables' records and blocks), the
     // raw values of its handle and layer, and the handle and owner as numbers (0 when
@@ -159,4 +182,5 @@ private:
     DxfObjectRange m_entities = {0, 0};
     DxfTextDecoder m_decoder;
     bool m_binary = false;
+    DxfReadRepairs m_repairs;
 };

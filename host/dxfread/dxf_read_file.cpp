@@ -109,8 +109,13 @@ bool readGroups(Lines& lines, bool binary, DxfDocumentBuilder& builder, DxfReadF
         const uint32_t index = groups.size();
         groups.add(code, line, size);
         const DxfGroup& group = groups[index];
+        const DxfDocumentBuilder::Judgement judgement = builder.judgement();
         DxfValueType type = dxfValueType(code);
-        if (!knownToFit(lines) && !dxfValueFits(type, group.text, group.size)) {
+        if (judgement != DxfDocumentBuilder::Judgement::Strict) {
+            type = dxfHeaderValueType(type);
+        }
+        if (judgement != DxfDocumentBuilder::Judgement::None && !knownToFit(lines) &&
+            !dxfValueFits(type, group.text, group.size)) {
             failure.line = lines.line();
             failure.what = std::string(dxfValueTypeName(type)) + " zu Gruppencode " +
                            std::to_string(code) + " erwartet, " +

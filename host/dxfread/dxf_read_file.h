@@ -4,7 +4,9 @@
 // empty file, a DWG, a file that is no DXF, one cut short or without "EOF", a group
 // code that is no number (or none of DXF), a value that does not fit its group code,
 // a count larger than what follows it, a line (a binary file's text) longer than
-// 64 KB, a file too large for memory.
+// 64 KB, a file too large for memory. What careful readers read is read: a section
+// of a name the host does not know is kept whole, unjudged; a reference group may
+// hold any text (dxf_group_codes.h).
 #pragma once
 #include "dxfread/dxf_read_document.h"
 

@@ -17,10 +17,12 @@ For every name:
 - the saved and the changed file hold every comment (group 999) of the original,
   in its order, and every entity in them the extended data it had, the changed
   ones too;
-- ezdxf: each entity of model space, of every paper space layout and of every
+- ezdxf (its recover, as careful readers read): each entity of model space, of every paper space layout and of every
   block is still there with its handle, type and layer (so the counts per type
   and layer are equal); the changed file has the changes and nothing else lost;
-  the audit finds no error in any of the files.
+  the audit finds no error in any of the files; the changed file keeps the
+  sections of the original in their order, those the host does not know
+  (a preview image, an application's data) group for group.
 - ogrinfo reads the same layers and features from the saved file as from the
   original, and reads the changed one.
 - LibreCAD's dxf2pdf draws the original and the saved file alike (the pictures,
@@ -36,8 +38,15 @@ import tempfile
 
 import ezdxf
 import matplotlib.image
+from ezdxf import recover
 
-NAMES = ["ezdxf_r12", "ezdxf_r2000", "ezdxf_r2000_1251", "ezdxf_r2013", "ezdxf_r2018", "gdal", "own"]
+from ezdxf_views import KNOWN_SECTIONS, containers, entities, first_difference, groups, sections
+
+NAMES = ["ezdxf_r12", "ezdxf_r2000", "ezdxf_r2000_1251", "ezdxf_r2013", "ezdxf_r2018", "gdal", "own",
+         "vorschau_r2018", "namen_r2000", "klasse_r2013", "kopf_dxflib_r2000", "tabellen_r2013"]
+# A file whose save mends it (the host names the repair when it opens it): the
+# file it was made from, which its save is, group for group.
+SAVED_AS = {"kopf_dxflib_r2000": "ezdxf_r2000"}
 FAILURES = []
 
 
@@ -45,43 +54,16 @@ def fail(name, text):
     FAILURES.append("%s: %s" % (name, text))
 
 
-def containers(doc):
-    yield "model space", doc.modelspace()
-    for layout in doc.layouts:
-        if not layout.is_modelspace:
-            yield "layout " + layout.name, layout
-    for block in doc.blocks:
-        if not block.is_any_layout:
-            yield "block " + block.name, block
-
-
-def entities(doc):
-    """handle -> (container, type, layer) of every entity."""
-    found = {}
-    for where, container in containers(doc):
-        for entity in container:
-            found[entity.dxf.handle] = (where, entity.dxftype(), entity.dxf.layer)
-    return found
-
-
 def counts(found):
     return collections.Counter(found.values())
 
 
 def audit(name, path):
-    doc = ezdxf.readfile(path)
-    auditor = doc.audit()
+    # As careful readers read it: recover mends what it can and audits the rest.
+    doc, auditor = recover.readfile(path)
     for error in auditor.errors:
         fail(name, "%s: ezdxf audit: %s" % (os.path.basename(path), error.message))
     return doc
-
-
-def groups(path):
-    """The file's (code, value) pairs: the code without its blanks, the value as
-    it stands but for the line end."""
-    with open(path, "rb") as dxf:
-        lines = dxf.read().replace(b"\r\n", b"\n").split(b"\n")
-    return [(lines[i].strip(), lines[i + 1]) for i in range(0, len(lines) - 1, 2)]
 
 
 # What ezdxf reads of an entity of release 12 that release 2000 has no place for
@@ -121,10 +103,12 @@ def check_saved(name, original, saved, original_path, saved_path):
     if original.dxfversion < "AC1015":
         check_upgraded(name, original, saved)
     # Nothing changed, so nothing is written otherwise: group for group the file.
-    before_groups, after_groups = groups(original_path), groups(saved_path)
-    if original.dxfversion >= "AC1015" and before_groups != after_groups:
-        at = next((i for i, (a, b) in enumerate(zip(before_groups, after_groups)) if a != b),
-                  min(len(before_groups), len(after_groups)))
+    mended = SAVED_AS.get(name)
+    before_groups = groups(os.path.join(os.path.dirname(original_path), mended + ".dxf")
+                           if mended else original_path)
+    after_groups = groups(saved_path)
+    at = first_difference(before_groups, after_groups)
+    if original.dxfversion >= "AC1015" and at is not None:
         fail(name, "saved: group %d is %s, not %s" % (
             at, after_groups[at:at + 1], before_groups[at:at + 1]))
     before, after = entities(original), entities(saved)
@@ -250,6 +234,18 @@ def check_changed(name, original, changed, changed_path, account):
         fail(name, "changed: $HANDSEED %X is not above the highest handle %X" % (seed, highest))
 
 
+def check_kept_sections(name, original_path, changed_path):
+    """The changed file has the sections of the original in their order, and
+    those the host does not know group for group."""
+    before, after = sections(groups(original_path)), sections(groups(changed_path))
+    if [n for n, _ in before] != [n for n, _ in after]:
+        fail(name, "changed: sections %s, not %s" % ([n for n, _ in after], [n for n, _ in before]))
+        return
+    for (section, kept), (_, written) in zip(before, after):
+        if section not in KNOWN_SECTIONS and kept != written:
+            fail(name, "changed: the section %s is not written back as read" % section)
+
+
 def ogr_features(path):
     result = subprocess.run(["ogrinfo", "-ro", "-al", "-q", path], capture_output=True,
                             text=True, errors="replace")
@@ -330,8 +326,12 @@ def main():
             check_changed(name, docs[0], docs[2], changed, account)
             check_kept(name, docs[0], docs[1], original, saved, "saved")
             check_kept(name, docs[0], docs[2], original, changed, "changed")
+            if docs[0].dxfversion >= "AC1015":
+                check_kept_sections(name, original, changed)
             check_ogr(name, original, saved, changed, docs[0].dxfversion < "AC1015")
-            check_pictures(name, original, saved, changed, pictures)
+            # A mended file is drawn as the file it was made from.
+            drawn_as = os.path.join(folder, SAVED_AS[name] + ".dxf") if name in SAVED_AS else original
+            check_pictures(name, drawn_as, saved, changed, pictures)
     finally:
         shutil.rmtree(pictures, ignore_errors=True)
     for failure in FAILURES:

@@ -9,7 +9,9 @@ leaders, mtext, an entity of paper space.
 make_round_trip_files.py FOLDER
 
 Writes FOLDER/<name>.dxf for the names ezdxf_r12, ezdxf_r2000, ezdxf_r2000_1251
-(its texts in code page 1251), ezdxf_r2013, ezdxf_r2018 and gdal.
+(its texts in code page 1251), ezdxf_r2013, ezdxf_r2018 and gdal, and the forms of
+kept_forms.py made from them: vorschau_r2018, namen_r2000, klasse_r2013,
+kopf_dxflib_r2000 and tabellen_r2013.
 """
 import json
 import os
@@ -18,6 +20,8 @@ import sys
 
 import ezdxf
 from ezdxf.math import Vec2
+
+import kept_forms
 
 APP = "DORQ_PRUEFUNG"
 
@@ -196,6 +200,12 @@ def main():
     os.makedirs(folder, exist_ok=True)
     write_ezdxf(folder)
     write_gdal(folder)
+    path = lambda name: os.path.join(folder, name + ".dxf")
+    kept_forms.with_sections(path("ezdxf_r2018"), path("vorschau_r2018"))
+    kept_forms.with_names(path("ezdxf_r2000"), path("namen_r2000"))
+    kept_forms.with_class_data(path("ezdxf_r2013"), path("klasse_r2013"))
+    kept_forms.dxflib_header(path("ezdxf_r2000"), path("kopf_dxflib_r2000"))
+    kept_forms.table_forms(path("ezdxf_r2013"), path("tabellen_r2013"))
 
 
 main()

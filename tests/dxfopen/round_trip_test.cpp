@@ -231,9 +231,28 @@ TEST_P(RoundTrip, ChangedDrawingReadsBackWithItsChanges) {
     EXPECT_EQ(3u, newHandles.size()) << GetParam();
 }
 
+// OPEN names what the reader mended after its counts; nothing for a sound file.
+class OpenLine : public OpenTest {};
+
+TEST_F(OpenLine, NamesWhatTheReaderMended) {
+    for (const char* name :
+         {"ezdxf_r2000", "vorschau_r2018", "kopf_dxflib_r2000", "tabellen_r2013"}) {
+        ResetHost();
+        ASSERT_TRUE(open(folder() + name + ".dxf")) << hostTranscript();
+        const std::string line = hostTranscript();
+        const size_t counts = line.find(" Objekte)");
+        ASSERT_NE(std::string::npos, counts) << line;
+        const auto mended = readTabLines(folder() + name + ".ergaenzt");
+        const std::string expected = (mended.empty() ? std::string() : mended[0][0]) + ".";
+        EXPECT_EQ(expected, line.substr(counts + 9, line.find('\n', counts) - counts - 9)) << name;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, RoundTrip,
                          ::testing::Values("ezdxf_r12", "ezdxf_r2000", "ezdxf_r2000_1251",
-                                           "ezdxf_r2013", "ezdxf_r2018", "gdal", "own"),
+                                           "ezdxf_r2013", "ezdxf_r2018", "gdal", "own",
+                                           "vorschau_r2018", "namen_r2000", "klasse_r2013",
+                                           "kopf_dxflib_r2000", "tabellen_r2013"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
                          });

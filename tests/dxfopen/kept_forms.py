@@ -1,0 +1,115 @@
+"""Drawings in forms that careful readers read and strict ones refuse, made from
+drawings ezdxf wrote by editing their groups by hand (ezdxf writes none of these
+forms itself):
+
+- vorschau_r2018: a preview image (THUMBNAILIMAGE) after OBJECTS, a data section
+  (ACDSDATA) and a section of an application of its own between them, whose
+  values fit no group code of the format;
+- namen_r2000: names where handles belong, as LibreCAD writes them: a dimension
+  style's text style "Standard" and an empty arrow block, a layer's plot style
+  "Normal";
+- klasse_r2013: an object of another application whose class data holds groups 5
+  that are no handles;
+- kopf_dxflib_r2000: the header as dxflib 2 writes it: its first three variables in
+  the HEADER, the others after its ENDSEC, ended by a second ENDSEC (saved, the
+  drawing is the ezdxf_r2000 it was made from again, group for group);
+- tabellen_r2013: the LAYER table without its TABLE head, a linetype after its
+  table's ENDTAB, and $XCLIPFRAME written as a group 290 of 2.
+
+Beside each of the last two, <name>.ergaenzt holds what OPEN names as mended.
+"""
+import re
+
+THUMBNAIL = ("  0\nSECTION\n  2\nTHUMBNAILIMAGE\n 90\n8\n310\n424D0600000000000000\n"
+             "310\n00FF00FF00FF\n  0\nENDSEC\n")
+DATA_SECTION = ("  0\nSECTION\n  2\nACDSDATA\n 70\n2\n 71\n2\n  0\nACDSSCHEMA\n 90\n0\n"
+                "  1\nAcDb3DSolid_ASM_Data\n  2\nAcDbDs::ID\n280\n10\n 91\n8\n  0\nACDSRECORD\n"
+                " 90\n0\n  2\nAcDbDs::ID\n280\n10\n  2\nASM_Data\n280\n15\n 94\n2\n310\nFFFF\n"
+                "  0\nENDSEC\n")
+OWN_SECTION = ("  0\nSECTION\n  2\nDORQ_EIGENES\n  5\nkeine Kennung\n290\n7\n"
+               "  0\nEINTRAG\n 70\n70000\n340\nirgendwer\n  0\nENDSEC\n")
+
+
+def _read(path):
+    with open(path, encoding="latin-1", newline="") as dxf:
+        return dxf.read()
+
+
+def _write(path, text):
+    with open(path, "w", encoding="latin-1", newline="") as dxf:
+        dxf.write(text)
+
+
+def _write_mended(target, repairs):
+    """Beside the file, what OPEN names as mended (in the host's code page)."""
+    with open(target[:-4] + ".ergaenzt", "w", encoding="cp1252", newline="") as out:
+        out.write("; beim Lesen erg\u00e4nzt: " + repairs)
+
+
+def _after_section(text, name, inserted):
+    """The text with inserted after the end of the section of that name."""
+    start = text.index("  2\n%s\n" % name)
+    end = text.index("  0\nENDSEC\n", start) + len("  0\nENDSEC\n")
+    return text[:end] + inserted + text[end:]
+
+
+def with_sections(source, target):
+    text = _read(source)
+    # GDAL reads no file with groups before the first object of a section
+    # it meets before the end of ENTITIES.
+    text = _after_section(text, "OBJECTS", DATA_SECTION + OWN_SECTION + THUMBNAIL)
+    _write(target, text)
+
+
+def with_names(source, target):
+    text = _read(source)
+    # Every dimension style's text style by name, and an empty arrow block after it.
+    text = re.sub(r"(\n  0\nDIMSTYLE\n(?:(?!\n  0\n).)*?\n)340\n[0-9A-F]+\n",
+                  r"\g<1>340\nStandard\n341\n\n", text, flags=re.S)
+    if "340\nStandard\n" not in text:
+        raise SystemExit("%s: no dimension style with a text style" % source)
+    # The plot style of the first layer by name.
+    text = re.sub(r"(\n  0\nLAYER\n(?:(?!\n  0\n).)*?\n)390\n[0-9A-F]+\n",
+                  r"\g<1>390\nNormal\n", text, count=1, flags=re.S)
+    _write(target, text)
+
+
+def with_class_data(source, target):
+    text = _read(source)
+    seed = re.search(r"\$HANDSEED\n  5\n([0-9A-F]+)\n", text)
+    handle = int(seed.group(1), 16)
+    text = text.replace(seed.group(0), "$HANDSEED\n  5\n%X\n" % (handle + 1))
+    root = re.search(r"SECTION\n  2\nOBJECTS\n  0\nDICTIONARY\n  5\n([0-9A-F]+)\n", text)
+    obj = ("  0\nDORQ_DATEN\n  5\n%X\n330\n%s\n100\nDorqDaten\n  5\nWert der Klasse\n"
+           "  5\n\n 70\n3\n" % (handle, root.group(1)))
+    end = text.index("  0\nENDSEC\n", text.index("  2\nOBJECTS\n"))
+    _write(target, text[:end] + obj + text[end:])
+
+
+def dxflib_header(source, target):
+    text = _read(source)
+    start = text.index("  2\nHEADER\n") + len("  2\nHEADER\n")
+    end = text.index("  0\nENDSEC\n", start)
+    third = start
+    for _ in range(3):
+        third = text.index("  9\n$", third + 1)
+    moved = text[third:end]
+    text = text[:third] + "  0\nENDSEC\n" + moved + text[end:]
+    _write(target, text)
+    _write_mended(target, "%d Kopfvariablen" % moved.count("  9\n$"))
+
+
+def table_forms(source, target):
+    text = _read(source)
+    head = re.search(r"  0\nTABLE\n  2\nLAYER\n(?:(?!\n  0\n).)*?\n(?=  0\n)", text, flags=re.S)
+    text = text[:head.start()] + text[head.end():]
+    # The last linetype record goes after its table's ENDTAB.
+    table = text.index("  0\nTABLE\n  2\nLTYPE\n")
+    endtab = text.index("  0\nENDTAB\n", table)
+    last = text.rindex("  0\nLTYPE\n", table, endtab)
+    record = text[last:endtab]
+    text = text[:last] + "  0\nENDTAB\n" + record + text[endtab + len("  0\nENDTAB\n"):]
+    end = text.index("  0\nENDSEC\n", text.index("  2\nHEADER\n"))
+    text = text[:end] + "  9\n$XCLIPFRAME\n290\n2\n" + text[end:]
+    _write(target, text)
+    _write_mended(target, "1 Tabellenkopf, 1 Tabelleneintrag")
