@@ -134,6 +134,7 @@ void DxfBinarySink::encode(int code, const char* value, size_t size) {
         return;
     case DxfValueType::String:
     case DxfValueType::Handle:
+    case DxfValueType::Reference:
         m_out.append(value, size);
         m_out += '\0';
         break;

@@ -154,7 +154,8 @@ DxfBinaryReader::Result DxfBinaryReader::codeLine(const char*& line, size_t& siz
 
 DxfBinaryReader::Result DxfBinaryReader::valueLine(const char*& line, size_t& size) {
     const DxfValueType type = dxfValueType(m_code);
-    if (type == DxfValueType::String || type == DxfValueType::Handle) {
+    if (type == DxfValueType::String || type == DxfValueType::Handle ||
+        type == DxfValueType::Reference) {
         return textValue(line, size);
     }
     if (type == DxfValueType::Binary) {

@@ -12,9 +12,7 @@ import re
 import sys
 
 CONSTANT = re.compile(r'inline constexpr char (k\w+)\[\] = "([^"]+)";')
-COMMAND_HEADERS = ["module/dialog/layervorgabe_command.h",
-                   "module/cmdline/layervorgabe_cmdline_command.h",
-                   "module/check/layervorgabe_pruefen_command.h"]
+COMMAND_HEADERS = ["module/commands/command_names.h"]
 
 
 def constants(path):
