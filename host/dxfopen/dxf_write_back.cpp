@@ -75,6 +75,7 @@ void DxfWriteBack::planEntities() {
             m_changedEntities[link.object] = k;
         }
     }
+    planDimensionBlocks();
     // An entity the host drew keeps the handle it was given, so that the drawing
     // and the file agree; the handle is made now for one that has none yet.
     for (size_t k = m_links.entities.size(); k < m_entities.size(); ++k) {
@@ -198,6 +199,11 @@ void DxfWriteBack::writeObject(uint32_t index) {
     if (entity != m_changedEntities.end()) {
         writeEntityBack(
             object, dxfLookChange(*m_entities[entity->second], m_links.entities[entity->second]));
+        return;
+    }
+    DxfLookChange carried;
+    if (movedWithDimension(index, carried)) {
+        writeEntityBack(object, carried);
         return;
     }
     rawRange(object.firstGroup, object.firstGroup + object.groupCount);

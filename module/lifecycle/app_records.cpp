@@ -30,5 +30,9 @@ DORQ_COMMAND_ENTRY(theLayervorgabeCmdline, "Dorqmorvane", kLayervorgabeCmdlineCo
 DORQ_COMMAND_ENTRY(theLayervorgabePruefen, "Dorqmorvane", kLayervorgabePruefenCommandName,
                    kLayervorgabePruefenCommandName, ACRX_CMD_MODAL, &LayervorgabePruefenCommand,
                    nullptr, kNoLocalNameResource);
+DORQ_COMMAND_ENTRY(theLayervorgabePruefenCmdline, "Dorqmorvane",
+                   kLayervorgabePruefenCmdlineCommandName, kLayervorgabePruefenCmdlineCommandName,
+                   ACRX_CMD_MODAL, &LayervorgabePruefenCmdlineCommand, nullptr,
+                   kNoLocalNameResource);
 
 // The module defines no LISP functions.

@@ -96,15 +96,16 @@ CASES = [
     {
         "name": "the command list names the host's commands and those of the loaded application",
         "input": "HILFE\nARX\nE\nDorqmorvane\n?\nQUIT\n",
-        # While the module is loaded its longest name, LAYERVORGABEPRUEFEN, sets the
+        # While the module is loaded its longest name, -LAYERVORGABEPRUEFEN, sets the
         # name column of both lists; after the unload every name fits the narrowest.
-        "printed": ["\nBefehl: HILFE\n\nBefehle der Shell:\n  -LAYER              Layer anlegen",
-                    "\n  HATCH               Schraffur um einen inneren Punkt\n",
-                    "\n  QUIT                beendet die Shell\n",
+        "printed": ["\nBefehl: HILFE\n\nBefehle der Shell:\n  -LAYER               Layer anlegen",
+                    "\n  HATCH                Schraffur um einen inneren Punkt\n",
+                    "\n  QUIT                 beendet die Shell\n",
                     "\nBefehle der geladenen Anwendungen:\n"
-                    "  -LAYERVORGABE       Befehl der Anwendung Dorqmorvane\n"
-                    "  LAYERVORGABE        Befehl der Anwendung Dorqmorvane\n"
-                    "  LAYERVORGABEPRUEFEN Befehl der Anwendung Dorqmorvane\n",
+                    "  -LAYERVORGABE        Befehl der Anwendung Dorqmorvane\n"
+                    "  -LAYERVORGABEPRUEFEN Befehl der Anwendung Dorqmorvane\n"
+                    "  LAYERVORGABE         Befehl der Anwendung Dorqmorvane\n"
+                    "  LAYERVORGABEPRUEFEN  Befehl der Anwendung Dorqmorvane\n",
                     "\nBefehl: ?\n\nBefehle der Shell:\n  -LAYER         Layer anlegen",
                     "\n  QUIT           beendet die Shell\n"],
         # After the unload the second list has no application part.
