@@ -100,8 +100,10 @@ std::string ListedText(const AcDbEntity* entity) {
     return " \"" + shown + (text[length] ? "\x85" : "") + "\"";
 }
 
-std::string Reasons(const CheckTarget& target, const CategoryTally& counts, int stayedLocked,
-                    int failed) {
+} // namespace
+
+std::string StayReasons(const CheckTarget& target, const CategoryTally& counts, int stayedLocked,
+                        int failed) {
     std::vector<std::string> reasons;
     if (counts.withoutTarget > 0) {
         reasons.push_back(target.use == TargetUse::kNameRefused ? "Layername ung\xFCltig"
@@ -120,8 +122,6 @@ std::string Reasons(const CheckTarget& target, const CategoryTally& counts, int 
     }
     return text;
 }
-
-} // namespace
 
 std::string ObjectEntryIncomplete(const std::string& key, const std::string& value) {
     return "\n" + Entry(key, value) + " ist unvollst\xE4ndig" + kEntryVoid;
@@ -239,7 +239,7 @@ void PrintMoveResult(const CheckTarget& target, const CategoryTally& counts, int
     const int stayed = counts.withoutTarget + stayedLocked + failed;
     if (stayed > 0) {
         acutPrintf(", %d geblieben (%s)", stayed,
-                   Reasons(target, counts, stayedLocked, failed).c_str());
+                   StayReasons(target, counts, stayedLocked, failed).c_str());
     }
     acutPrintf(".");
 }

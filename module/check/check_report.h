@@ -34,6 +34,12 @@ struct CategoryMoved;
 void PrintMoveResults(const std::vector<CheckTarget>& targets, const CheckTally& tally,
                       const CategoryMask& chosen, const std::vector<CategoryMoved>& outcomes);
 
+// Why objects of a category stayed where they are, in the words of its line after
+// the move ("auf gesperrten Layern", "Vorgabelayer gefroren" ...); empty when none
+// stayed.
+std::string StayReasons(const CheckTarget& target, const CategoryTally& counts, int stayedLocked,
+                        int failed);
+
 // The line of one category after the move.
 void PrintMoveResult(const CheckTarget& target, const CategoryTally& counts, int moved,
                      int stayedLocked, int failed);

@@ -6,6 +6,7 @@
 #include "dialog/layervorgabe_command.h"
 #include "cmdline/layervorgabe_cmdline_command.h"
 #include "check/layervorgabe_pruefen_command.h"
+#include "folder/layervorgabe_ordner_command.h"
 
 DORQ_LINK_SLOT(DORQ_CLASS_SECTION, "a") ClassRecord* const theClassTableBegin = nullptr;
 DORQ_LINK_SLOT(DORQ_CLASS_SECTION, "z") ClassRecord* const theClassTableEnd = nullptr;
@@ -34,5 +35,8 @@ DORQ_COMMAND_ENTRY(theLayervorgabePruefenCmdline, "Dorqmorvane",
                    kLayervorgabePruefenCmdlineCommandName, kLayervorgabePruefenCmdlineCommandName,
                    ACRX_CMD_MODAL, &LayervorgabePruefenCmdlineCommand, nullptr,
                    kNoLocalNameResource);
+DORQ_COMMAND_ENTRY(theLayervorgabeOrdner, "Dorqmorvane", kLayervorgabeOrdnerCommandName,
+                   kLayervorgabeOrdnerCommandName, ACRX_CMD_MODAL, &LayervorgabeOrdnerCommand,
+                   nullptr, kNoLocalNameResource);
 
 // The module defines no LISP functions.

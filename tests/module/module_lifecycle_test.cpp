@@ -109,8 +109,8 @@ TEST_F(ModuleInHost, InitialisationAndUnload) {
         EXPECT_EQ(module_, info.resourceHandle) << name;
     }
     // The check of a drawing changes it, so it never runs inside another command;
-    // nor does its form for scripts.
-    for (const char* name : {"LAYERVORGABEPRUEFEN", "-LAYERVORGABEPRUEFEN"}) {
+    // nor do its form for scripts and the check of a folder's drawings.
+    for (const char* name : {"LAYERVORGABEPRUEFEN", "-LAYERVORGABEPRUEFEN", "LAYERVORGABEORDNER"}) {
         HostCommandInfo check = {};
         ASSERT_TRUE(hostFindCommand(name, &check)) << name;
         EXPECT_STREQ("Dorqmorvane", check.group) << name;
@@ -120,7 +120,7 @@ TEST_F(ModuleInHost, InitialisationAndUnload) {
         EXPECT_EQ(-1, check.functionCode) << name;
         EXPECT_EQ(module_, check.resourceHandle) << name;
     }
-    EXPECT_EQ(4, hostCommandCountInGroup("Dorqmorvane"));
+    EXPECT_EQ(5, hostCommandCountInGroup("Dorqmorvane"));
     EXPECT_TRUE(hostClassRegistered("DorqCommandReactor"));
     EXPECT_STREQ("AcEditorReactor", hostClassParentName("DorqCommandReactor"));
     EXPECT_EQ(1, hostClassCallCount(kHostNewClass));

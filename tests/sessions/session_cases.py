@@ -105,6 +105,7 @@ CASES = [
                     "  -LAYERVORGABE        Befehl der Anwendung Dorqmorvane\n"
                     "  -LAYERVORGABEPRUEFEN Befehl der Anwendung Dorqmorvane\n"
                     "  LAYERVORGABE         Befehl der Anwendung Dorqmorvane\n"
+                    "  LAYERVORGABEORDNER   Befehl der Anwendung Dorqmorvane\n"
                     "  LAYERVORGABEPRUEFEN  Befehl der Anwendung Dorqmorvane\n",
                     "\nBefehl: ?\n\nBefehle der Shell:\n  -LAYER         Layer anlegen",
                     "\n  QUIT           beendet die Shell\n"],
