@@ -33,14 +33,6 @@ bool Begins(const char* word, const std::string& typed) {
     return !typed.empty() && std::string(word).compare(0, typed.size(), typed) == 0;
 }
 
-std::string WithoutBlanks(const std::string& text) {
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) {
-        return std::string();
-    }
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 } // namespace
 
 bool AskCheckAction(CheckAction& action) {
@@ -52,7 +44,7 @@ bool AskCheckAction(CheckAction& action) {
                  answer)) {
             return false;
         }
-        const std::string typed = UpperText(WithoutBlanks(answer));
+        const std::string typed = UpperText(WithoutProfileBlanks(answer));
         if (typed.empty() ||
             Begins("PR\xDC"
                    "FEN",
@@ -77,8 +69,8 @@ bool ParseCheckCategories(const std::vector<PresetCategoryChoice>& categories,
     size_t at = 0;
     do {
         const size_t comma = answer.find(',', at);
-        const std::string item =
-            WithoutBlanks(answer.substr(at, comma == std::string::npos ? comma : comma - at));
+        const std::string item = WithoutProfileBlanks(
+            answer.substr(at, comma == std::string::npos ? comma : comma - at));
         at = comma == std::string::npos ? comma : comma + 1;
         const std::string typed = UpperText(item);
         const PresetCategoryChoice* category = nullptr;

@@ -50,6 +50,10 @@ std::vector<PresetCategoryChoice> CheckCategoriesInForce() {
         CommandMapOf(SectionsInForce(choice)->Section(kCommandMapSection)));
 }
 
+bool AskWhatToCheck(CheckAction& action, CategoryMask& chosen) {
+    return AskCheckAction(action) && AskCheckCategories(CheckCategoriesInForce(), chosen);
+}
+
 bool ReadCheckPresets(CheckPresets& presets) {
     // The choice of the file in force searched for it already: no second search.
     const PresetFileChoice& choice = PresetFileForCommand();

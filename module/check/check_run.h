@@ -27,6 +27,11 @@ struct CheckPresets {
 // box for a missing value); the three alone when there is no file.
 std::vector<PresetCategoryChoice> CheckCategoriesInForce();
 
+// The two prompts of a check's command-line forms: the action, then the categories
+// of the file in force (the three without one). False on ESC or at the end of the
+// input.
+bool AskWhatToCheck(CheckAction& action, CategoryMask& chosen);
+
 // The file in force read for a check, the lines of [Objekte] entries that cannot
 // count said. Without the file: the lookup's box and the preset dialog, once, the
 // line that nothing is checked, and false.

@@ -105,12 +105,8 @@ void LayervorgabePruefenCmdlineCommand() {
     // Both answers before anything else, whatever the drawing and the file hold, so
     // that a script's lines are always taken as meant.
     CheckAction action = CheckAction::kCheck;
-    if (!AskCheckAction(action)) {
-        return EndCancelled();
-    }
-    const std::vector<PresetCategoryChoice> offered = CheckCategoriesInForce();
     CategoryMask chosen;
-    if (!AskCheckCategories(offered, chosen)) {
+    if (!AskWhatToCheck(action, chosen)) {
         return EndCancelled();
     }
     CheckPresets presets;

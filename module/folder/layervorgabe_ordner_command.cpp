@@ -25,14 +25,6 @@ void EndCancelled() {
     acedSetCommandStatus(RTCAN);
 }
 
-std::string WithoutBlanks(const std::string& text) {
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) {
-        return std::string();
-    }
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 // The folder as typed, without quotation marks and without a closing backslash.
 bool AskFolder(std::string& folder) {
     for (;;) {
@@ -48,7 +40,7 @@ bool AskFolder(std::string& folder) {
         if (status != RTNORM) {
             return false;
         }
-        folder = WithoutBlanks(buffer);
+        folder = WithoutProfileBlanks(buffer);
         if (folder.size() >= 2 && folder.front() == '"' && folder.back() == '"') {
             folder = folder.substr(1, folder.size() - 2);
         }
@@ -70,7 +62,7 @@ bool AskSubfolders(bool& subfolders) {
         if (status != RTNORM && status != RTREJ) {
             return false;
         }
-        const std::string typed = UpperText(WithoutBlanks(buffer));
+        const std::string typed = UpperText(WithoutProfileBlanks(buffer));
         if (status == RTNORM &&
             (typed.empty() || std::string("NEIN").compare(0, typed.size(), typed) == 0)) {
             subfolders = false;
@@ -196,12 +188,8 @@ void LayervorgabeOrdnerCommand() {
         return EndCancelled();
     }
     CheckAction action = CheckAction::kCheck;
-    if (!AskCheckAction(action)) {
-        return EndCancelled();
-    }
-    const std::vector<PresetCategoryChoice> offered = CheckCategoriesInForce();
     CategoryMask chosen;
-    if (!AskCheckCategories(offered, chosen)) {
+    if (!AskWhatToCheck(action, chosen)) {
         return EndCancelled();
     }
     if (!IsFolder(folder)) {
