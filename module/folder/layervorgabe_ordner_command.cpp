@@ -8,7 +8,10 @@
 #include "folder/side_drawing.h"
 #include "hostapi/cmdline.h"
 #include "hostapi/commands.h"
+#include "hostapi/sysvars.h"
 #include "presets/preset_text.h"
+
+#include <windows.h>
 
 #include <string>
 #include <vector>
@@ -91,6 +94,27 @@ std::string ShownPath(const std::string& path) {
     return path.substr(0, first + 1) + "\x85" + path.substr(last);
 }
 
+// A system variable's text; empty when the host gives none.
+std::string TextVariable(const char* name) {
+    AcResultBuffer value(RTSTR);
+    if (!value.get() || acedGetVar(name, value.get()) != RTNORM || value.get()->restype != RTSTR ||
+        !value.get()->resval.rstring) {
+        return std::string();
+    }
+    return value.get()->resval.rstring;
+}
+
+// The full path of the file the opened drawing was opened from or saved to; empty
+// for a drawing that has none.
+std::string OpenedDrawingFile() {
+    AcResultBuffer titled(RTSHORT);
+    if (!titled.get() || acedGetVar("DWGTITLED", titled.get()) != RTNORM ||
+        titled.get()->restype != RTSHORT || titled.get()->resval.rint == 0) {
+        return std::string();
+    }
+    return FullPath(TextVariable("DWGPREFIX") + TextVariable("DWGNAME"));
+}
+
 // What became of one drawing.
 struct DrawingRun {
     std::vector<FolderReportRow> rows;
@@ -98,6 +122,7 @@ struct DrawingRun {
     int notOnPreset = 0; // objects off their preset layers
     bool unread = false;
     bool unsaved = false;
+    bool opened = false; // the opened drawing's file, left alone
 };
 
 DrawingRun CheckDrawingFile(const std::string& path, const std::string& file,
@@ -159,6 +184,16 @@ DrawingRun CheckDrawingFile(const std::string& path, const std::string& file,
     return run;
 }
 
+DrawingRun OpenedRun(const std::string& file) {
+    DrawingRun run;
+    run.opened = true;
+    run.rows.push_back({file, std::string(), 0, 0, 0, 0,
+                        "nicht gepr\xFC"
+                        "ft: die ge\xF6"
+                        "ffnete Zeichnung"});
+    return run;
+}
+
 std::string ProgressLine(size_t at, size_t count, const std::string& path, const DrawingRun& run,
                          CheckAction action) {
     std::string line =
@@ -168,6 +203,11 @@ std::string ProgressLine(size_t at, size_t count, const std::string& path, const
     }
     if (run.unsaved) {
         return line + "nicht zu speichern";
+    }
+    if (run.opened) {
+        return line + "ge\xF6"
+                      "ffnet, nicht gepr\xFC"
+                      "ft";
     }
     return line + (action == CheckAction::kMove
                        ? Objects(run.moved) + " verschoben"
@@ -207,6 +247,7 @@ void LayervorgabeOrdnerCommand() {
         acutPrintf("\nIm Ordner \"%s\" liegt keine DXF-Datei.", folder.c_str());
         return;
     }
+    const std::string opened = OpenedDrawingFile();
     std::vector<FolderReportRow> rows;
     size_t done = 0;
     int moved = 0;
@@ -214,20 +255,27 @@ void LayervorgabeOrdnerCommand() {
     int unread = 0;
     int unsaved = 0;
     bool stopped = false;
+    bool openedSkipped = false;
     for (const std::string& path : files) {
         // ESC is asked for between drawings: what was saved stays saved.
         if (done > 0 && acedUsrBrk()) {
             stopped = true;
             break;
         }
+        const std::string file = path.substr(folder.size() + 1);
+        // Its file is the opened drawing's to save: a tidy of the file would be
+        // undone by the next SAVE, or would undo what the user saves.
         const DrawingRun run =
-            CheckDrawingFile(path, path.substr(folder.size() + 1), presets, chosen, action);
+            !opened.empty() && lstrcmpiA(FullPath(path).c_str(), opened.c_str()) == 0
+                ? OpenedRun(file)
+                : CheckDrawingFile(path, file, presets, chosen, action);
         ++done;
         rows.insert(rows.end(), run.rows.begin(), run.rows.end());
         moved += run.moved;
         notOnPreset += run.notOnPreset;
         unread += run.unread ? 1 : 0;
         unsaved += run.unsaved ? 1 : 0;
+        openedSkipped = openedSkipped || run.opened;
         acutPrintProgress(ProgressLine(done, files.size(), path, run, action).c_str());
     }
     if (stopped) {
@@ -245,6 +293,11 @@ void LayervorgabeOrdnerCommand() {
                action == CheckAction::kMove ? "verschoben" : "nicht auf ihren Vorgabelayern");
     if (unread + unsaved > 0) {
         acutPrintf("; %d nicht zu lesen, %d nicht zu speichern", unread, unsaved);
+    }
+    if (openedSkipped) {
+        acutPrintf("; die ge\xF6"
+                   "ffnete Zeichnung ist nicht gepr\xFC"
+                   "ft");
     }
     acutPrintf(".");
     const std::string title = "Layervorgaben-Pr\xFC"
