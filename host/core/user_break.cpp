@@ -56,9 +56,36 @@ int acedUsrBrk() {
     return state.check ? (state.check(state.context) ? 1 : 0) : escapeOnConsole(nullptr);
 }
 
+namespace {
+
+// The columns of the terminal's line; 80 when the console does not say.
+size_t terminalColumns() {
+    CONSOLE_SCREEN_BUFFER_INFO info = {};
+    if (GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &info) &&
+        info.srWindow.Right > info.srWindow.Left) {
+        return size_t(info.srWindow.Right - info.srWindow.Left + 1);
+    }
+    return 80;
+}
+
+} // namespace
+
 void acutPrintProgress(const char* text) {
-    const std::string line = text ? text : "";
-    // On a terminal the line replaces the one before it, and what it leaves of a
-    // longer one is cleared.
-    hostPrint((_isatty(_fileno(stdout)) ? "\r" + line + "\x1b[K" : "\n" + line).c_str());
+    std::string line = text ? text : "";
+    if (!_isatty(_fileno(stdout))) {
+        hostPrint(("\n" + line).c_str());
+        return;
+    }
+    // On a terminal the line replaces the one before it: blanks to the end clear
+    // what a longer one leaves (the console takes no escape sequences), and a line
+    // the terminal would wrap could not be replaced whole, so it is cut to the
+    // width, with an ellipsis.
+    const size_t columns = terminalColumns();
+    if (columns > 2 && line.size() > columns - 1) {
+        line = line.substr(0, columns - 2) + "\x85";
+    }
+    if (columns > 1 && line.size() < columns - 1) {
+        line.append(columns - 1 - line.size(), ' ');
+    }
+    hostPrint(("\r" + line).c_str());
 }
