@@ -20,10 +20,32 @@ UserBreak& userBreak() {
     return state;
 }
 
+// The console's input, opened by its own name: standard input may be a file (a
+// session) while the console is the user's terminal. Closed when it goes.
+class ConsoleInput {
+public:
+    ConsoleInput()
+        : m_handle(CreateFileA("CONIN$", GENERIC_READ | GENERIC_WRITE,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
+                               nullptr)) {}
+    ~ConsoleInput() {
+        if (m_handle != INVALID_HANDLE_VALUE) {
+            CloseHandle(m_handle);
+        }
+    }
+    ConsoleInput(const ConsoleInput&) = delete;
+    ConsoleInput& operator=(const ConsoleInput&) = delete;
+    HANDLE get() const { return m_handle; }
+
+private:
+    HANDLE m_handle;
+};
+
 // An ESC key among the console's waiting input; the input is dropped with it, as
-// ESC cancels what was typed ahead. No console (a pipe, a file): no ESC.
+// ESC cancels what was typed ahead. No console: no ESC.
 int escapeOnConsole(void*) {
-    HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    const ConsoleInput console;
+    const HANDLE input = console.get();
     DWORD waiting = 0;
     if (input == INVALID_HANDLE_VALUE || !GetNumberOfConsoleInputEvents(input, &waiting) ||
         waiting == 0) {
