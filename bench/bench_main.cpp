@@ -6,6 +6,7 @@
 #include "bench/bench_drawing.h"
 #include "bench/figure_line.h"
 #include "bench/check_figures.h"
+#include "bench/folder_figures.h"
 #include "bench/floor_cycle.h"
 #include "bench/project_presets.h"
 #include "bench/open_figure.h"
@@ -184,6 +185,8 @@ int main(int argc, char** argv) {
     // --check takes only the figures of checking and tidying a drawing: the quick
     // loop while working on the check.
     const bool checkOnly = argc == 2 && strcmp(argv[1], "--check") == 0;
+    // --folder takes only the figure of a folder of drawings.
+    const bool folderOnly = argc == 2 && strcmp(argv[1], "--folder") == 0;
     hostSetAbortEndsProcess(false);
     hostUiInstall();
     hostUiSetMode(kHostUiScript);
@@ -198,6 +201,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     hostClearTranscript();
+    if (folderOnly) {
+        const bool folderMet = FolderFigure(ok);
+        hostUnloadApp(module.c_str());
+        RemovePresets();
+        return !ok ? 2 : folderMet ? 0 : 1;
+    }
     OpenFigures open{false, false};
     double floorRatio = 0, layerRatio = 0, projectRatio = 0;
     if (!checkOnly) {
@@ -210,6 +219,7 @@ int main(int argc, char** argv) {
         projectRatio = ProjectPresetsAgainstFloor(ok);
     }
     const bool checkMet = CheckFigures(ok);
+    const bool folderMet = checkOnly || FolderFigure(ok);
     hostUnloadApp(module.c_str());
     if (!checkOnly) {
         LoadUnload(ok);
@@ -229,7 +239,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     return floorRatio <= kFloorTarget && layerRatio <= kLayerCountTarget && open.targetsMet &&
-                   checkMet
+                   checkMet && folderMet
                ? 0
                : 1;
 }

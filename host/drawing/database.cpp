@@ -192,6 +192,14 @@ AcDbDatabase* AcDbHostApplicationServices::workingDatabase() const {
     return m_working;
 }
 
+Acad::ErrorStatus AcDbHostApplicationServices::setWorkingDatabase(AcDbDatabase* database) {
+    if (!database) {
+        return Acad::eInvalidInput;
+    }
+    m_working = database;
+    return Acad::eOk;
+}
+
 Acad::ErrorStatus acdbOpenObject(AcDbObject*& object, AcDbObjectId id, AcDb::OpenMode mode) {
     object = nullptr;
     if (id.isNull()) {

@@ -34,7 +34,17 @@ AcDbObjectId AcDbLeader::annotationObjId() const {
 
 DRAWING_ENTITY_CLASS(AcDbMLeader, kDrawingMLeader)
 DRAWING_ENTITY_CLASS(AcDbText, kDrawingText)
+
+const char* AcDbText::textString() const {
+    return HostSide::data(*this).text.c_str();
+}
+
 DRAWING_ENTITY_CLASS(AcDbMText, kDrawingMText)
+
+const char* AcDbMText::contents() const {
+    return HostSide::data(*this).text.c_str();
+}
+
 DRAWING_ENTITY_CLASS(AcDbOtherEntity, kDrawingOtherEntity)
 
 namespace {

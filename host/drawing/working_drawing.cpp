@@ -46,3 +46,18 @@ void installWorkingDrawing(std::unique_ptr<AcDbDatabase> drawing) {
     current.drawing = std::move(drawing);
     HostSide::setWorkingDatabase(current.services, current.drawing.get());
 }
+
+WorkingDrawingLent::WorkingDrawingLent(AcDbDatabase& drawing)
+    : m_lent(&drawing), m_servicesBefore(session().services.workingDatabase()) {
+    DrawingSession& current = session();
+    current.drawing.swap(m_lent);
+    HostSide::setWorkingDatabase(current.services, current.drawing.get());
+}
+
+WorkingDrawingLent::~WorkingDrawingLent() {
+    DrawingSession& current = session();
+    current.drawing.swap(m_lent);
+    HostSide::setWorkingDatabase(current.services, m_servicesBefore);
+    // The lent drawing is its owner's again.
+    m_lent.release();
+}

@@ -185,7 +185,8 @@ void DxfWriteBack::writeUpgradedObject(uint32_t index, const char* section) {
             dxfLookChange(*m_entities[entity->second], m_links.entities[entity->second]);
         writeUpgraded(object, owner, &change);
     } else {
-        writeUpgraded(object, owner, nullptr);
+        DxfLookChange carried;
+        writeUpgraded(object, owner, movedWithDimension(index, carried));
     }
 }
 

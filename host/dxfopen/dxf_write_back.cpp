@@ -66,6 +66,7 @@ void DxfWriteBack::planEntities() {
             m_changedEntities[m_links.entities[k].object] = k;
         }
     }
+    planDimensionBlocks();
     // An entity the host drew keeps the handle it was given, so that the drawing
     // and the file agree; the handle is made now for one that has none yet.
     for (size_t k = m_links.entities.size(); k < m_entities.size(); ++k) {
@@ -217,6 +218,11 @@ void DxfWriteBack::writeObject(uint32_t index, bool growsTables) {
     if (entity != m_changedEntities.end()) {
         writeEntityBack(
             object, dxfLookChange(*m_entities[entity->second], m_links.entities[entity->second]));
+        return;
+    }
+    DxfLookChange carried;
+    if (movedWithDimension(index, carried)) {
+        writeEntityBack(object, carried);
         return;
     }
     rawRange(object.firstGroup, object.firstGroup + object.groupCount);

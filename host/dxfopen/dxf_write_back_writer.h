@@ -74,6 +74,10 @@ private:
     void planLayers();
     void planLinetypes();
     void planEntities();
+    void planDimensionBlocks();
+    // The change of an entity of a moved dimension's block (its layer alone), in
+    // change; null for every other object.
+    const DxfLookChange* movedWithDimension(uint32_t index, DxfLookChange& change) const;
 
     void raw(uint32_t group) {
         m_dxf.raw(m_groups[group].code, m_groups[group].text, m_groups[group].size);
@@ -136,6 +140,9 @@ private:
     std::unordered_map<uint32_t, const AcDbLayerTableRecord*> m_layerOfRecord;
     // Entities whose layer or look changed, by object index: their place in model space.
     std::unordered_map<uint32_t, size_t> m_changedEntities;
+    // Entities of the blocks of moved dimensions, by object index: the place of
+    // their dimension in model space.
+    std::unordered_map<uint32_t, size_t> m_movedWithDimension;
     std::vector<const AcDbLayerTableRecord*> m_newLayers;
     std::vector<const AcDbLinetypeTableRecord*> m_newLinetypes;
     bool m_newAppId = false;

@@ -44,6 +44,11 @@ HOST_API void hostClearTranscript();
 typedef void (*HostOutputSink)(const char* text, void* context);
 HOST_API void hostSetOutputSink(HostOutputSink sink, void* context);
 
+// Who answers acedUsrBrk: the check is asked at each call, true for ESC. Without
+// one (null) the console's input is looked at for an ESC key.
+typedef bool (*HostUserBreakCheck)(void* context);
+HOST_API void hostSetUserBreakCheck(HostUserBreakCheck check, void* context);
+
 // ---- Applications (the dynamic linker) --------------------------------------
 // Loads a module: LoadLibrary, the API version handshake
 // (refused for any interface generation but ACRX_API_VERSION_R16), kInitAppMsg with the

@@ -1,5 +1,6 @@
 #include "check/check_report.h"
 
+#include "check/check_run.h"
 #include "hostapi/cmdline.h"
 #include "hostapi/entity.h"
 #include "layers/opened_object.h"
@@ -15,6 +16,8 @@ const size_t kShownEntryLength = 60;
 // Of the layers the objects of a category lie on, the report names the fullest.
 const size_t kNamedLayers = 3;
 const size_t kListedPerCategory = 20;
+// Of a text in the list, as much as tells one from the other.
+const size_t kListedTextLength = 40;
 
 std::string Shown(const std::string& text) {
     std::string shown;
@@ -77,8 +80,30 @@ void SayUnusableTarget(const CheckTarget& target) {
     }
 }
 
-std::string Reasons(const CheckTarget& target, const CategoryTally& counts, int stayedLocked,
-                    int failed) {
+// A text's or an mtext's beginning, after a blank, in quotation marks; empty for
+// every other entity. A line break or tab shows as a blank, so one object keeps
+// one line.
+std::string ListedText(const AcDbEntity* entity) {
+    const char* text =
+        entity->isKindOf(AcDbText::desc())    ? static_cast<const AcDbText*>(entity)->textString()
+        : entity->isKindOf(AcDbMText::desc()) ? static_cast<const AcDbMText*>(entity)->contents()
+                                              : nullptr;
+    if (!text) {
+        return std::string();
+    }
+    std::string shown;
+    size_t length = 0;
+    for (; text[length] && length < kListedTextLength; ++length) {
+        const unsigned char byte = static_cast<unsigned char>(text[length]);
+        shown += byte < 0x20 || byte == 0x7F ? ' ' : text[length];
+    }
+    return " \"" + shown + (text[length] ? "\x85" : "") + "\"";
+}
+
+} // namespace
+
+std::string StayReasons(const CheckTarget& target, const CategoryTally& counts, int stayedLocked,
+                        int failed) {
     std::vector<std::string> reasons;
     if (counts.withoutTarget > 0) {
         reasons.push_back(target.use == TargetUse::kNameRefused ? "Layername ung\xFCltig"
@@ -97,8 +122,6 @@ std::string Reasons(const CheckTarget& target, const CategoryTally& counts, int 
     }
     return text;
 }
-
-} // namespace
 
 std::string ObjectEntryIncomplete(const std::string& key, const std::string& value) {
     return "\n" + Entry(key, value) + " ist unvollst\xE4ndig" + kEntryVoid;
@@ -122,13 +145,16 @@ std::string Objects(int count, bool dative) {
     return std::to_string(count) + (count == 1 ? " Objekt" : dative ? " Objekten" : " Objekte");
 }
 
-void PrintReport(const std::vector<CheckTarget>& targets, const CheckTally& tally,
-                 bool byLayerLook) {
+void PrintReport(const std::vector<CheckTarget>& targets, const CheckTally& tally, bool byLayerLook,
+                 const CategoryMask& chosen) {
     int onLocked = 0;
     int withoutTarget = 0;
     int hidden = 0;
     int moves = 0;
     for (size_t i = 0; i < targets.size(); ++i) {
+        if (!chosen[i]) {
+            continue;
+        }
         const CheckTarget& target = targets[i];
         const CategoryTally& counts = tally.categories[i];
         if (counts.total == 0) {
@@ -172,10 +198,11 @@ void PrintReport(const std::vector<CheckTarget>& targets, const CheckTally& tall
     }
 }
 
-void PrintMoveList(const std::vector<CheckTarget>& targets, const CheckTally& tally) {
+void PrintMoveList(const std::vector<CheckTarget>& targets, const CheckTally& tally,
+                   const CategoryMask& chosen) {
     for (size_t i = 0; i < targets.size(); ++i) {
         const ObjectList& moves = tally.categories[i].moves;
-        if (moves.empty()) {
+        if (!chosen[i] || moves.empty()) {
             continue;
         }
         acutPrintf("\n%s:", targets[i].word.c_str());
@@ -185,11 +212,22 @@ void PrintMoveList(const std::vector<CheckTarget>& targets, const CheckTally& ta
                 continue;
             }
             OpenedObject entityOpen(entity);
-            acutPrintf("\n  %s %s auf Layer \"%s\"", entity->handle(), entity->dxfType(),
-                       entity->layer());
+            acutPrintf("\n  %s %s%s auf Layer \"%s\"", entity->handle(), entity->dxfType(),
+                       ListedText(entity).c_str(), entity->layer());
         }
         if (moves.size() > kListedPerCategory) {
             acutPrintf("\n  \x85 und %d weitere", int(moves.size() - kListedPerCategory));
+        }
+    }
+}
+
+void PrintMoveResults(const std::vector<CheckTarget>& targets, const CheckTally& tally,
+                      const CategoryMask& chosen, const std::vector<CategoryMoved>& outcomes) {
+    for (size_t i = 0; i < targets.size(); ++i) {
+        const CategoryTally& counts = tally.categories[i];
+        if (chosen[i] && counts.notOnPreset > 0) {
+            PrintMoveResult(targets[i], counts, outcomes[i].moved, outcomes[i].stayedLocked,
+                            outcomes[i].failed);
         }
     }
 }
@@ -201,7 +239,7 @@ void PrintMoveResult(const CheckTarget& target, const CategoryTally& counts, int
     const int stayed = counts.withoutTarget + stayedLocked + failed;
     if (stayed > 0) {
         acutPrintf(", %d geblieben (%s)", stayed,
-                   Reasons(target, counts, stayedLocked, failed).c_str());
+                   StayReasons(target, counts, stayedLocked, failed).c_str());
     }
     acutPrintf(".");
 }

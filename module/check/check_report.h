@@ -1,6 +1,7 @@
 // What the check says: the lines of its report, of the list and of the move. Texts
 // in the ANSI code page (Windows-1252), as the command line shows them.
 #pragma once
+#include "check/check_prompts.h"
 #include "check/check_targets.h"
 #include "check/model_space_tally.h"
 
@@ -17,15 +18,27 @@ std::string ObjectEntryContradicts(const std::string& key, const std::string& va
 // "1 Objekt", "5 Objekte"; with dative "5 Objekten".
 std::string Objects(int count, bool dative = false);
 
-// Per category: the line of a preset layer that cannot serve, then how many of its
-// objects are not on it and where they lie. Then what cannot be moved, what lies
-// hidden, and whether VonLayer is on.
-void PrintReport(const std::vector<CheckTarget>& targets, const CheckTally& tally,
-                 bool byLayerLook);
+// Per chosen category: the line of a preset layer that cannot serve, then how many
+// of its objects are not on it and where they lie. Then what of those cannot be
+// moved, what lies hidden, and whether VonLayer is on.
+void PrintReport(const std::vector<CheckTarget>& targets, const CheckTally& tally, bool byLayerLook,
+                 const CategoryMask& chosen);
 
-// Per category, the objects that would move: handle, type and layer of at most
-// twenty, then how many more.
-void PrintMoveList(const std::vector<CheckTarget>& targets, const CheckTally& tally);
+// Per chosen category, the objects that would move: handle, type (a text's first
+// forty characters with it) and layer of at most twenty, then how many more.
+void PrintMoveList(const std::vector<CheckTarget>& targets, const CheckTally& tally,
+                   const CategoryMask& chosen);
+
+struct CategoryMoved;
+// The line of each chosen category with objects off its layer, after the move.
+void PrintMoveResults(const std::vector<CheckTarget>& targets, const CheckTally& tally,
+                      const CategoryMask& chosen, const std::vector<CategoryMoved>& outcomes);
+
+// Why objects of a category stayed where they are, in the words of its line after
+// the move ("auf gesperrten Layern", "Vorgabelayer gefroren" ...); empty when none
+// stayed.
+std::string StayReasons(const CheckTarget& target, const CategoryTally& counts, int stayedLocked,
+                        int failed);
 
 // The line of one category after the move.
 void PrintMoveResult(const CheckTarget& target, const CategoryTally& counts, int moved,

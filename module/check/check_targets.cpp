@@ -2,29 +2,45 @@
 
 #include "hostapi/layer_names.h"
 
-std::vector<CheckTarget> ReadCheckTargets(const PresetFileSections& file,
-                                          const std::vector<PresetCategoryChoice>& categories,
-                                          const PresetOptions& options) {
+std::vector<CheckTarget> ReadTargetPresets(const PresetFileSections& file,
+                                           const std::vector<PresetCategoryChoice>& categories) {
     std::vector<CheckTarget> targets;
     for (const PresetCategoryChoice& category : categories) {
         CheckTarget target;
         target.word = category.word;
         target.preset = LayerPresetOfSection(file.Section(category.section.c_str()));
         target.values = ReadPresetLayerValues(target.preset);
-        const std::string& name = target.preset.name;
-        if (acdbLayerNameFault(name.c_str(), nullptr) != AcDb::kLayerNameValid) {
-            target.use = TargetUse::kNameRefused;
-        } else {
-            target.layerId = FindLayerId(name.c_str());
-            target.state = ReadLayerState(target.layerId);
-            target.thaw = options.thawPresetLayer && (target.state.frozen || target.state.off);
-            if (target.state.locked) {
-                target.use = TargetUse::kLocked;
-            } else if (target.state.frozen && !target.thaw) {
-                target.use = TargetUse::kFrozen;
-            }
-        }
         targets.push_back(target);
     }
+    return targets;
+}
+
+void FindTargetLayers(std::vector<CheckTarget>& targets, const PresetOptions& options) {
+    for (CheckTarget& target : targets) {
+        const std::string& name = target.preset.name;
+        target.layerId = AcDbObjectId();
+        target.state = LayerState();
+        target.use = TargetUse::kUsable;
+        target.thaw = false;
+        if (acdbLayerNameFault(name.c_str(), nullptr) != AcDb::kLayerNameValid) {
+            target.use = TargetUse::kNameRefused;
+            continue;
+        }
+        target.layerId = FindLayerId(name.c_str());
+        target.state = ReadLayerState(target.layerId);
+        target.thaw = options.thawPresetLayer && (target.state.frozen || target.state.off);
+        if (target.state.locked) {
+            target.use = TargetUse::kLocked;
+        } else if (target.state.frozen && !target.thaw) {
+            target.use = TargetUse::kFrozen;
+        }
+    }
+}
+
+std::vector<CheckTarget> ReadCheckTargets(const PresetFileSections& file,
+                                          const std::vector<PresetCategoryChoice>& categories,
+                                          const PresetOptions& options) {
+    std::vector<CheckTarget> targets = ReadTargetPresets(file, categories);
+    FindTargetLayers(targets, options);
     return targets;
 }

@@ -32,7 +32,13 @@ struct CheckTarget {
 };
 
 // One target per category, in the categories' order, from the preset file, with the
-// warnings and fallbacks of the lookups.
+// warnings and fallbacks of the lookups; its layer not yet looked for.
+std::vector<CheckTarget> ReadTargetPresets(const PresetFileSections& file,
+                                           const std::vector<PresetCategoryChoice>& categories);
+// Each target's preset layer as the working drawing holds it, and whether it can
+// take objects.
+void FindTargetLayers(std::vector<CheckTarget>& targets, const PresetOptions& options);
+// Both: the presets, then their layers.
 std::vector<CheckTarget> ReadCheckTargets(const PresetFileSections& file,
                                           const std::vector<PresetCategoryChoice>& categories,
                                           const PresetOptions& options);

@@ -1,26 +1,17 @@
 #include "check/layervorgabe_pruefen_command.h"
 
+#include "check/check_prompts.h"
 #include "check/check_report.h"
-#include "check/check_targets.h"
-#include "check/model_space_tally.h"
+#include "check/check_run.h"
 #include "check/move_question.h"
-#include "check/object_categories.h"
-#include "check/object_move.h"
-#include "dialog/layervorgabe_command.h"
 #include "hostapi/cmdline.h"
 #include "hostapi/commands.h"
-#include "layers/layer_operations.h"
-#include "presets/command_map.h"
-#include "presets/preset_file_in_force.h"
-#include "presets/preset_file_sections.h"
+#include "presets/preset_file.h"
 #include "presets/preset_names.h"
 #include "presets/preset_sections_kept.h"
-#include "presetlayer/preset_layer.h"
-#include "presetlayer/switch_notices.h"
 
 #include <windows.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,62 +22,32 @@ void EndCancelled() {
     acedSetCommandStatus(RTCAN);
 }
 
-bool AnythingToMove(const CheckTally& tally) {
-    for (const CategoryTally& counts : tally.categories) {
-        if (!counts.moves.empty()) {
-            return true;
-        }
+// The walk of the working drawing, or false with the line that it cannot be read.
+bool Walked(const DrawingCheck& check) {
+    if (check.tally.walked) {
+        return true;
     }
+    acutPrintf("\nDer Modellbereich der Zeichnung ist nicht zu lesen: es wird nichts "
+               "gepr\xFC"
+               "ft.");
+    acedSetCommandStatus(RTERROR);
     return false;
 }
 
-bool AnythingOffItsLayer(const CheckTally& tally) {
-    for (const CategoryTally& counts : tally.categories) {
-        if (counts.notOnPreset > 0) {
-            return true;
-        }
+// The report of the chosen categories; false, after the line that says so, when
+// there is nothing to move in them.
+bool ReportWithMoves(const CheckPresets& presets, const DrawingCheck& check,
+                     const CategoryMask& chosen) {
+    PrintReport(check.targets, check.tally, presets.options.byLayerLook, chosen);
+    if (!AnythingOffItsLayer(check, chosen)) {
+        acutPrintf("\nAlle Objekte liegen auf ihren Vorgabelayern.");
+        return false;
     }
-    return false;
-}
-
-// The preset layer made ready to take the objects: created as the switch creates
-// it, or thawed under Auftauen=1. Null when it cannot take them.
-AcDbObjectId ReadyPresetLayer(const CheckTarget& target) {
-    const char* name = target.preset.name.c_str();
-    AcDbObjectId layer = FindLayerId(name);
-    if (layer.isNull()) {
-        bool existing = false;
-        if (!ProvidePresetLayer(target.preset, target.values,
-                                "die Objekte bleiben auf ihren Layern.", existing)) {
-            return AcDbObjectId();
-        }
-        return FindLayerId(name);
+    if (!AnythingToMove(check, chosen)) {
+        acutPrintf("\nKeines dieser Objekte kann verschoben werden.");
+        return false;
     }
-    if (target.thaw && ThawLayer(name)) {
-        SayLayerThawed(target.preset.name);
-    }
-    return layer;
-}
-
-void MoveAll(const std::vector<CheckTarget>& targets, const CheckTally& tally, bool byLayerLook) {
-    for (size_t i = 0; i < targets.size(); ++i) {
-        const CheckTarget& target = targets[i];
-        const CategoryTally& counts = tally.categories[i];
-        if (counts.notOnPreset == 0) {
-            continue;
-        }
-        MoveOutcome outcome;
-        if (!counts.moves.empty()) {
-            const AcDbObjectId layer = ReadyPresetLayer(target);
-            if (layer.isNull()) {
-                outcome.failed = int(counts.moves.size());
-            } else {
-                outcome = MoveObjects(counts.moves, layer, byLayerLook);
-            }
-        }
-        PrintMoveResult(target, counts, outcome.moved, counts.onLockedLayers + outcome.stayedLocked,
-                        outcome.failed);
-    }
+    return true;
 }
 
 // A file, not a folder or nothing, has the path.
@@ -110,58 +71,56 @@ bool ReadsAsReported(const PresetFileSections& now, const PresetFileSections& re
     return true;
 }
 
-} // namespace
-
-void LayervorgabePruefenCommand() {
-    // The choice of the file in force searched for it already: no second search.
-    const PresetFileChoice& choice = PresetFileForCommand();
-    const std::string path = choice.place.path;
-    if (!choice.found) {
-        // The lookup's box and the preset dialog, once for the whole check; what the
-        // dialog saved is checked with.
-        LookupLayerName(kHatchSection, &LayervorgabeCommand);
-        if (!PresetFileExists(path)) {
-            acutPrintf("\nOhne Layervoreinstellung wird nichts gepr\xFC"
-                       "ft.");
-            acedSetCommandStatus(RTERROR);
-            return;
-        }
-    }
-    // One read of the file for every section the check needs, parsed only when its
-    // bytes differ from those of the last check: the choice's, made at this start.
-    const std::shared_ptr<const PresetFileSections> sections =
-        choice.sections ? choice.sections : ThePresetSectionsKept().Of(path);
-    const PresetFileSections& file = *sections;
-    const std::vector<PresetCategoryChoice> categories =
-        PresetCategoryChoices(CommandMapOf(file.Section(kCommandMapSection)));
-    std::vector<std::string> entryNotices;
-    ObjectCategories types(categories, ObjectMapOf(file.Section(kObjectMapSection)), entryNotices);
-    for (const std::string& notice : entryNotices) {
-        Say(notice);
-    }
-    const PresetOptions options = PresetOptionsOf(file.Section(kOptionsSection));
-    const std::vector<CheckTarget> targets = ReadCheckTargets(file, categories, options);
-    const CheckTally tally = TallyModelSpace(types, targets);
-    if (!tally.walked) {
-        acutPrintf("\nDer Modellbereich der Zeichnung ist nicht zu lesen: es wird nichts "
-                   "gepr\xFC"
-                   "ft.");
+// What was announced came from the file; without it, or with other presets in
+// it, the move would create layers and move objects the report did not show.
+void MoveIfPresetsStay(const CheckPresets& presets, const DrawingCheck& check,
+                       const CategoryMask& chosen) {
+    if (!IsFileAt(presets.path)) {
+        acutPrintf("\nDie Layervoreinstellung \"%s\" ist nicht mehr vorhanden: es wird "
+                   "nichts verschoben.",
+                   presets.path.c_str());
         acedSetCommandStatus(RTERROR);
         return;
     }
-    PrintReport(targets, tally, options.byLayerLook);
-    if (!AnythingOffItsLayer(tally)) {
-        acutPrintf("\nAlle Objekte liegen auf ihren Vorgabelayern.");
+    if (!ReadsAsReported(*ThePresetSectionsKept().Of(presets.path), *presets.sections,
+                         presets.categories)) {
+        acutPrintf("\nDie Layervoreinstellung \"%s\" hat sich seit dem Bericht ge\xE4"
+                   "ndert: es wird nichts verschoben.",
+                   presets.path.c_str());
+        acedSetCommandStatus(RTERROR);
         return;
     }
-    if (!AnythingToMove(tally)) {
-        acutPrintf("\nKeines dieser Objekte kann verschoben werden.");
+    PrintMoveResults(check.targets, check.tally, chosen,
+                     MoveChosen(check, chosen, presets.options.byLayerLook));
+}
+
+} // namespace
+
+void LayervorgabePruefenCommand() {
+    CheckPresets presets;
+    if (!ReadCheckPresets(presets)) {
+        return;
+    }
+    const DrawingCheck check = CheckWorkingDrawing(presets);
+    if (!Walked(check)) {
+        return;
+    }
+    CategoryMask chosen(presets.categories.size(), true);
+    if (!ReportWithMoves(presets, check, chosen)) {
         return;
     }
     for (;;) {
         switch (AskMoveQuestion()) {
         case MoveAnswer::kList:
-            PrintMoveList(targets, tally);
+            PrintMoveList(check.targets, check.tally, chosen);
+            continue;
+        case MoveAnswer::kCategories:
+            if (!AskCheckCategories(presets.categories, chosen)) {
+                return EndCancelled();
+            }
+            if (!ReportWithMoves(presets, check, chosen)) {
+                return;
+            }
             continue;
         case MoveAnswer::kNo:
             acutPrintf("\nEs wurde nichts verschoben.");
@@ -169,25 +128,30 @@ void LayervorgabePruefenCommand() {
         case MoveAnswer::kCancelled:
             return EndCancelled();
         case MoveAnswer::kYes:
-            // What was announced came from the file; without it, or with other
-            // presets in it, the move would create layers and move objects the
-            // report did not show.
-            if (!IsFileAt(path)) {
-                acutPrintf("\nDie Layervoreinstellung \"%s\" ist nicht mehr vorhanden: es wird "
-                           "nichts verschoben.",
-                           path.c_str());
-                acedSetCommandStatus(RTERROR);
-                return;
-            }
-            if (!ReadsAsReported(*ThePresetSectionsKept().Of(path), file, categories)) {
-                acutPrintf("\nDie Layervoreinstellung \"%s\" hat sich seit dem Bericht ge\xE4"
-                           "ndert: es wird nichts verschoben.",
-                           path.c_str());
-                acedSetCommandStatus(RTERROR);
-                return;
-            }
-            MoveAll(targets, tally, options.byLayerLook);
+            MoveIfPresetsStay(presets, check, chosen);
             return;
         }
     }
+}
+
+void LayervorgabePruefenCmdlineCommand() {
+    // Both answers before anything else, whatever the drawing and the file hold, so
+    // that a script's lines are always taken as meant.
+    CheckAction action = CheckAction::kCheck;
+    CategoryMask chosen;
+    if (!AskWhatToCheck(action, chosen)) {
+        return EndCancelled();
+    }
+    CheckPresets presets;
+    if (!ReadCheckPresets(presets)) {
+        return;
+    }
+    // The categories as the prompt offered them; the file may name more by now.
+    chosen.resize(presets.categories.size(), false);
+    const DrawingCheck check = CheckWorkingDrawing(presets);
+    if (!Walked(check) || !ReportWithMoves(presets, check, chosen) ||
+        action == CheckAction::kCheck) {
+        return;
+    }
+    MoveIfPresetsStay(presets, check, chosen);
 }

@@ -4,3 +4,6 @@
 #pragma once
 
 void LayervorgabePruefenCommand();
+// -LAYERVORGABEPRUEFEN, its form for scripts: the action and the categories asked
+// first, then the report and, for Verschieben, the move, without a question.
+void LayervorgabePruefenCmdlineCommand();

@@ -7,7 +7,8 @@
 
 namespace {
 
-const char kPrompt[] = "Objekte auf ihre Vorgabelayer verschieben? [Ja/Nein/Liste] <Nein>: ";
+const char kPrompt[] =
+    "Objekte auf ihre Vorgabelayer verschieben? [Ja/Nein/Liste/Kategorien] <Nein>: ";
 
 struct Keyword {
     const char* word;
@@ -17,6 +18,7 @@ const Keyword kKeywords[] = {
     {"JA", MoveAnswer::kYes},
     {"NEIN", MoveAnswer::kNo},
     {"LISTE", MoveAnswer::kList},
+    {"KATEGORIEN", MoveAnswer::kCategories},
 };
 
 } // namespace
@@ -37,7 +39,7 @@ MoveAnswer AskMoveQuestion() {
                 return keyword.answer;
             }
         }
-        acutPrintf("\nUnbekannte Antwort \"%s\": erwartet wird Ja, Nein oder Liste.",
+        acutPrintf("\nUnbekannte Antwort \"%s\": erwartet wird Ja, Nein, Liste oder Kategorien.",
                    status == RTNORM ? buffer : "\x85");
     }
 }

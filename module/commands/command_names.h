@@ -10,3 +10,11 @@ inline constexpr char kLayervorgabeCommandName[] = "Layervorgabe";
 inline constexpr char kLayervorgabeCmdlineCommandName[] = "-Layervorgabe";
 // Checks the objects of an existing drawing against their preset layers.
 inline constexpr char kLayervorgabePruefenCommandName[] = "LAYERVORGABEPRUEFEN";
+// The check's command-line form for scripts: its answers first, then no question.
+inline constexpr char kLayervorgabePruefenCmdlineCommandName[] = "-LAYERVORGABEPRUEFEN";
+// Checks, and tidies, every drawing of a folder, none of them opened.
+inline constexpr char kLayervorgabeOrdnerCommandName[] = "LAYERVORGABEORDNER";
+
+// Every name above without its dash, which the switch never takes with or without one.
+inline constexpr const char* kModuleCommandNames[] = {
+    kLayervorgabeCommandName, kLayervorgabePruefenCommandName, kLayervorgabeOrdnerCommandName};

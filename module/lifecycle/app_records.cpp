@@ -7,6 +7,7 @@
 #include "dialog/layervorgabe_command.h"
 #include "cmdline/layervorgabe_cmdline_command.h"
 #include "check/layervorgabe_pruefen_command.h"
+#include "folder/layervorgabe_ordner_command.h"
 
 DORQ_LINK_SLOT(DORQ_CLASS_SECTION, "a") ClassRecord* const theClassTableBegin = nullptr;
 DORQ_LINK_SLOT(DORQ_CLASS_SECTION, "z") ClassRecord* const theClassTableEnd = nullptr;
@@ -30,5 +31,12 @@ DORQ_COMMAND_ENTRY(theLayervorgabeCmdline, "Dorqmorvane", kLayervorgabeCmdlineCo
 DORQ_COMMAND_ENTRY(theLayervorgabePruefen, "Dorqmorvane", kLayervorgabePruefenCommandName,
                    kLayervorgabePruefenCommandName, ACRX_CMD_MODAL, &LayervorgabePruefenCommand,
                    nullptr, kNoStringResource, IDS_LAYERVORGABE_PRUEFEN_DESCRIPTION);
+DORQ_COMMAND_ENTRY(theLayervorgabePruefenCmdline, "Dorqmorvane",
+                   kLayervorgabePruefenCmdlineCommandName, kLayervorgabePruefenCmdlineCommandName,
+                   ACRX_CMD_MODAL, &LayervorgabePruefenCmdlineCommand, nullptr, kNoStringResource,
+                   IDS_LAYERVORGABE_PRUEFEN_CMDLINE_DESCRIPTION);
+DORQ_COMMAND_ENTRY(theLayervorgabeOrdner, "Dorqmorvane", kLayervorgabeOrdnerCommandName,
+                   kLayervorgabeOrdnerCommandName, ACRX_CMD_MODAL, &LayervorgabeOrdnerCommand,
+                   nullptr, kNoStringResource, IDS_LAYERVORGABE_ORDNER_DESCRIPTION);
 
 // The module defines no LISP functions.

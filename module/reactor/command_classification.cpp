@@ -60,13 +60,15 @@ bool IsModuleCommand(const char* commandName) {
     if (!commandName) {
         return false;
     }
-    if (SameHostName(commandName, kLayervorgabePruefenCommandName)) {
-        return true;
-    }
     if (*commandName == '-') {
         ++commandName;
     }
-    return SameHostName(commandName, kLayervorgabeCommandName);
+    for (const char* name : kModuleCommandNames) {
+        if (SameHostName(commandName, name)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool IsNeverTakenByPattern(const char* commandName) {

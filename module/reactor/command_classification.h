@@ -10,9 +10,9 @@
 // are compared byte for byte: "hatch" or "HATCHX" are no preset commands.
 const char* PresetSectionOfCommand(const char* commandName);
 
-// True for the module's own commands, LAYERVORGABE, its command-line form
-// -LAYERVORGABE and LAYERVORGABEPRUEFEN, in any case: they never switch, whatever
-// the user maps.
+// True for the module's own commands, LAYERVORGABE, LAYERVORGABEPRUEFEN and
+// LAYERVORGABEORDNER and their command-line forms with a dash, in any case: they
+// never switch, whatever the user maps.
 bool IsModuleCommand(const char* commandName);
 
 // True for the host's commands that a key with '*' or '?' never takes: those

@@ -20,3 +20,12 @@ HOST_API int acedAlert(const char* message);
 // is cut.
 // RTERROR: no result buffer.
 HOST_API int acedGetString(int cronly, const char* prompt, char* result, size_t bufLen);
+
+// Whether the user pressed ESC since the last call: a long command asks between
+// its steps and stops. 1 when ESC was pressed, else 0.
+HOST_API int acedUsrBrk();
+
+// A line of progress of a long command: rewritten in place while the command line
+// is a terminal, each one a line of its own where the output is kept (a session
+// file's transcript, a test's). The next printed line starts on a line of its own.
+HOST_API void acutPrintProgress(const char* text);

@@ -280,6 +280,24 @@ public:
     Acad::ErrorStatus setClayer(AcDbObjectId layerId);
     AcDbObjectId clayer() const;
 
+    // A drawing that is not open: the DXF file read, as OPEN reads it, into a new
+    // database of its own beside the working drawing, which stays as it is. Its
+    // objects are opened as the working drawing's while it is the working database
+    // (AcDbHostApplicationServices::setWorkingDatabase). On eOk database is the new
+    // one, which the caller deletes; else database is null and reason holds the
+    // host's line of why (OPEN's words, in the host's code page, cut to reasonSize
+    // with its end): eInvalidInput for a null name, eFileNotFound for a file that is
+    // not there, eFileAccessErr for one that cannot be read as a drawing.
+    static Acad::ErrorStatus readDxfFile(const char* fileName, AcDbDatabase*& database,
+                                         char* reason, size_t reasonSize);
+    // Writes a database that readDxfFile made back over its file, as SAVE writes an
+    // opened drawing back: its release, encoding and every group as read, with what
+    // changed. Refused as SAVE refuses to write over an opened drawing's file (a
+    // read-only file, one that cannot be written back whole) and for a database not
+    // read from a file: eFileAccessErr, with reason as for readDxfFile; the file
+    // stays as it was.
+    Acad::ErrorStatus saveBack(char* reason, size_t reasonSize);
+
     ~AcDbDatabase() override;
 
 private:
@@ -292,6 +310,11 @@ private:
 class HOST_API AcDbHostApplicationServices : public AcRxObject {
 public:
     virtual AcDbDatabase* workingDatabase() const;
+    // The database the module's calls that name none work on, until it is set
+    // again: a plug-in that works on a database of its own (AcDbDatabase::
+    // readDxfFile) sets it for that work and sets the one before it back, before it
+    // deletes its own. eInvalidInput for null.
+    Acad::ErrorStatus setWorkingDatabase(AcDbDatabase* database);
 
 private:
     friend class HostSide;

@@ -208,6 +208,10 @@ public:
     static AcRxClass* desc();
     AcRxClass* isA() const override;
 
+    // The text as the host holds it (the host's code page, the escapes of a file
+    // read back); valid until the entity changes or is closed.
+    const char* textString() const;
+
 private:
     friend class HostSide;
     AcDbText();
@@ -217,6 +221,9 @@ class HOST_API AcDbMText : public AcDbEntity {
 public:
     static AcRxClass* desc();
     AcRxClass* isA() const override;
+
+    // The text without its formatting, as textString() of a text gives it.
+    const char* contents() const;
 
 private:
     friend class HostSide;

@@ -47,6 +47,8 @@ enum ErrorStatus {
     eOnLockedLayer = 22,
     // The layer an entity was to be moved onto is locked.
     eTargetLayerLocked = 23,
+    // A drawing file that cannot be read as a drawing, or written back.
+    eFileAccessErr = 24,
 };
 } // namespace Acad
 

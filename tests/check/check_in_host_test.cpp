@@ -24,7 +24,8 @@ using namespace scene;
 using Lines = std::vector<std::string>;
 
 const char kCommand[] = "LAYERVORGABEPRUEFEN";
-const char kQuestion[] = "Objekte auf ihre Vorgabelayer verschieben? [Ja/Nein/Liste] <Nein>: ";
+const char kQuestion[] =
+    "Objekte auf ihre Vorgabelayer verschieben? [Ja/Nein/Liste/Kategorien] <Nein>: ";
 const char kPresets[] = "[SchraffurLayer]\r\nLayername=Schraffur\r\nLayerfarbe=2\r\n"
                         "[BemassungsLayer]\r\nLayername=Bemassung\r\nLayerfarbe=3\r\n"
                         "[TextLayer]\r\nLayername=Text\r\nLayerfarbe=5\r\n";
@@ -193,6 +194,11 @@ TEST_F(CheckInHost, AnswersOtherThanJaChangeNothing) {
          kHostCommandEnded,
          "\nEs wurde nichts verschoben."},
         {"the input ends", {}, kHostCommandCancelled, "\n*Abbruch*"},
+        {"other categories, then Nein",
+         {"Kategorien", "Text,S", "Nein"},
+         kHostCommandEnded,
+         "\nEs wurde nichts verschoben."},
+        {"ESC at the categories", {"K", "ESC"}, kHostCommandCancelled, "\n*Abbruch*"},
     };
     WritePresets(kPresets);
     for (const Case& c : cases) {
@@ -206,6 +212,51 @@ TEST_F(CheckInHost, AnswersOtherThanJaChangeNothing) {
         EXPECT_FALSE(HasLayer("Text")) << c.what;
         EXPECT_EQ("Wand", CurrentLayer()) << c.what;
         EXPECT_EQ("", LeftOver()) << c.what;
+    }
+}
+
+TEST_F(CheckInHost, TheListShowsTheBeginningOfEachText) {
+    WritePresets(kPresets);
+    Open("texte.dxf");
+    EXPECT_EQ(kHostCommandEnded, RunCommand(kCommand, {"Liste", "Nein"}));
+    const std::string said = Said();
+    const Lines shown = {
+        "\n  8A TEXT \"Vierzig Zeichen genau: 12345678901234567\" auf Layer \"0\"",
+        "\n  8B TEXT \"Einundvierzig Zeichen: 12345678901234567\x85\" auf Layer \"0\"",
+        "\n  8C MTEXT \"Erste Zeile Zweite Zeile mit Umlauten: \xE4\x85\" auf Layer \"0\"",
+        "\n  8D MTEXT \"\" auf Layer \"0\""};
+    for (const std::string& line : shown) {
+        EXPECT_NE(std::string::npos, said.find(line)) << line << "\nin:\n" << said;
+    }
+}
+
+TEST_F(CheckInHost, ChosenCategoriesAloneAreReportedAndMoved) {
+    WritePresets(kPresets);
+    Open("bestand.dxf");
+    const std::vector<Entity> before = Entities();
+    EXPECT_EQ(kHostCommandEnded, RunCommand(kCommand, {"Kategorien", "Te", "Ja"}));
+    const std::string said = Said();
+    EXPECT_NE(std::string::npos,
+              said.find("\nText: 5 von 5 Objekten nicht auf Layer \"Text\" (Wand: 2, 0: 1, "
+                        "Gesperrt: 1, \x85)"
+                        "\nNicht zu verschieben: 1 Objekt (1 auf gesperrten Layern)"
+                        "\nVon den zu verschiebenden Objekten liegt 1 auf gefrorenen oder "
+                        "ausgeschalteten Layern.\n"))
+        << said;
+    EXPECT_NE(std::string::npos,
+              said.find("<Nein>: \nText: 4 Objekte auf Layer \"Text\" verschoben, 1 geblieben "
+                        "(auf gesperrten Layern)."))
+        << said;
+    EXPECT_EQ(std::string::npos, said.find("Schraffur: 4")) << said;
+    const std::vector<Entity> after = Entities();
+    ASSERT_EQ(before.size(), after.size());
+    for (size_t i = 0; i < before.size(); ++i) {
+        const bool text = before[i].type == "TEXT" || before[i].type == "MTEXT";
+        // A leader's text is a dimension's: it stays with the leader.
+        const bool leaderText = before[i].handle == "E0" || before[i].handle == "E2";
+        const bool moves = text && !leaderText && before[i].layer != "Gesperrt";
+        EXPECT_EQ(moves ? "Text" : before[i].layer, after[i].layer)
+            << before[i].handle << " " << before[i].type;
     }
 }
 

@@ -23,14 +23,16 @@ import sys
 import ezdxf
 
 
-LISTED = re.compile(r'^  ([0-9A-F]+) (\S+) auf Layer "(.*)"$')
+LISTED = re.compile(r'^  ([0-9A-F]+) (\S+)(?: "(.*)")? auf Layer "(.*)"$')
+# Of a text the list shows this much, and "…" when there is more.
+LISTED_TEXT = 40
 HEADER = re.compile(r"^(\S+):$")
 MOVED = re.compile(r'^(\S+): (\d+) Objekte? auf Layer ".*" verschoben')
 ENTRY = re.compile(r"^\d+: \S+  Layer: (.*?)  .*DXF: (\S+)  Handle: ([0-9A-F]+)$")
 
 
 def read_transcript(path):
-    listed, moved, entlist = {}, {}, []
+    listed, moved, entlist, texts = {}, {}, [], {}
     category, in_list, in_entlist = None, False, False
     with open(path, encoding="utf-8") as f:
         for line in f.read().split("\n"):
@@ -45,8 +47,9 @@ def read_transcript(path):
                 category = HEADER.match(line).group(1)
                 continue
             if in_list and LISTED.match(line):
-                handle, kind, layer = LISTED.match(line).groups()
+                handle, kind, text, layer = LISTED.match(line).groups()
                 listed[handle] = (category, kind, layer)
+                texts[handle] = text
                 continue
             if MOVED.match(line):
                 moved[MOVED.match(line).group(1)] = int(MOVED.match(line).group(2))
@@ -54,7 +57,21 @@ def read_transcript(path):
             if in_entlist and ENTRY.match(line):
                 layer, kind, handle = ENTRY.match(line).groups()
                 entlist.append((handle, kind, layer))
-    return listed, moved, entlist
+    return listed, moved, entlist, texts
+
+
+def shown_text(entity):
+    """What the list shows of a text or an mtext: its first 40 characters, a line
+    break or tab as a blank, and "…" after them when there are more; None for
+    every other type."""
+    if entity.dxftype() == "TEXT":
+        text = entity.dxf.text
+    elif entity.dxftype() == "MTEXT":
+        text = entity.plain_text()
+    else:
+        return None
+    text = "".join(" " if ord(c) < 0x20 else c for c in text)
+    return text[:LISTED_TEXT] + ("…" if len(text) > LISTED_TEXT else "")
 
 
 def main(argv):
@@ -64,7 +81,13 @@ def main(argv):
     before = [(e.dxf.handle, e.dxftype(), e.dxf.layer) for e in ezdxf.readfile(before_path)
               .modelspace()]
     by_handle = {h: (kind, layer) for h, kind, layer in before}
-    listed, moved, entlist = read_transcript(transcript_path)
+    listed, moved, entlist, texts = read_transcript(transcript_path)
+    original = ezdxf.readfile(before_path)
+    for entity in original.modelspace():
+        handle = entity.dxf.handle
+        if handle in listed and texts[handle] != shown_text(entity):
+            faults.append(f"listed {handle} with the text {texts[handle]!r}, the drawing's "
+                          f"shows as {shown_text(entity)!r}")
     if not listed:
         faults.append("the transcript lists no object to move")
 
@@ -95,14 +118,29 @@ def main(argv):
     if after != expected:
         faults.append(f"saved: {[a for a in after if a not in expected]} instead of "
                       f"{[e for e in expected if e not in after]}")
-    original = ezdxf.readfile(before_path)
 
     def block_contents(doc):
         return {block.name: [(e.dxf.handle, e.dxftype(), e.dxf.layer) for e in block]
                 for block in doc.blocks if not block.name.lower().startswith("*model")}
 
-    if block_contents(saved) != block_contents(original):
-        faults.append("saved: the blocks differ from the drawing before")
+    # A moved dimension's own block moves with it: what lay there on the layer the
+    # dimension came from lies on its new layer, so that readers drawing the block
+    # show it where the dimension is (what lies on layer 0 shows there already and
+    # stays); nothing else of any block changes.
+    expected_blocks = block_contents(original)
+    for entity in original.modelspace():
+        handle = entity.dxf.handle
+        if (handle in listed and entity.dxftype().endswith("DIMENSION")
+                and entity.dxf.layer != "0"):
+            old, new = entity.dxf.layer, expected_layer(handle, entity.dxf.layer)
+            name = entity.dxf.geometry
+            expected_blocks[name] = [(h, kind, new if layer.lower() == old.lower() else layer)
+                                     for h, kind, layer in expected_blocks[name]]
+    saved_blocks = block_contents(saved)
+    for name in sorted(set(saved_blocks) | set(expected_blocks)):
+        if saved_blocks.get(name) != expected_blocks.get(name):
+            faults.append(f"saved: block {name} holds {saved_blocks.get(name)}, expected "
+                          f"{expected_blocks.get(name)}")
 
     for fault in faults:
         print(fault)

@@ -8,6 +8,8 @@ multileader; a block holding a hatch and a text, with two references; a text and
 a hatch in paper space.
 FOLDER/leer.dxf: a drawing without objects.
 FOLDER/gesperrt.dxf: hatches, a dimension and texts, all on locked layers.
+FOLDER/texte.dxf: texts and mtexts longer and shorter than the list shows, one
+with line breaks.
 """
 import os
 import sys
@@ -119,12 +121,23 @@ def gesperrt(folder):
     doc.saveas(os.path.join(folder, "gesperrt.dxf"))
 
 
+def texte(folder):
+    doc = ezdxf.new("R2018", setup=True)
+    msp = doc.modelspace()
+    msp.add_text("Vierzig Zeichen genau: 12345678901234567", dxfattribs={"insert": (0, 0)})
+    msp.add_text("Einundvierzig Zeichen: 123456789012345678", dxfattribs={"insert": (0, 10)})
+    msp.add_mtext("Erste Zeile\\PZweite Zeile mit Umlauten: äöüß", dxfattribs={"insert": (0, 20)})
+    msp.add_mtext("", dxfattribs={"insert": (0, 30)})
+    doc.saveas(os.path.join(folder, "texte.dxf"))
+
+
 def main():
     folder = sys.argv[1]
     os.makedirs(folder, exist_ok=True)
     bestand(folder)
     leer(folder)
     gesperrt(folder)
+    texte(folder)
 
 
 main()

@@ -108,16 +108,19 @@ TEST_F(ModuleInHost, InitialisationAndUnload) {
         EXPECT_EQ(-1, info.functionCode) << name;
         EXPECT_EQ(module_, info.resourceHandle) << name;
     }
-    // The check of a drawing changes it, so it never runs inside another command.
-    HostCommandInfo check = {};
-    ASSERT_TRUE(hostFindCommand("LAYERVORGABEPRUEFEN", &check));
-    EXPECT_STREQ("Dorqmorvane", check.group);
-    EXPECT_STREQ("LAYERVORGABEPRUEFEN", check.globalName);
-    EXPECT_STREQ("LAYERVORGABEPRUEFEN", check.localName);
-    EXPECT_EQ(ACRX_CMD_MODAL, check.flags);
-    EXPECT_EQ(-1, check.functionCode);
-    EXPECT_EQ(module_, check.resourceHandle);
-    EXPECT_EQ(3, hostCommandCountInGroup("Dorqmorvane"));
+    // The check of a drawing changes it, so it never runs inside another command;
+    // nor do its form for scripts and the check of a folder's drawings.
+    for (const char* name : {"LAYERVORGABEPRUEFEN", "-LAYERVORGABEPRUEFEN", "LAYERVORGABEORDNER"}) {
+        HostCommandInfo check = {};
+        ASSERT_TRUE(hostFindCommand(name, &check)) << name;
+        EXPECT_STREQ("Dorqmorvane", check.group) << name;
+        EXPECT_STREQ(name, check.globalName);
+        EXPECT_STREQ(name, check.localName);
+        EXPECT_EQ(ACRX_CMD_MODAL, check.flags) << name;
+        EXPECT_EQ(-1, check.functionCode) << name;
+        EXPECT_EQ(module_, check.resourceHandle) << name;
+    }
+    EXPECT_EQ(5, hostCommandCountInGroup("Dorqmorvane"));
     EXPECT_TRUE(hostClassRegistered("DorqCommandReactor"));
     EXPECT_STREQ("AcEditorReactor", hostClassParentName("DorqCommandReactor"));
     EXPECT_EQ(1, hostClassCallCount(kHostNewClass));

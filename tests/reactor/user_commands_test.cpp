@@ -162,6 +162,24 @@ TEST_F(UserCommands, TheCheckOfTheDrawingNeverSwitches) {
     EXPECT_EQ("0", CurrentLayer());
 }
 
+TEST_F(UserCommands, TheCheckOfAFolderNeverSwitches) {
+    Fresh(std::string(kCategories) +
+          "[Befehle]\r\n*=TextLayer\r\nLAYERVORGABEORDNER=TextLayer\r\n");
+    EXPECT_EQ(kHostCommandFailed, RunCommand("LayervorgabeOrdner", {"fehlt", "", "P", ""}));
+    EXPECT_FALSE(HasLayer("Beschriftung"));
+    EXPECT_EQ(0, TranscriptCount(kAlreadyThere));
+    EXPECT_EQ("0", CurrentLayer());
+}
+
+TEST_F(UserCommands, TheCheckForScriptsNeverSwitches) {
+    Fresh(std::string(kCategories) +
+          "[Befehle]\r\n*=TextLayer\r\n-LAYERVORGABEPRUEFEN=TextLayer\r\n");
+    EXPECT_EQ(kHostCommandEnded, RunCommand("-LayervorgabePruefen", {"P", "Alle"}));
+    EXPECT_FALSE(HasLayer("Beschriftung"));
+    EXPECT_EQ(0, TranscriptCount(kAlreadyThere));
+    EXPECT_EQ("0", CurrentLayer());
+}
+
 TEST_F(UserCommands, AMappedCommandCancelledOrFailedPutsThePreviousLayerBack) {
     struct Case {
         const char* what;

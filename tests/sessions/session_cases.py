@@ -96,18 +96,22 @@ CASES = [
     {
         "name": "the command list names the host's commands and those of the loaded application",
         "input": "HILFE\nARX\nE\nDorqmorvane\n?\nQUIT\n",
-        # While the module is loaded its longest name, LAYERVORGABEPRUEFEN, sets the
+        # While the module is loaded its longest name, -LAYERVORGABEPRUEFEN, sets the
         # name column of both lists; after the unload every name fits the narrowest.
-        "printed": ["\nBefehl: HILFE\n\nBefehle der Shell:\n  -LAYER              Layer anlegen",
-                    "\n  HATCH               Schraffur um einen inneren Punkt\n",
-                    "\n  QUIT                beendet die Shell\n",
+        "printed": ["\nBefehl: HILFE\n\nBefehle der Shell:\n  -LAYER               Layer anlegen",
+                    "\n  HATCH                Schraffur um einen inneren Punkt\n",
+                    "\n  QUIT                 beendet die Shell\n",
                     # Each of the module's commands with the line the module gives it.
                     "\nBefehle der geladenen Anwendungen:\n"
-                    "  -LAYERVORGABE       legt die Layervorgabe einer Kategorie an der "
+                    "  -LAYERVORGABE        legt die Layervorgabe einer Kategorie an der "
                     "Befehlszeile fest\n"
-                    "  LAYERVORGABE        legt Layer und Farbe für Schraffur, Bemaßung und "
+                    "  -LAYERVORGABEPRUEFEN prüft oder räumt die Zeichnung an der Befehlszeile "
+                    "auf, ohne Rückfrage\n"
+                    "  LAYERVORGABE         legt Layer und Farbe für Schraffur, Bemaßung und "
                     "Text im Dialog fest\n"
-                    "  LAYERVORGABEPRUEFEN prüft die Zeichnung und legt Objekte auf die Layer "
+                    "  LAYERVORGABEORDNER   prüft oder räumt alle Zeichnungen eines Ordners auf, "
+                    "mit Bericht\n"
+                    "  LAYERVORGABEPRUEFEN  prüft die Zeichnung und legt Objekte auf die Layer "
                     "ihrer Vorgaben\n",
                     "\nBefehl: ?\n\nBefehle der Shell:\n  -LAYER         Layer anlegen",
                     "\n  QUIT           beendet die Shell\n"],
@@ -177,7 +181,7 @@ CASES = [
                  "203=Schraffur\n204=Bemassung\n205=Beschriftung\n209#Rot\n210#Grün\n212#Blau\n"
                  "Speichern\nJa\nENTLIST\nQUIT\n",
         "printed": ["\nText: 1 von 1 Objekt nicht auf Layer \"Beschriftung\" (0: 1)\n"
-                    "Objekte auf ihre Vorgabelayer verschieben? [Ja/Nein/Liste] <Nein>: Ja\n"
+                    "Objekte auf ihre Vorgabelayer verschieben? [Ja/Nein/Liste/Kategorien] <Nein>: Ja\n"
                     "\nText: 1 Objekt auf Layer \"Beschriftung\" verschoben.\n",
                     '1: TEXT  Layer: Beschriftung  Punkte: (0,5)  Text: "Hinweis"'],
         "not_printed": ["Ohne Layervoreinstellung wird nichts geprüft."],
