@@ -72,12 +72,41 @@ void UndoHistory::commandBegins(const char* command) {
     if (m_open) {
         return;
     }
+    openStep(command ? command : "");
+}
+
+void UndoHistory::openStep(const std::string& command) {
     m_open.reset(new UndoStep);
-    m_open->command = command ? command : "";
+    m_open->command = command;
     m_entitiesAtBegin = entitiesOf(m_drawing).size();
     m_layersAtBegin = layersOf(m_drawing).inOrder.size();
     m_linetypesAtBegin = linetypesOf(m_drawing).inOrder.size();
     m_currentLayerAtBegin = m_drawing.clayer();
+}
+
+// U, UNDO and REDO are no step of their own. What a reactor did at their start
+// (a module that switches layers for them) is taken back first, so that every
+// step finds the drawing as the step left it.
+void UndoHistory::startUndoCommand() {
+    m_applying = true;
+    if (!m_open) {
+        return;
+    }
+    m_stepIsUndo = true;
+    finishStep(*m_open);
+    m_recordsTaken.clear();
+    if (!m_open->changesNothing()) {
+        takeBack(*m_open);
+    }
+}
+
+// What a reactor does at the end of U counts from here.
+void UndoHistory::endUndoCommand() {
+    m_applying = false;
+    if (m_open) {
+        const std::string command = m_open->command;
+        openStep(command);
+    }
 }
 
 void UndoHistory::commandEnds() {
@@ -89,7 +118,12 @@ void UndoHistory::commandEnds() {
     m_recordsTaken.clear();
     const bool wasUndo = m_stepIsUndo;
     m_stepIsUndo = false;
-    if (wasUndo || step->changesNothing()) {
+    if (step->changesNothing()) {
+        return;
+    }
+    // What a reactor did at the end of U is in no step.
+    if (wasUndo) {
+        forgetAll();
         return;
     }
     dropUndone();
@@ -156,9 +190,17 @@ void UndoHistory::noteOpenForWrite(AcDbObject& object) {
 
 void UndoHistory::noteChange() {
     if (!m_open) {
-        dropUndone();
-        m_savedAt = -1;
+        forgetAll();
     }
+}
+
+// A change in no step: a step undone on top of it could find the drawing other
+// than it left it (an entity moved onto a layer the step made), so none is.
+void UndoHistory::forgetAll() {
+    m_steps.clear();
+    m_position = 0;
+    m_undoGroups.clear();
+    m_savedAt = -1;
 }
 
 void UndoHistory::noteSaved() {
@@ -229,42 +271,42 @@ void UndoHistory::bringBack(UndoStep& step) {
 }
 
 bool UndoHistory::undo(int count, std::vector<std::string>& undone) {
-    m_stepIsUndo = m_open != nullptr;
     if (drawingRecords().openObjects > 0) {
         return false;
     }
-    m_applying = true;
+    startUndoCommand();
     size_t done = 0;
     for (; done < size_t(std::max(count, 0)) && m_position > 0; ++done) {
         UndoStep& step = *m_steps[--m_position];
         takeBack(step);
         undone.push_back(step.command);
     }
-    m_applying = false;
+    endUndoCommand();
     if (done > 0) {
         m_undoGroups.push_back(done);
-        settle();
     }
+    settle();
     return true;
 }
 
 bool UndoHistory::redo(std::vector<std::string>& redone) {
-    m_stepIsUndo = m_open != nullptr;
     if (drawingRecords().openObjects > 0) {
         return false;
     }
+    startUndoCommand();
     if (m_undoGroups.empty()) {
+        endUndoCommand();
+        settle();
         return true;
     }
     const size_t count = m_undoGroups.back();
     m_undoGroups.pop_back();
-    m_applying = true;
     for (size_t done = 0; done < count && m_position < m_steps.size(); ++done) {
         UndoStep& step = *m_steps[m_position++];
         bringBack(step);
         redone.push_back(step.command);
     }
-    m_applying = false;
+    endUndoCommand();
     settle();
     return true;
 }

@@ -26,8 +26,9 @@ public:
 
     // The object is opened for write.
     void noteOpenForWrite(AcDbObject& object);
-    // The drawing changed; outside a command nobody can undo that, so from then on
-    // no step is redone and no step leads back to what was saved.
+    // The drawing changed. Outside a command nobody can undo that, and no step is
+    // undone or redone on top of it: the list is forgotten, and no step leads back
+    // to what was saved.
     void noteChange();
     // The drawing is the file it was saved to, or made, or read from.
     void noteSaved();
@@ -44,8 +45,12 @@ public:
     size_t objects() const;
 
 private:
+    void openStep(const std::string& command);
+    void startUndoCommand();
+    void endUndoCommand();
     void finishStep(UndoStep& step);
     void dropUndone();
+    void forgetAll();
     void takeBack(UndoStep& step);
     void bringBack(UndoStep& step);
     // After an undo or a redo: changed unless it stands where it was saved.

@@ -108,6 +108,30 @@ TEST_F(UndoWithModule, TheSwitchOfAHatchIsPartOfItsStep) {
     }
 }
 
+// A module may switch for U, UNDO and REDO too ([Befehle] names them): what its
+// reactor does around them is taken back with them, so that every step finds the
+// drawing as it left it.
+TEST_F(UndoWithModule, WhatAModuleDoesAroundUIsNoStep) {
+    WritePresets(std::string(kPresets) +
+                 "[Befehle]\r\nU=TextLayer\r\nUNDO=TextLayer\r\nREDO=TextLayer\r\n");
+    ASSERT_EQ(kHostCommandEnded, RunCommand("-LAYER", {"Neu", "Wand", "S", "Wand", ""}));
+    const DrawingPicture start = DrawingPicture::Take();
+    ASSERT_EQ(kHostCommandEnded, RunCommand("HATCH", {"1,1"}));
+    const DrawingPicture hatched = DrawingPicture::Take();
+    const std::string said = Step("U");
+    EXPECT_NE(std::string::npos, said.find("\nHATCH" + std::string(kUndone))) << said;
+    EXPECT_EQ("", DrawingPicture::Take().differenceTo(start)) << "undone";
+    Step("REDO");
+    EXPECT_EQ("", DrawingPicture::Take().differenceTo(hatched)) << "redone";
+    Step("UNDO", {"2"});
+    EXPECT_EQ(1, hostLayerCount()) << "the module's layer of U went with U";
+    EXPECT_EQ("0", CurrentLayer());
+    Step("REDO");
+    EXPECT_EQ("", DrawingPicture::Take().differenceTo(hatched)) << "all redone";
+    EXPECT_EQ(2, hostUndoStepCount());
+    EXPECT_EQ("", LeftOver());
+}
+
 struct TidyCase {
     const char* what;
     std::string options;

@@ -183,17 +183,25 @@ TEST_F(Undo, ANewStepEndsRedo) {
     EXPECT_EQ(1, hostUndoStepCount());
 }
 
-TEST_F(Undo, AChangeOutsideACommandEndsRedoAndStays) {
+// No step is undone or redone on top of a change that is in none: it could find
+// the drawing other than it left it.
+TEST_F(Undo, AChangeOutsideACommandEndsTheList) {
     type(kLine);
     type(kLayerA);
+    type(kLayerB);
     step("U");
     ASSERT_TRUE(hostCreateLayer("Draussen", 2));
     EXPECT_EQ("\nNichts wiederherzustellen.", step("REDO"));
-    step("U");
-    EXPECT_EQ(0, hostEntityCount());
+    EXPECT_EQ(kNothing, step("U"));
+    EXPECT_EQ(1, hostEntityCount());
     HostLayerInfo info;
+    EXPECT_TRUE(hostGetLayerInfo("A", &info));
     EXPECT_TRUE(hostGetLayerInfo("Draussen", &info)) << "nobody can undo it";
     EXPECT_TRUE(hostDrawingModified()) << "no step leads back to the drawing as it was made";
+    type(kLayerB);
+    step("U");
+    EXPECT_TRUE(hostGetLayerInfo("Draussen", &info)) << "the step after it takes back its own";
+    EXPECT_FALSE(hostGetLayerInfo("B", &info));
 }
 
 TEST_F(Undo, TheChangedFlagFollowsTheSavedStep) {
