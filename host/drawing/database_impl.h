@@ -68,8 +68,9 @@ struct AcDbEntity::Data {
     // "ByBlock", null by layer.
     Adesk::UInt16 colorIndex = 256;
     bool handleIsOwn = false;
-    // Its look is taken by the step of the command that runs (so only once).
-    bool inOpenStep = false;
+    // The serial of the undo step that took its look, so that a step takes it once;
+    // 0 for none.
+    unsigned char undoStep = 0;
     const char* linetype = nullptr;
     AcDb::LineWeight lineWeight = AcDb::kLnWtByLayer;
     // Of a leader read from a file: the entity its group 340 names, if any.

@@ -18,3 +18,9 @@ void noteOpenForWrite(AcDbObject& object) {
         HostSide::impl(*drawing).undo->noteOpenForWrite(object);
     }
 }
+
+void noteClosedAfterWrite(const AcDbObject& object) {
+    if (AcDbDatabase* drawing = object.database()) {
+        HostSide::impl(*drawing).undo->noteClosedAfterWrite(object);
+    }
+}

@@ -8,5 +8,7 @@
 void markDrawingChanged(HostSide::DatabaseImpl& drawing);
 // The drawing is as it was made, read from its file or saved: nothing to lose.
 void markDrawingUnchanged(AcDbDatabase& drawing);
-// A resident object is opened for write: its undo takes its state.
+// A resident object is opened for write: its undo takes its state; and closed
+// after it.
 void noteOpenForWrite(AcDbObject& object);
+void noteClosedAfterWrite(const AcDbObject& object);

@@ -74,6 +74,7 @@ Acad::ErrorStatus AcDbObject::close() {
         return Acad::eOk;
     }
     if (m_openMode == AcDb::kForWrite && m_database) {
+        noteClosedAfterWrite(*this);
         markDrawingChanged(HostSide::impl(*m_database));
     }
     m_readers = 0;

@@ -76,6 +76,10 @@ void UndoHistory::commandBegins(const char* command) {
 }
 
 void UndoHistory::openStep(const std::string& command) {
+    if (++m_serial == 0) {
+        forgetMarks();
+        m_serial = 1;
+    }
     m_open.reset(new UndoStep);
     m_open->command = command;
     m_entitiesAtBegin = entitiesOf(m_drawing).size();
@@ -134,21 +138,8 @@ void UndoHistory::commandEnds() {
 // What the step made needs no state of its own: an undo takes it out as it is,
 // and a redo puts it back so.
 void UndoHistory::finishStep(UndoStep& step) {
-    std::vector<AcDbEntity*>& entities = entitiesOf(m_drawing);
-    step.newEntities = madeSince(m_entitiesAtBegin, entities.size());
-    for (size_t i = entities.size() - step.newEntities; i < entities.size(); ++i) {
-        HostSide::data(*entities[i]).inOpenStep = false;
-    }
-    std::vector<EntityLook>& looks = step.looks;
-    looks.erase(std::remove_if(looks.begin(), looks.end(),
-                               [](const EntityLook& look) {
-                                   HostSide::EntityData& data = HostSide::data(*look.entity);
-                                   const bool made = !data.inOpenStep;
-                                   data.inOpenStep = false;
-                                   return made || look.sameAs(*look.entity);
-                               }),
-                looks.end());
-    looks.shrink_to_fit();
+    // An entity's look was held against it when it closed (noteClosedAfterWrite).
+    step.newEntities = madeSince(m_entitiesAtBegin, entitiesOf(m_drawing).size());
 
     const std::vector<AcDbLayerTableRecord*>& layers = layersOf(m_drawing).inOrder;
     step.newLayers = madeSince(m_layersAtBegin, layers.size());
@@ -170,20 +161,49 @@ void UndoHistory::noteOpenForWrite(AcDbObject& object) {
     if (!m_open || m_applying) {
         return;
     }
-    if (AcDbEntity* entity = dynamic_cast<AcDbEntity*>(&object)) {
-        HostSide::EntityData& data = HostSide::data(*entity);
-        if (!data.inOpenStep) {
-            data.inOpenStep = true;
-            m_open->looks.push_back(EntityLook::of(*entity));
+    // By the host's own classes: a cast by the compiler's type names costs more
+    // than the rest of an entity's record, and a tidy opens every entity it moves.
+    if (object.isKindOf(AcDbEntity::desc())) {
+        AcDbEntity& entity = static_cast<AcDbEntity&>(object);
+        HostSide::EntityData& data = HostSide::data(entity);
+        if (data.undoStep != m_serial) {
+            data.undoStep = m_serial;
+            m_open->looks.push_back(EntityLook::of(entity));
         }
-    } else if (AcDbLayerTableRecord* layer = dynamic_cast<AcDbLayerTableRecord*>(&object)) {
-        if (m_recordsTaken.insert(layer).second) {
-            m_open->layers.push_back(LayerState::of(*layer));
+    } else if (object.isKindOf(AcDbLayerTableRecord::desc())) {
+        if (m_recordsTaken.insert(&object).second) {
+            m_open->layers.push_back(LayerState::of(static_cast<AcDbLayerTableRecord&>(object)));
         }
-    } else if (AcDbLinetypeTableRecord* linetype =
-                   dynamic_cast<AcDbLinetypeTableRecord*>(&object)) {
-        if (m_recordsTaken.insert(linetype).second) {
-            m_open->linetypes.push_back(LinetypeState::of(*linetype));
+    } else if (object.isKindOf(AcDbLinetypeTableRecord::desc())) {
+        if (m_recordsTaken.insert(&object).second) {
+            m_open->linetypes.push_back(
+                LinetypeState::of(static_cast<AcDbLinetypeTableRecord&>(object)));
+        }
+    }
+}
+
+// Held against the entity while it is at hand: what it left as it was is no
+// change. Entities are opened and closed one after the other, so it is the last
+// look taken.
+void UndoHistory::noteClosedAfterWrite(const AcDbObject& object) {
+    if (!m_open || m_applying || m_open->looks.empty()) {
+        return;
+    }
+    const EntityLook& last = m_open->looks.back();
+    if (static_cast<const AcDbObject*>(last.entity) == &object && last.sameAs(*last.entity)) {
+        HostSide::data(*last.entity).undoStep = 0;
+        m_open->looks.pop_back();
+    }
+}
+
+// The serials start again: no entity may keep one a new step could have.
+void UndoHistory::forgetMarks() {
+    for (AcDbEntity* entity : entitiesOf(m_drawing)) {
+        HostSide::data(*entity).undoStep = 0;
+    }
+    for (const std::unique_ptr<UndoStep>& step : m_steps) {
+        for (AcDbEntity* entity : step->takenEntities) {
+            HostSide::data(*entity).undoStep = 0;
         }
     }
 }
@@ -222,9 +242,7 @@ void UndoHistory::dropUndone() {
 // back before a layer is frozen again, the layers let go of a linetype before it
 // goes.
 void UndoHistory::takeBack(UndoStep& step) {
-    for (EntityLook& look : step.looks) {
-        look.swapWith(*look.entity);
-    }
+    step.looks.forEach([](EntityLook& look) { look.swapWith(*look.entity); });
     std::vector<AcDbEntity*>& entities = entitiesOf(m_drawing);
     const size_t made = std::min(step.newEntities, entities.size());
     step.takenEntities.assign(entities.end() - made, entities.end());
@@ -265,9 +283,7 @@ void UndoHistory::bringBack(UndoStep& step) {
         setReachable(entity, true);
     }
     std::vector<AcDbEntity*>().swap(step.takenEntities);
-    for (EntityLook& look : step.looks) {
-        look.swapWith(*look.entity);
-    }
+    step.looks.forEach([](EntityLook& look) { look.swapWith(*look.entity); });
 }
 
 bool UndoHistory::undo(int count, std::vector<std::string>& undone) {

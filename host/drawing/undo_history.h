@@ -24,8 +24,9 @@ public:
     void commandBegins(const char* command);
     void commandEnds();
 
-    // The object is opened for write.
+    // The object is opened for write, and closed after it.
     void noteOpenForWrite(AcDbObject& object);
+    void noteClosedAfterWrite(const AcDbObject& object);
     // The drawing changed. Outside a command nobody can undo that, and no step is
     // undone or redone on top of it: the list is forgotten, and no step leads back
     // to what was saved.
@@ -51,6 +52,7 @@ private:
     void finishStep(UndoStep& step);
     void dropUndone();
     void forgetAll();
+    void forgetMarks();
     void takeBack(UndoStep& step);
     void bringBack(UndoStep& step);
     // After an undo or a redo: changed unless it stands where it was saved.
@@ -71,8 +73,10 @@ private:
     size_t m_layersAtBegin = 0;
     size_t m_linetypesAtBegin = 0;
     AcDbObjectId m_currentLayerAtBegin;
-    // The records whose state the step took (entities carry a mark of their own).
+    // The records whose state the step took; an entity carries the serial of the
+    // step that took its look, which counts from 1 to 255 and then starts again.
     std::unordered_set<const AcDbObject*> m_recordsTaken;
+    unsigned char m_serial = 0;
     // An undo or redo is being done: what it changes is no step.
     bool m_applying = false;
     // The command that runs is U, UNDO or REDO.

@@ -62,8 +62,8 @@ size_t heldBytes(const std::string& text) {
 
 EntityLook EntityLook::of(const AcDbEntity& entity) {
     const HostSide::EntityData& data = HostSide::data(entity);
-    return EntityLook{const_cast<AcDbEntity*>(&entity), data.layer, data.linetype, data.lineWeight,
-                      data.colorIndex};
+    return EntityLook{const_cast<AcDbEntity*>(&entity), data.layer, data.linetype,
+                      short(data.lineWeight), data.colorIndex};
 }
 
 bool EntityLook::sameAs(const AcDbEntity& other) const {
@@ -76,7 +76,9 @@ void EntityLook::swapWith(AcDbEntity& other) {
     HostSide::EntityData& data = HostSide::data(other);
     std::swap(data.layer, layer);
     std::swap(data.linetype, linetype);
-    std::swap(data.lineWeight, lineWeight);
+    const AcDb::LineWeight weight = data.lineWeight;
+    data.lineWeight = AcDb::LineWeight(lineWeight);
+    lineWeight = short(weight);
     std::swap(data.colorIndex, colorIndex);
 }
 
@@ -153,8 +155,8 @@ bool UndoStep::changesNothing() const {
 }
 
 size_t UndoStep::bytes() const {
-    size_t total = sizeof *this + heldBytes(command) + capacityBytes(looks) +
-                   capacityBytes(layers) + capacityBytes(linetypes) + capacityBytes(takenEntities) +
+    size_t total = sizeof *this + heldBytes(command) + looks.bytes() + capacityBytes(layers) +
+                   capacityBytes(linetypes) + capacityBytes(takenEntities) +
                    capacityBytes(takenLayers) + capacityBytes(takenLinetypes);
     for (const LayerState& layer : layers) {
         total += heldBytes(layer.texts);

@@ -8,6 +8,7 @@
 #include "hostapi/block_table.h"
 #include "hostapi/database.h"
 #include "hostapi/entity.h"
+#include "drawing/block_list.h"
 
 #include <stddef.h>
 #include <string>
@@ -19,7 +20,8 @@ struct EntityLook {
     AcDbEntity* entity;
     AcDbObjectId layer;
     const char* linetype;
-    AcDb::LineWeight lineWeight;
+    // Every weight an entity may have lies between -3 and 211.
+    short lineWeight;
     Adesk::UInt16 colorIndex;
 
     static EntityLook of(const AcDbEntity& entity);
@@ -60,7 +62,7 @@ struct UndoStep {
     // The command's global name, as U names the step.
     std::string command;
     // What changed of what the drawing had before the step.
-    std::vector<EntityLook> looks;
+    BlockList<EntityLook> looks;
     std::vector<LayerState> layers;
     std::vector<LinetypeState> linetypes;
     bool currentLayerChanged = false;

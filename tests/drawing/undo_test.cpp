@@ -277,6 +277,86 @@ TEST_F(Undo, AnUndoneObjectCannotBeOpened) {
     EXPECT_EQ(1, hostEntityCount());
 }
 
+// The colour index of model space's index-th entity, set by a command of the
+// test's own, as a module's command sets it.
+struct Recolour {
+    int entity;
+    int colour;
+};
+
+bool withEntity(int index, AcDb::OpenMode mode, void (*use)(AcDbEntity&, int), int value) {
+    AcDbDatabase* drawing = acdbHostApplicationServices()->workingDatabase();
+    AcDbBlockTable* blocks = nullptr;
+    if (drawing->getBlockTable(blocks, AcDb::kForRead) != Acad::eOk) {
+        return false;
+    }
+    AcDbBlockTableRecord* space = nullptr;
+    blocks->getAt(ACDB_MODEL_SPACE, space, AcDb::kForRead);
+    blocks->close();
+    AcDbBlockTableRecordIterator* it = nullptr;
+    space->newIterator(it);
+    for (int i = 0; i < index && !it->done(); ++i) {
+        it->step();
+    }
+    AcDbEntity* entity = nullptr;
+    const bool found = !it->done() && it->getEntity(entity, mode) == Acad::eOk;
+    delete it;
+    space->close();
+    if (found) {
+        use(*entity, value);
+        entity->close();
+    }
+    return found;
+}
+
+HostCommandOutcome recolour(void* context) {
+    const Recolour& change = *static_cast<const Recolour*>(context);
+    return withEntity(
+               change.entity, AcDb::kForWrite,
+               [](AcDbEntity& entity, int colour) { entity.setColorIndex(Adesk::UInt16(colour)); },
+               change.colour)
+               ? kHostCommandEnded
+               : kHostCommandFailed;
+}
+
+int colourOf(int index) {
+    static int colour;
+    colour = -1;
+    withEntity(
+        index, AcDb::kForRead, [](AcDbEntity& entity, int) { colour = entity.colorIndex(); }, 0);
+    return colour;
+}
+
+// An entity's look is taken once a step, by the step's serial; the serials start
+// again after 255 steps, and no entity keeps one a new step could have.
+TEST_F(Undo, AnEntityChangedAgainAfterManyStepsIsTakenAgain) {
+    static const Recolour first = {0, 1}, again = {0, 2}, other = {1, 3};
+    static bool registered = false;
+    if (!registered) {
+        hostAddBuiltinCommand("ERSTE_FARBE", recolour, const_cast<Recolour*>(&first), 0);
+        hostAddBuiltinCommand("NOCHMAL_FARBE", recolour, const_cast<Recolour*>(&again), 0);
+        hostAddBuiltinCommand("ANDERE_FARBE", recolour, const_cast<Recolour*>(&other), 0);
+        registered = true;
+    }
+    for (int between = 250; between <= 260; ++between) {
+        ResetHost();
+        type({"LINE", {"0,0", "5,0", "5,5", ""}});
+        ASSERT_EQ(2, hostEntityCount());
+        ASSERT_EQ(kHostCommandEnded, run("ERSTE_FARBE", {}));
+        for (int i = 0; i < between; ++i) {
+            run("ANDERE_FARBE", {});
+        }
+        ASSERT_EQ(kHostCommandEnded, run("NOCHMAL_FARBE", {}));
+        ASSERT_EQ(2, colourOf(0));
+        EXPECT_EQ("\nNOCHMAL_FARBE" + std::string(kUndone), step("U")) << between;
+        EXPECT_EQ(1, colourOf(0)) << between << " steps between";
+        // Setting the colour it has is no step: two are left before the line.
+        step("UNDO", {"2"});
+        EXPECT_EQ(256, colourOf(0)) << between;
+        EXPECT_EQ(256, colourOf(1)) << between;
+    }
+}
+
 TEST_F(Undo, NothingIsUndoneWhileAnObjectIsOpen) {
     type(kLayerA);
     AcDbLayerTable* table = openTable(AcDb::kForRead);
