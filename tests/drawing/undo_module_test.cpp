@@ -15,6 +15,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <stdio.h>
 #include <string>
 #include <vector>
@@ -211,6 +212,13 @@ TEST_F(UndoWithModule, CommandsThatChangeNothingAreNoStep) {
     EXPECT_EQ("\n-LAYER wiederhergestellt.", Step("REDO"));
 }
 
+double Seconds(const LARGE_INTEGER& from) {
+    LARGE_INTEGER now, frequency;
+    QueryPerformanceCounter(&now);
+    QueryPerformanceFrequency(&frequency);
+    return double(now.QuadPart - from.QuadPart) / double(frequency.QuadPart);
+}
+
 // A step keeps what it changed, not the drawing: the tidy of 100,000 objects
 // costs some bytes per moved object, and taking it back no longer than the tidy.
 TEST_F(UndoWithModule, TheCostOfATidyOfHundredThousandObjects) {
@@ -221,28 +229,37 @@ TEST_F(UndoWithModule, TheCostOfATidyOfHundredThousandObjects) {
     WritePresets(kPresets);
     ASSERT_TRUE(hostOpenDrawingDxf(path.c_str())) << hostLastOpenError();
     const DrawingPicture before = DrawingPicture::Take();
-    DWORD start = GetTickCount();
+    LARGE_INTEGER start;
+    QueryPerformanceCounter(&start);
     RunCommand(kCheck, {"Ja"});
-    const DWORD tidy = GetTickCount() - start;
+    const double tidy = Seconds(start);
     const DrawingPicture after = DrawingPicture::Take();
     const size_t bytes = hostUndoBytes();
     const size_t changed = hostUndoObjectCount();
     // 66,660 objects moved, two preset layers made.
     EXPECT_EQ(66662u, changed);
     EXPECT_LE(bytes, 64 * changed) << bytes << " bytes for " << changed << " objects";
-    start = GetTickCount();
-    RunCommand("U", {});
-    const DWORD undo = GetTickCount() - start;
-    EXPECT_EQ("", DrawingPicture::Take().differenceTo(before));
-    start = GetTickCount();
-    RunCommand("REDO", {});
-    const DWORD redo = GetTickCount() - start;
+    std::vector<double> undos, redos;
+    for (int round = 0; round < 5; ++round) {
+        QueryPerformanceCounter(&start);
+        RunCommand("U", {});
+        undos.push_back(Seconds(start));
+        if (round == 0) {
+            EXPECT_EQ("", DrawingPicture::Take().differenceTo(before));
+        }
+        QueryPerformanceCounter(&start);
+        RunCommand("REDO", {});
+        redos.push_back(Seconds(start));
+    }
     EXPECT_EQ("", DrawingPicture::Take().differenceTo(after));
-    EXPECT_LE(undo, tidy + 20) << "U takes no longer than the tidy";
-    printf("tidy of %d objects: %lu ms; its step: %lu bytes for %lu changed objects (%.1f a "
-           "piece); U %lu ms, REDO %lu ms\n",
-           objects, (unsigned long)tidy, (unsigned long)bytes, (unsigned long)changed,
-           double(bytes) / double(changed), (unsigned long)undo, (unsigned long)redo);
+    std::sort(undos.begin(), undos.end());
+    std::sort(redos.begin(), redos.end());
+    const double undo = undos[undos.size() / 2];
+    EXPECT_LE(undo, tidy) << "U takes no longer than the tidy";
+    printf("tidy of %d objects: %.1f ms; its step: %lu bytes for %lu changed objects (%.1f a "
+           "piece); U %.1f ms, REDO %.1f ms (medians of 5)\n",
+           objects, tidy * 1e3, (unsigned long)bytes, (unsigned long)changed,
+           double(bytes) / double(changed), undo * 1e3, redos[redos.size() / 2] * 1e3);
     DeleteFileA(path.c_str());
 }
 
