@@ -312,6 +312,27 @@ TEST(ShellSession, QuitAsksBeforeChangesAreLost) {
     }
 }
 
+// A drawing opened from a file SAVE would not write (no .dxf) is saved as a new
+// one is: SAVE asks for the name, and the file it was opened from stays as it was.
+TEST(ShellSession, QuitsJaAsksANameWhereSaveWouldNotWrite) {
+    const std::string folder = shellFolder("session_quit_txt", nullptr);
+    DeleteFileA((folder + "\\neu.dxf").c_str());
+    ShellRun made = runShell(folder, "", std::string(kDrawsALine) + "SAVE plan\nQUIT\n");
+    ASSERT_TRUE(made.finished);
+    ASSERT_TRUE(CopyFileA((folder + "\\plan.dxf").c_str(), (folder + "\\plan.txt").c_str(), FALSE));
+    const std::string opened = dorq_test::ReadRawFile(folder + "\\plan.txt");
+    ShellRun run =
+        runShell(folder, "", "OPEN\nplan.txt\n" + std::string(kDrawsALine) + "QUIT\nJa\nneu\n");
+    ASSERT_TRUE(run.finished);
+    EXPECT_NE(std::string::npos,
+              run.output.find("[Ja/Nein/Abbrechen] <Ja>: Ja\nDateiname eingeben <"))
+        << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("\nZeichnung gespeichert in \"neu.dxf\""))
+        << run.output;
+    EXPECT_EQ(opened, dorq_test::ReadRawFile(folder + "\\plan.txt"));
+    EXPECT_EQ(2, countIn(dorq_test::ReadRawFile(folder + "\\neu.dxf"), "\n  0\r\nLINE\r\n"));
+}
+
 // A session file is read as typed: one without QUIT ends as the input does.
 TEST(ShellSession, SessionFileWithoutQuitSavesNothing) {
     const std::string folder = shellFolder("session_file_quit", nullptr);
