@@ -192,6 +192,51 @@ TEST_F(UndoWithModule, SaveAfterUOfAHatchWritesTheDrawingBefore) {
     EXPECT_TRUE(hostDrawingModified());
 }
 
+// The file without the value of $HANDSEED.
+std::string WithoutHandleSeed(const std::string& file) {
+    const std::string variable = "$HANDSEED\r\n  5\r\n";
+    const size_t at = file.find(variable);
+    if (at == std::string::npos) {
+        return file;
+    }
+    const size_t value = at + variable.size();
+    return file.substr(0, value) + file.substr(file.find('\n', value) + 1);
+}
+
+struct SavedCase {
+    Typed command;
+    // It gives an object a handle, which no other object gets after it: the seed
+    // of the file after U stays above it.
+    bool handsOutAHandle;
+};
+
+// The write-back keeps the file's groups for what is as read: after U, every
+// record a host command changed is so again.
+TEST_F(UndoWithModule, SaveAfterUOfAHostCommandWritesTheOpenedFileAsItWas) {
+    const SavedCase cases[] = {
+        {{"-LAYER", {"F", "9", "Wand", "FR", "Moebel", ""}}, false},
+        {{"-LAYER", {"T", "Eis", "E", "Aus", "ENT", "Gesperrt", ""}}, false},
+        {{"-LAYER", {"LT", "GESTRICHELT", "Wand,0", "LS", "0.5", "Moebel", "P", "N", "Wand", ""}},
+         false},
+        {{"-LAYER", {"Neu", "Neu1,Neu2", "S", "Neu1", ""}}, false},
+        {{"CLAYER", {"0"}}, false},
+        {{"LINE", {"0,0", "5,5", ""}}, true},
+        {{"HATCH", {"1,1"}}, true},
+    };
+    WritePresets(kPresets);
+    for (const SavedCase& c : cases) {
+        const std::string what = std::string(c.command.command) + " " + c.command.answers[0];
+        ASSERT_TRUE(hostOpenDrawingDxf(Drawing("bestand.dxf").c_str())) << hostLastOpenError();
+        const std::string before = Saved("vorher_befehl.dxf");
+        ASSERT_EQ(kHostCommandEnded, RunCommand(c.command.command, c.command.answers)) << what;
+        ASSERT_NE(before, Saved("nachher_befehl.dxf")) << what << " changed nothing";
+        Step("U");
+        const std::string undone = Saved("zurueck_befehl.dxf");
+        EXPECT_TRUE(WithoutHandleSeed(before) == WithoutHandleSeed(undone)) << what;
+        EXPECT_EQ(!c.handsOutAHandle, before == undone) << what;
+    }
+}
+
 TEST_F(UndoWithModule, CommandsThatChangeNothingAreNoStep) {
     WritePresets(kPresets);
     ASSERT_TRUE(hostOpenDrawingDxf(Drawing("bestand.dxf").c_str())) << hostLastOpenError();
