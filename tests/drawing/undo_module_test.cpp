@@ -136,6 +136,7 @@ TEST_F(UndoWithModule, WhatAModuleDoesAroundUIsNoStep) {
 struct TidyCase {
     const char* what;
     std::string options;
+    std::vector<Typed> before; // after the drawing is opened
 };
 
 // A whole tidy is one step. U puts every moved object back on its layer with its
@@ -143,19 +144,28 @@ struct TidyCase {
 // writes the file the drawing was read from, as it was.
 TEST_F(UndoWithModule, ATidyIsOneStepAndSaveAfterUWritesTheDrawingBefore) {
     const TidyCase cases[] = {
-        {"objects keep their look", ""},
-        {"VonLayer=1 gives them the look of the layer", "[Optionen]\r\nVonLayer=1\r\n"},
-        {"Auftauen=1", "[Optionen]\r\nAuftauen=1\r\nVonLayer=1\r\n"},
+        {"objects keep their look", "", {}},
+        {"VonLayer=1 gives them the look of the layer", "[Optionen]\r\nVonLayer=1\r\n", {}},
+        {"a frozen and a switched-off preset layer thawed (Auftauen=1)",
+         "[Optionen]\r\nAuftauen=1\r\nVonLayer=1\r\n",
+         {{"-LAYER", {"FR", "Schraffur", "A", "BEMASSUNG", ""}}}},
     };
     for (const TidyCase& c : cases) {
         WritePresets(std::string(kPresets) + c.options);
         ASSERT_TRUE(hostOpenDrawingDxf(Drawing("bestand.dxf").c_str())) << hostLastOpenError();
+        for (const Typed& typed : c.before) {
+            ASSERT_EQ(kHostCommandEnded, RunCommand(typed.command, typed.answers)) << c.what;
+        }
+        const int stepsBefore = hostUndoStepCount();
         const DrawingPicture before = DrawingPicture::Take();
         const std::string fileBefore = Saved("vorher.dxf");
         Step(kCheck, {"Ja"});
         const DrawingPicture after = DrawingPicture::Take();
         ASSERT_NE("", after.differenceTo(before)) << c.what;
-        ASSERT_EQ(1, hostUndoStepCount()) << c.what;
+        ASSERT_EQ(stepsBefore + 1, hostUndoStepCount()) << c.what;
+        HostLayerInfo hatches = {};
+        ASSERT_TRUE(hostGetLayerInfo("Schraffur", &hatches));
+        EXPECT_FALSE(hatches.frozen) << c.what;
         const std::string fileAfter = Saved("nachher.dxf");
         ASSERT_NE(fileBefore, fileAfter) << c.what;
 
