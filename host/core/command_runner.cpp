@@ -1,4 +1,5 @@
 #include "core/command_stack.h"
+#include "core/command_steps.h"
 #include "core/host_editor.h"
 #include "core/names.h"
 #include "core/text_format.h"
@@ -19,6 +20,11 @@ struct RunningCommand {
 std::vector<RunningCommand>& running() {
     static std::vector<RunningCommand> commands;
     return commands;
+}
+
+CommandStepListener*& stepListener() {
+    static CommandStepListener* listener = nullptr;
+    return listener;
 }
 
 // What a run needs, taken before the command runs: the command may remove itself.
@@ -54,6 +60,10 @@ HostEditorEvent endEvent(HostCommandOutcome outcome) {
 
 HostCommandOutcome run(const CommandRun& command) {
     HostEditor& editor = hostEditor();
+    CommandStepListener* step = running().empty() ? stepListener() : nullptr;
+    if (step) {
+        step->commandBegins(command.name.c_str());
+    }
     running().push_back(RunningCommand{command.builtin == nullptr, kHostCommandEnded});
     editor.notify(kHostEventCommandWillStart, command.name.c_str());
     HostCommandOutcome outcome = kHostCommandEnded;
@@ -68,9 +78,16 @@ HostCommandOutcome run(const CommandRun& command) {
     }
     editor.notify(endEvent(outcome), command.name.c_str());
     running().pop_back();
+    if (step) {
+        step->commandEnds();
+    }
     return outcome;
 }
 } // namespace
+
+void setCommandStepListener(CommandStepListener* listener) {
+    stepListener() = listener;
+}
 
 HostCommandOutcome hostRunCommand(const char* name) {
     std::string typed = withoutBlanksAround(name);

@@ -2,9 +2,11 @@
 // and the object ids.
 #include "hostapi/database.h"
 #include "drawing/database_impl.h"
+#include "drawing/drawing_changes.h"
 #include "drawing/drawing_classes.h"
 #include "drawing/layer_names.h"
 #include "drawing/host_side.h"
+#include "drawing/undo_history.h"
 
 namespace {
 const Adesk::UInt16 kLayerZeroColor = 7;
@@ -79,6 +81,7 @@ AcDbLayerTableRecord* AcDbDatabase::Impl::layerByName(const char* name) const {
 }
 
 AcDbDatabase::AcDbDatabase() : m_impl(new Impl) {
+    m_impl->undo.reset(new UndoHistory(*this));
     // The linetypes come first: every layer, "0" among them, has one.
     m_impl->linetypes = HostSide::newLinetypeTable();
     HostSide::setResident(*m_impl->linetypes, this, m_impl->newId(this, m_impl->linetypes));
@@ -115,7 +118,7 @@ AcDbDatabase::AcDbDatabase() : m_impl(new Impl) {
     blockIndex->byKey.emplace(layerNameKey(ACDB_MODEL_SPACE), modelSpaceId);
     blockIndex->inOrder.push_back(m_impl->modelSpace);
     // What the drawing starts with is no change of it.
-    m_impl->modified = false;
+    markDrawingUnchanged(*this);
 }
 
 AcDbDatabase::~AcDbDatabase() {
@@ -178,9 +181,9 @@ Acad::ErrorStatus AcDbDatabase::setClayer(AcDbObjectId layerId) {
         return Acad::eLayerFrozen;
     }
     if (m_impl->clayer != layerId) {
-        m_impl->modified = true;
+        m_impl->clayer = layerId;
+        markDrawingChanged(*m_impl);
     }
-    m_impl->clayer = layerId;
     return Acad::eOk;
 }
 
@@ -211,7 +214,11 @@ Acad::ErrorStatus acdbOpenObject(AcDbObject*& object, AcDbObjectId id, AcDb::Ope
     if (!drawing || !HostSide::impl(*drawing).stubs.holds(id.stub())) {
         return Acad::eNotInDatabase;
     }
+    // The stub of an object that an undo took out of the drawing names none.
     AcDbObject* found = id.stub()->object;
+    if (!found) {
+        return Acad::eNotInDatabase;
+    }
     Acad::ErrorStatus status = HostSide::open(*found, mode);
     if (status == Acad::eOk) {
         object = found;

@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
+class UndoHistory;
+
 struct SymbolIndex {
     // Keyed by the upper-cased name, so that a lookup never scans the table.
     std::unordered_map<std::string, AcDbObjectId> byKey;
@@ -66,6 +68,9 @@ struct AcDbEntity::Data {
     // "ByBlock", null by layer.
     Adesk::UInt16 colorIndex = 256;
     bool handleIsOwn = false;
+    // The serial of the undo step that took its look, so that a step takes it once;
+    // 0 for none.
+    unsigned char undoStep = 0;
     const char* linetype = nullptr;
     AcDb::LineWeight lineWeight = AcDb::kLnWtByLayer;
     // Of a leader read from a file: the entity its group 340 names, if any.
@@ -96,8 +101,10 @@ struct AcDbDatabase::Impl {
     // write back all that file holds; empty for a drawing not read from a file.
     std::string openedFrom;
     // Set when an object of the drawing is closed after a write or the current
-    // layer changes; cleared when the drawing is saved.
+    // layer changes; cleared when the drawing is saved (drawing_changes.h).
     bool modified = false;
+    // Its undo, which hears of every change.
+    std::unique_ptr<UndoHistory> undo;
     // What the file held beyond the host's records, kept for a later save.
     std::unique_ptr<KeptDrawingFile> kept;
     // The next handle an entity the host drew gets; above every handle of a read file.

@@ -1,6 +1,7 @@
 #include "inspect/host_view_drawing.h"
 #include "drawing/entity_commands.h"
 #include "drawing/layer_commands.h"
+#include "drawing/undo_commands.h"
 
 void hostRegisterDrawingCommands() {
     static bool registered = false;
@@ -10,4 +11,5 @@ void hostRegisterDrawingCommands() {
     registered = true;
     registerEntityCommands();
     registerLayerCommands();
+    registerUndoCommands();
 }

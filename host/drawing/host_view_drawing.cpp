@@ -8,6 +8,7 @@
 #include "drawing/model_space.h"
 #include "drawing/working_drawing.h"
 #include "drawing/host_side.h"
+#include "drawing/undo_history.h"
 
 #include <string>
 
@@ -208,4 +209,20 @@ bool hostGetEntityInfo(int index, HostEntityInfo* info) {
     }
     fillEntityInfo(*entities[index], info);
     return true;
+}
+
+int hostUndoStepCount() {
+    return drawingImpl().undo->undoableSteps();
+}
+
+int hostRedoStepCount() {
+    return drawingImpl().undo->redoableSteps();
+}
+
+size_t hostUndoBytes() {
+    return drawingImpl().undo->bytes();
+}
+
+size_t hostUndoObjectCount() {
+    return drawingImpl().undo->objects();
 }

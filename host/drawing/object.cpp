@@ -1,6 +1,7 @@
 // Database objects and their opens.
 #include "hostapi/database.h"
 #include "drawing/database_impl.h"
+#include "drawing/drawing_changes.h"
 #include "drawing/drawing_classes.h"
 #include "drawing/drawing_records.h"
 #include "drawing/host_side.h"
@@ -50,6 +51,7 @@ Acad::ErrorStatus HostSide::open(AcDbObject& object, AcDb::OpenMode mode) {
             return Acad::eWasOpenForRead;
         }
         object.m_openMode = AcDb::kForWrite;
+        noteOpenForWrite(object);
     } else if (mode == AcDb::kForRead || mode == AcDb::kForNotify) {
         object.m_openMode = AcDb::kForRead;
         ++object.m_readers;
@@ -72,7 +74,8 @@ Acad::ErrorStatus AcDbObject::close() {
         return Acad::eOk;
     }
     if (m_openMode == AcDb::kForWrite && m_database) {
-        HostSide::impl(*m_database).modified = true;
+        noteClosedAfterWrite(*this);
+        markDrawingChanged(HostSide::impl(*m_database));
     }
     m_readers = 0;
     m_openMode = AcDb::kNotOpen;

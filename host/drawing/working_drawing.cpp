@@ -1,6 +1,9 @@
 #include "drawing/working_drawing.h"
+#include "core/command_steps.h"
+#include "drawing/drawing_changes.h"
 #include "drawing/drawing_classes.h"
 #include "drawing/host_side.h"
+#include "drawing/undo_history.h"
 #include "inspect/host_view_drawing.h"
 
 #include <memory>
@@ -20,6 +23,16 @@ DrawingSession& session() {
     return *theSession;
 }
 
+// A command at the command line is one step of the working drawing's undo. A
+// command that replaces the drawing (OPEN) ends on the new one, which has no step
+// open: the drawing it began on went with its undo.
+struct StepsOfTheWorkingDrawing : CommandStepListener {
+    void commandBegins(const char* name) override {
+        HostSide::impl(*workingDrawing()).undo->commandBegins(name);
+    }
+    void commandEnds() override { HostSide::impl(*workingDrawing()).undo->commandEnds(); }
+};
+
 // Everything exists before the first module is loaded.
 struct DrawingAtLoad {
     DrawingAtLoad() {
@@ -27,6 +40,8 @@ struct DrawingAtLoad {
             drawingClass(static_cast<DrawingClass>(i));
         }
         s_pServices = &session().services;
+        static StepsOfTheWorkingDrawing steps;
+        setCommandStepListener(&steps);
         hostRegisterDrawingCommands();
     }
 } const drawingAtLoad;
@@ -45,6 +60,10 @@ void installWorkingDrawing(std::unique_ptr<AcDbDatabase> drawing) {
     HostSide::setWorkingDatabase(current.services, nullptr);
     current.drawing = std::move(drawing);
     HostSide::setWorkingDatabase(current.services, current.drawing.get());
+    // A drawing read from a file is as the file holds it: its undo starts there.
+    if (!HostSide::impl(*current.drawing).modified) {
+        markDrawingUnchanged(*current.drawing);
+    }
 }
 
 WorkingDrawingLent::WorkingDrawingLent(AcDbDatabase& drawing)

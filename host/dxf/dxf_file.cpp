@@ -1,5 +1,6 @@
 #include "inspect/dxf_api.h"
 #include "drawing/database_impl.h"
+#include "drawing/drawing_changes.h"
 #include "drawing/working_drawing.h"
 #include "drawing/host_side.h"
 #include "hostapi/cmdline.h"
@@ -112,7 +113,7 @@ bool hostSaveDrawingDxf(const char* path) {
         // What is saved is no longer a change that would be lost.
         bool saved = saveInto(path);
         if (saved) {
-            HostSide::impl(*workingDrawing()).modified = false;
+            markDrawingUnchanged(*workingDrawing());
         }
         return saved;
     } catch (const std::bad_alloc&) {

@@ -42,14 +42,17 @@ std::string fullPath(const std::string& name) {
 enum DiscardAnswer { kDiscard, kKeep, kDiscardCancelled };
 
 DiscardAnswer askDiscard() {
-    const char* answer = hostReadWholeLine(
-        "\nDie Zeichnung hat ungespeicherte \xc4nderungen. Verwerfen? [Ja/Nein] <Nein>: ");
-    if (!answer || isCancelAnswer(answer)) {
+    const char* const words[] = {"Ja", "Nein"};
+    switch (hostAskKeyword(
+        "\nDie Zeichnung hat ungespeicherte \xc4nderungen. Verwerfen? [Ja/Nein] <Nein>: ", words, 2,
+        1)) {
+    case 0:
+        return kDiscard;
+    case 1:
+        return kKeep;
+    default:
         return kDiscardCancelled;
     }
-    std::string given = withoutBlanksAround(answer);
-    return lstrcmpiA(given.c_str(), "J") == 0 || lstrcmpiA(given.c_str(), "Ja") == 0 ? kDiscard
-                                                                                     : kKeep;
 }
 
 // The name typed, without quotation marks, with ".dxf" when it has no extension;

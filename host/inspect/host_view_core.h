@@ -30,6 +30,15 @@ HOST_API const char* hostReadWholeLine(const char* prompt);
 // says that it is too long, the line is dropped and the prompt asked again.
 // Returns false at end of input.
 HOST_API bool hostReadLine(const char* prompt, char* buffer, int size);
+// Asks prompt until the answer is one of the count keywords, as a whole word or
+// its leading letters ("J" for "Ja"), without regard to case; Enter takes the one
+// at defaultIndex. An answer that is none of them gets one line that names them,
+// and the prompt is asked again, so in a script the next line is the next answer.
+// Returns the keyword's index, or one of these two.
+#define HOST_KEYWORD_CANCELLED (-1)   // ESC
+#define HOST_KEYWORD_INPUT_ENDED (-2) // the end of the input
+HOST_API int hostAskKeyword(const char* prompt, const char* const* keywords, int count,
+                            int defaultIndex);
 
 // ---- Command line ---------------------------------------------------------
 // Everything printed with acutPrintf and the host's own prompts and messages.

@@ -3,6 +3,8 @@
 #pragma once
 #include "hostapi/host_api.h"
 
+#include <stddef.h>
+
 // ---- The drawing ----------------------------------------------------------------
 // Replaces the working drawing with a fresh one that has only the layer "0"
 // (colour 7, current). Pointers into the old drawing are void afterwards.
@@ -110,6 +112,17 @@ HOST_API bool hostGetEntityInfo(int index, HostEntityInfo* info);
 
 // ---- The host's drawing commands ---------------------------------------------------
 // Adds BHATCH, HATCH, the dimension commands, QLEADER, LEADER, MLEADER, MTEXT,
-// TEXT, LINE, XLINE, RAY, CIRCLE, RECTANG, -LAYER, LAYLIST, CLAYER, ENTLIST and
-// LIST to the host's commands; a second call does nothing.
+// TEXT, LINE, XLINE, RAY, CIRCLE, RECTANG, -LAYER, LAYLIST, CLAYER, ENTLIST,
+// LIST, U, UNDO and REDO to the host's commands; a second call does nothing.
 HOST_API void hostRegisterDrawingCommands();
+
+// ---- Undo -----------------------------------------------------------------------
+// The working drawing's steps, one per command that changed it: those U can undo
+// now, and those undone that REDO can bring back.
+HOST_API int hostUndoStepCount();
+HOST_API int hostRedoStepCount();
+// What the steps keep beyond the drawing itself: bytes, and the objects whose
+// changes they hold (each entity, layer and linetype changed or made, and the
+// current layer, once per step).
+HOST_API size_t hostUndoBytes();
+HOST_API size_t hostUndoObjectCount();

@@ -57,6 +57,12 @@ const Description kDescriptions[] = {
     {"DXFIN", "\xf6"
               "ffnet eine DXF-Datei als Zeichnung"},
     {"ARX", "Anwendungen laden, entladen und auflisten"},
+    {"U", "macht den letzten Befehl r\xfc"
+          "ckg\xe4ngig"},
+    {"UNDO", "macht eine Anzahl von Befehlen r\xfc"
+             "ckg\xe4ngig"},
+    {"REDO", "stellt wieder her, was U oder UNDO zuletzt r\xfc"
+             "ckg\xe4ngig gemacht hat"},
     {"QUIT", "beendet die Shell"},
     {"HILFE", "diese Liste der Befehle"},
     {"?", "diese Liste der Befehle"},

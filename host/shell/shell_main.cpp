@@ -9,6 +9,7 @@
 #include "shell/console_text.h"
 #include "shell/help_command.h"
 #include "shell/line_source.h"
+#include "shell/quit_command.h"
 #include "inspect/ui_driver.h"
 #include "hostapi/cmdline.h"
 
@@ -30,15 +31,6 @@ void writeOut(const char* text, void* lastOutput) {
     std::string utf8 = ansiToUtf8(text);
     fwrite(utf8.data(), 1, utf8.size(), stdout);
     fflush(stdout);
-}
-
-struct Session {
-    bool quit = false;
-};
-
-HostCommandOutcome quitCommand(void* context) {
-    static_cast<Session*>(context)->quit = true;
-    return kHostCommandEnded;
 }
 
 std::string besideProgram(const char* fileName) {
@@ -64,11 +56,12 @@ void loadStartupModule() {
 
 // A blank ends the command name, as on the host's own command line: what follows
 // is the answer to the command's first prompt ("SAVE plan.dxf").
-void commandLoop(Session& session, LineSource& source) {
+void commandLoop(QuitState& session, LineSource& source) {
     while (!session.quit) {
         const char* line = hostReadWholeLine("\nBefehl: ");
         if (!line) {
             acutPrintf("\n");
+            inputEnded(session);
             return;
         }
         std::string command = withoutBlanksAround(line);
@@ -79,6 +72,7 @@ void commandLoop(Session& session, LineSource& source) {
         }
         if (!command.empty()) {
             hostRunCommand(command.c_str());
+            finishQuit(session);
         }
     }
 }
@@ -130,16 +124,19 @@ int main(int argc, char** argv) {
     hostUiInstall();
     hostUiSetMode(windows);
 
-    Session session;
+    QuitState session;
     hostRegisterDrawingCommands();
     hostRegisterFileCommands();
     hostRegisterOpenCommands();
-    hostAddBuiltinCommand("QUIT", quitCommand, &session, 0);
+    registerQuitCommand(session);
     registerHelpCommand();
 
     loadStartupModule();
     commandLoop(session, source);
     hostUnloadAllApps();
+    if (!session.lastLine.empty()) {
+        acutPrintf("\n%s\n", session.lastLine.c_str());
+    }
 
     hostUiUninstall();
     hostSetWholeLineReader(nullptr, nullptr);

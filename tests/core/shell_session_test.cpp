@@ -1,8 +1,10 @@
 // The host shell as the user meets it: run as a child process with a session on
 // its standard input (or from a session file), its transcript compared whole.
 #include "tests/support/scoped_handle.h"
+#include "tests/support/test_files.h"
 #include "tests/support/test_paths.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string.h>
 #include <string>
@@ -246,6 +248,133 @@ TEST(ShellSession, TypedLinesReachTheCommandInTheHostsCodePage) {
                 << run.output;
         }
     }
+}
+
+// The drawing the cases change: one line on layer 0.
+const char kDrawsALine[] = "LINE\n0,0\n5,5\n\n";
+const char kQuestion[] = "\n\xc3\x84nderungen an \"Zeichnung.dxf\" speichern? "
+                         "[Ja/Nein/Abbrechen] <Ja>: ";
+const char kNotSaved[] =
+    "\nEnde der Eingabe: \xc3\x84nderungen an \"Zeichnung.dxf\" nicht gespeichert.\n";
+
+int countIn(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+struct QuitCase {
+    const char* name;
+    std::string input;   // after the line is drawn
+    std::string ending;  // the end of the transcript
+    const char* written; // the file in the folder afterwards, or null for none
+    int lines;           // the lines that file holds
+};
+
+// Nothing is thrown away without a question, and the end of the input never
+// writes a file nobody asked for.
+TEST(ShellSession, QuitAsksBeforeChangesAreLost) {
+    const std::string folder = shellFolder("session_quit", nullptr);
+    const std::string path = folder + "\\plan.dxf";
+    char full[MAX_PATH] = {};
+    GetFullPathNameA(path.c_str(), MAX_PATH, full, nullptr);
+    const QuitCase cases[] = {
+        {"Nein quits without saving", "QUIT\nNein\n", std::string(kQuestion) + "Nein\n", nullptr,
+         0},
+        {"N is Nein", "QUIT\nn\n", std::string(kQuestion) + "n\n", nullptr, 0},
+        {"Abbrechen stays; the input's end then says what was not saved", "QUIT\nAbbrechen\n",
+         std::string(kQuestion) + "Abbrechen\n\n*Abbruch*\nBefehl: \n" + kNotSaved, nullptr, 0},
+        {"ESC stays", "QUIT\nESC\nQUIT\nNein\n",
+         std::string(kQuestion) + "ESC\n\n*Abbruch*\nBefehl: QUIT\n" + kQuestion + "Nein\n",
+         nullptr, 0},
+        {"an unknown answer is asked again", "QUIT\nvielleicht\nNein\n",
+         std::string(kQuestion) +
+             "vielleicht\n\nUnbekannte Antwort: \"vielleicht\" (erwartet: Ja, Nein oder "
+             "Abbrechen)" +
+             kQuestion + "Nein\n",
+         nullptr, 0},
+        {"the input ends at the question", "QUIT\n", std::string(kQuestion) + "\n" + kNotSaved,
+         nullptr, 0},
+        {"the input ends without QUIT", "", std::string("\nBefehl: \n") + kNotSaved, nullptr, 0},
+        {"Ja asks the name of a new drawing", "QUIT\nJa\nplan\n",
+         std::string(kQuestion) +
+             "Ja\nDateiname eingeben <Zeichnung.dxf>: plan\n\nZeichnung gespeichert in "
+             "\"plan.dxf\" (1 Layer, 1 Objekte).",
+         "plan.dxf", 1},
+        {"ESC at that name stays", "QUIT\nJa\nESC\nQUIT\nNein\n",
+         std::string(kQuestion) + "Ja\nDateiname eingeben <Zeichnung.dxf>: ESC\n\n*Abbruch*" +
+             "\nBefehl: QUIT\n" + kQuestion + "Nein\n",
+         nullptr, 0},
+        {"the input ends at that name", "QUIT\nJa\n",
+         std::string(kQuestion) + "Ja\nDateiname eingeben <Zeichnung.dxf>: \n*Abbruch*" +
+             "\nBefehl: \n" + kNotSaved,
+         nullptr, 0},
+        {"a drawing with its own file goes back into it on Enter, without a question",
+         "SAVE plan\nLINE\n1,1\n2,2\n\nQUIT\n\n",
+         std::string("\n\xc3\x84nderungen an \"plan.dxf\" speichern? [Ja/Nein/Abbrechen] <Ja>: ") +
+             "\n\nZeichnung gespeichert in \"" + full + "\" (1 Layer, 2 Objekte).",
+         "plan.dxf", 2},
+        {"a saved drawing quits without a question", "SAVE plan\nQUIT\n",
+         "(1 Layer, 1 Objekte).\nBefehl: QUIT\n", "plan.dxf", 1},
+    };
+    for (const QuitCase& entry : cases) {
+        DeleteFileA(path.c_str());
+        DeleteFileA((folder + "\\Zeichnung.dxf").c_str());
+        ShellRun run = runShell(folder, "", kDrawsALine + entry.input);
+        ASSERT_TRUE(run.finished) << entry.name;
+        EXPECT_EQ(0u, run.exitCode) << entry.name;
+        const std::string& said = run.output;
+        EXPECT_TRUE(
+            said.size() >= entry.ending.size() &&
+            said.compare(said.size() - entry.ending.size(), std::string::npos, entry.ending) == 0)
+            << entry.name << "\n--- expected ending ---\n"
+            << entry.ending << "\n--- transcript ---\n"
+            << said;
+        EXPECT_EQ(entry.written != nullptr, dorq_test::FileOrFolderExists(path)) << entry.name;
+        EXPECT_FALSE(dorq_test::FileOrFolderExists(folder + "\\Zeichnung.dxf")) << entry.name;
+        if (entry.written) {
+            EXPECT_EQ(entry.lines, countIn(dorq_test::ReadRawFile(path), "\n  0\r\nLINE\r\n"))
+                << entry.name;
+        }
+    }
+}
+
+// A drawing opened from a file SAVE would not write (no .dxf) is saved as a new
+// one is: SAVE asks for the name, and the file it was opened from stays as it was.
+TEST(ShellSession, QuitsJaAsksANameWhereSaveWouldNotWrite) {
+    const std::string folder = shellFolder("session_quit_txt", nullptr);
+    DeleteFileA((folder + "\\neu.dxf").c_str());
+    ShellRun made = runShell(folder, "", std::string(kDrawsALine) + "SAVE plan\nQUIT\n");
+    ASSERT_TRUE(made.finished);
+    ASSERT_TRUE(CopyFileA((folder + "\\plan.dxf").c_str(), (folder + "\\plan.txt").c_str(), FALSE));
+    const std::string opened = dorq_test::ReadRawFile(folder + "\\plan.txt");
+    ShellRun run =
+        runShell(folder, "", "OPEN\nplan.txt\n" + std::string(kDrawsALine) + "QUIT\nJa\nneu\n");
+    ASSERT_TRUE(run.finished);
+    EXPECT_NE(std::string::npos,
+              run.output.find("[Ja/Nein/Abbrechen] <Ja>: Ja\nDateiname eingeben <"))
+        << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("\nZeichnung gespeichert in \"neu.dxf\""))
+        << run.output;
+    EXPECT_EQ(opened, dorq_test::ReadRawFile(folder + "\\plan.txt"));
+    EXPECT_EQ(2, countIn(dorq_test::ReadRawFile(folder + "\\neu.dxf"), "\n  0\r\nLINE\r\n"));
+}
+
+// A session file is read as typed: one without QUIT ends as the input does.
+TEST(ShellSession, SessionFileWithoutQuitSavesNothing) {
+    const std::string folder = shellFolder("session_file_quit", nullptr);
+    writeFile(folder + "\\ohne_quit.txt", kDrawsALine);
+    ShellRun run = runShell(folder, " --session ohne_quit.txt", "QUIT\nJa\nplan\n");
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(0u, run.exitCode);
+    const std::string ending = std::string("\nBefehl: \n") + kNotSaved;
+    EXPECT_EQ(ending,
+              run.output.substr(run.output.size() - std::min(run.output.size(), ending.size())))
+        << run.output;
+    EXPECT_FALSE(dorq_test::FileOrFolderExists(folder + "\\plan.dxf"));
+    EXPECT_FALSE(dorq_test::FileOrFolderExists(folder + "\\Zeichnung.dxf"));
 }
 
 struct BadStartCase {

@@ -101,6 +101,10 @@ CASES = [
         "printed": ["\nBefehl: HILFE\n\nBefehle der Shell:\n  -LAYER               Layer anlegen",
                     "\n  HATCH                Schraffur um einen inneren Punkt\n",
                     "\n  QUIT                 beendet die Shell\n",
+                    "\n  REDO                 stellt wieder her, was U oder UNDO zuletzt "
+                    "rückgängig gemacht hat\n",
+                    "\n  U                    macht den letzten Befehl rückgängig\n"
+                    "  UNDO                 macht eine Anzahl von Befehlen rückgängig\n",
                     # Each of the module's commands with the line the module gives it.
                     "\nBefehle der geladenen Anwendungen:\n"
                     "  -LAYERVORGABE        legt die Layervorgabe einer Kategorie an der "
@@ -121,6 +125,23 @@ CASES = [
                         "\nBefehl: QUIT", "Befehl der Anwendung Dorqmorvane"],
         "files": {},
         "said": ["; gespeichert hat sie dort nichts.)"],
+    },
+    {
+        "name": "U takes back a hatch with its switch and a layer made current inside it",
+        "presets": ["[SchraffurLayer]", "Layername=Schraffur", "Layerfarbe=1"],
+        "input": "-LAYER\nNeu\nWand\n\nHATCH\n'CLAYER\nWand\n1,1\n(getvar \"CLAYER\")\nU\n"
+                 "(getvar \"CLAYER\")\nLAYLIST\nENTLIST\nREDO\nU\nU\nU\nQUIT\n",
+        "printed": ["\nInternen Punkt wählen: 1,1\n\nBefehl: (getvar \"CLAYER\")\n\n\"Wand\"\n"
+                    "Befehl: U\n\nHATCH rückgängig gemacht.\n"
+                    "Befehl: (getvar \"CLAYER\")\n\n\"0\"\n",
+                    "\nWand                                 7  ein",
+                    "\nKeine Objekte in der Zeichnung.\n",
+                    "\nBefehl: REDO\n\nHATCH wiederhergestellt.\nBefehl: U\n\nHATCH rückgängig "
+                    "gemacht.\nBefehl: U\n\n-LAYER rückgängig gemacht.\nBefehl: U\n\nNichts "
+                    "rückgängig zu machen.\nBefehl: QUIT\n"],
+        # Everything undone, the drawing is as it was made: QUIT asks nothing.
+        "not_printed": ["\nSchraffur    ", "speichern?"],
+        "files": {},
     },
     {
         "name": "an answer a prompt cannot take is said and asked again, never run as a command",
