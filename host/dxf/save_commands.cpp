@@ -2,13 +2,8 @@
 // After SAVE and SAVEAS the drawing is that file (DWGNAME, DWGPREFIX); DXFOUT
 // only writes a copy.
 #include "core/text_format.h"
-#include "drawing/database_impl.h"
-#include "drawing/host_side.h"
-#include "drawing/drawing_name.h"
 #include "drawing/working_drawing.h"
-#include "dxf/device_names.h"
-#include "dxf/file_identity.h"
-#include "dxf/save_failure.h"
+#include "dxf/drawing_save.h"
 #include "inspect/dxf_api.h"
 
 #include "inspect/host_view_core.h"
@@ -19,14 +14,11 @@
 #include <windows.h>
 
 namespace {
-// The extension of the last path element, with its dot; empty when it has none.
-std::string extensionOf(const std::string& name) {
+// Whether the last path element has an extension.
+bool hasExtension(const std::string& name) {
     size_t slash = name.find_last_of("\\/");
     size_t dot = name.find_last_of('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
-        return std::string();
-    }
-    return name.substr(dot);
+    return dot != std::string::npos && (slash == std::string::npos || dot > slash);
 }
 
 void reportNotWritten(const std::string& name, const std::string& reason) {
@@ -41,45 +33,6 @@ bool askReplace(const std::string& name) {
         return false;
     }
     return lstrcmpiA(answer, "J") == 0 || lstrcmpiA(answer, "Ja") == 0;
-}
-
-// Why the name cannot be saved to before anything is written; empty when it can.
-std::string refusedName(const std::string& name) {
-    std::string extension = extensionOf(name);
-    if (!extension.empty() && lstrcmpiA(extension.c_str(), ".dxf") != 0) {
-        return formatText("\nNur DXF-Dateien (.dxf) k\xf6nnen gespeichert werden: \"%s\"",
-                          name.c_str());
-    }
-    // Before the question whether to replace it: the system shows a device as a
-    // file that is there.
-    if (namesDevice(name)) {
-        return formatText("\nDatei \"%s\" kann nicht geschrieben werden: %s.", name.c_str(),
-                          saveFailureReason(kSaveErrorDeviceName).c_str());
-    }
-    DWORD attributes = GetFileAttributesA(name.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-        return formatText("\n\"%s\" ist ein Ordner.", name.c_str());
-    }
-    // The move into place would replace it all the same (the folder allows it) and
-    // leave a file that can be written. The drawing is named as DWGNAME names it.
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
-        return formatText("\nZeichnung \"%s\" ist schreibgesch\xfctzt: unter einem anderen "
-                          "Namen speichern.",
-                          name.substr(name.find_last_of("\\/:") + 1).c_str());
-    }
-    // Over the file the drawing came from, a save that cannot write it back whole
-    // would take away what it leaves out.
-    const std::string& openedFrom = HostSide::impl(*workingDrawing()).openedFrom;
-    if (*hostDrawingSaveLacks() && !openedFrom.empty() && namesSameFile(name, openedFrom)) {
-        return formatText("\nDie Zeichnung wurde aus \"%s\" ge\xf6"
-                          "ffnet; Speichern schreibt noch "
-                          "nicht alles zur\xfc"
-                          "ck, was diese Datei enth\xe4"
-                          "lt. Damit sie nichts "
-                          "verliert, bitte unter einem anderen Namen speichern.",
-                          name.c_str());
-    }
-    return std::string();
 }
 
 // A name the drawing cannot be saved to is said and asked again, so that in a
@@ -103,25 +56,31 @@ HostCommandOutcome runSave(void* namesDrawing) {
         if (name.empty()) {
             name = defaultName;
         }
-        if (extensionOf(name).empty()) {
+        if (!hasExtension(name)) {
             name += ".dxf";
         }
-        std::string refused = refusedName(name);
+        std::string refused = drawingSaveRefusal(*workingDrawing(), name);
         if (refused.empty()) {
             break;
         }
-        acutPrintf("%s", refused.c_str());
+        acutPrintf("\n%s", refused.c_str());
     }
     if (GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES && !askReplace(name)) {
         acutPrintf("\nNicht gespeichert.");
         return kHostCommandEnded;
     }
-    if (!hostSaveDrawingDxf(name.c_str())) {
-        reportNotWritten(name, hostLastSaveError());
+    std::string why;
+    switch (saveDrawingFile(*workingDrawing(), name,
+                            namesDrawing ? SavedFile::kNowItsFile : SavedFile::kCopy, why)) {
+    case DrawingSaveResult::kSaved:
+        break;
+    case DrawingSaveResult::kRefused:
+        // Taken meanwhile by another program (made read-only, say).
+        acutPrintf("\n%s", why.c_str());
         return kHostCommandFailed;
-    }
-    if (namesDrawing) {
-        nameDrawing(*workingDrawing(), name);
+    case DrawingSaveResult::kFailed:
+        reportNotWritten(name, why);
+        return kHostCommandFailed;
     }
     acutPrintf("\nZeichnung gespeichert in \"%s\" (%d Layer, %d Objekte).", name.c_str(),
                hostLayerCount(), hostEntityCount());

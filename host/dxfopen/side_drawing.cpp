@@ -1,10 +1,10 @@
 // A drawing that is not open, for a plug-in: a DXF file read as OPEN reads it into
-// a database of its own, and written back over its file by SAVE's own code.
+// a database of its own, and written back over its file by SAVE's own save.
 #include "core/text_format.h"
 #include "drawing/database_impl.h"
 #include "drawing/host_side.h"
-#include "drawing/working_drawing.h"
 #include "dxf/device_names.h"
+#include "dxf/drawing_save.h"
 #include "dxfopen/drawing_from_dxf.h"
 #include "dxfread/dxf_read_file.h"
 #include "inspect/dxf_api.h"
@@ -58,35 +58,25 @@ Acad::ErrorStatus AcDbDatabase::readDxfFile(const char* fileName, AcDbDatabase*&
     return Acad::eOk;
 }
 
+// Through SAVE's one save: its refusals, its partial file and its backup.
 Acad::ErrorStatus AcDbDatabase::saveBack(char* reason, size_t reasonSize) {
     failed(Acad::eOk, std::string(), reason, reasonSize);
     const HostSide::DatabaseImpl& impl = HostSide::impl(*this);
-    const std::string& path = impl.openedFrom;
+    const std::string path = impl.openedFrom;
     if (path.empty() || !impl.kept) {
         return failed(Acad::eFileAccessErr, "Die Zeichnung wurde aus keiner Datei gelesen.", reason,
                       reasonSize);
     }
-    // SAVE's refusals over the file a drawing was opened from.
-    const DWORD attributes = GetFileAttributesA(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
-        return failed(Acad::eFileAccessErr, "Die Datei ist schreibgesch\xfctzt.", reason,
-                      reasonSize);
+    std::string why;
+    switch (saveDrawingFile(*this, path, SavedFile::kItsFile, why)) {
+    case DrawingSaveResult::kSaved:
+        return Acad::eOk;
+    case DrawingSaveResult::kRefused:
+        return failed(Acad::eFileAccessErr, why, reason, reasonSize);
+    case DrawingSaveResult::kFailed:
+        break;
     }
-    const std::string lacked = impl.kept->lackedOnSave();
-    if (!lacked.empty()) {
-        return failed(Acad::eFileAccessErr,
-                      formatText("Speichern schreibt noch nicht alles zur\xfc"
-                                 "ck, was die Datei enth\xe4"
-                                 "lt (%s).",
-                                 lacked.c_str()),
-                      reason, reasonSize);
-    }
-    WorkingDrawingLent lent(*this);
-    if (!hostSaveDrawingDxf(path.c_str())) {
-        return failed(
-            Acad::eFileAccessErr,
-            formatText("Die Datei kann nicht geschrieben werden: %s.", hostLastSaveError()), reason,
-            reasonSize);
-    }
-    return Acad::eOk;
+    return failed(Acad::eFileAccessErr,
+                  formatText("Die Datei kann nicht geschrieben werden: %s.", why.c_str()), reason,
+                  reasonSize);
 }

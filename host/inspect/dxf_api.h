@@ -7,11 +7,16 @@
 // Writes the working drawing to path: its linetypes, its layers with colour,
 // frozen, off, locked, linetype, lineweight, plot flag and description, and every
 // entity on its layer with the geometry of its points and text.
-// An existing file is replaced only once the new one is complete. False when the
-// file cannot be written or its name is one of a device (NUL, CON, COM1 ...);
-// hostLastSaveError tells why.
+// An existing file is replaced only once the new one is complete, and kept as
+// plan.bak. It refuses what SAVE refuses (a name that is no .dxf, a folder, a
+// read-only file, the file the drawing was opened from while the save cannot write
+// back all it holds). The drawing counts as unchanged after it, as after a save
+// into its own file (QUIT's Ja), though it keeps its name. False when the file cannot be written,
+// its name is one of a device (NUL, CON, COM1 ...) or it was refused; hostLastSaveError tells why,
+// of a refusal (hostLastSaveRefused) as the whole line SAVE says.
 HOST_API bool hostSaveDrawingDxf(const char* path);
 HOST_API const char* hostLastSaveError();
+HOST_API bool hostLastSaveRefused();
 
 // Adds SAVE, SAVEAS and DXFOUT to the host's commands (a second call does
 // nothing). Each asks for a file name (".dxf" is added when it has no extension),

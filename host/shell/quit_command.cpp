@@ -7,7 +7,6 @@
 #include "hostapi/sysvars.h"
 
 #include <string>
-#include <windows.h>
 
 namespace {
 // DWGNAME: the file's name without its folder, of a new drawing the name it is
@@ -31,23 +30,23 @@ std::string notSavedLine() {
     return "Ende der Eingabe: \xc4nderungen an \"" + drawingName() + "\" nicht gespeichert.";
 }
 
-bool namesDxfFile(const std::string& path) {
-    const size_t dot = path.find_last_of('.');
-    return dot != std::string::npos && path.find_first_of("\\/", dot) == std::string::npos &&
-           lstrcmpiA(path.c_str() + dot, ".dxf") == 0;
-}
-
 // A drawing with a file of its own goes back into it, as the save of a CAD
-// program does, unless SAVE would not write there (a file that would lose what
-// the save cannot write back, a name that is no .dxf): then, as for a new
-// drawing, SAVE asks for the name, under its own rules.
+// program does, through SAVE's own save. Where that refuses the file (a read-only
+// one, one that would lose what the save cannot write back, a name that is no
+// .dxf), the line says why and, as for a new drawing, SAVE asks for the name,
+// under its own rules.
 HostCommandOutcome saveAndQuit(QuitState& state) {
-    const std::string path = hostDrawingPath();
-    if (!drawingHasItsOwnFile() || *hostDrawingSaveLacks() || !namesDxfFile(path)) {
+    if (!drawingHasItsOwnFile()) {
         state.saveFirst = true;
         return kHostCommandEnded;
     }
+    const std::string path = hostDrawingPath();
     if (!hostSaveDrawingDxf(path.c_str())) {
+        if (hostLastSaveRefused()) {
+            acutPrintf("\n%s", hostLastSaveError());
+            state.saveFirst = true;
+            return kHostCommandEnded;
+        }
         acutPrintf("\nDatei \"%s\" kann nicht geschrieben werden: %s.", path.c_str(),
                    hostLastSaveError());
         return kHostCommandFailed;

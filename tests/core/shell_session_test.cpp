@@ -353,13 +353,66 @@ TEST(ShellSession, QuitsJaAsksANameWhereSaveWouldNotWrite) {
     ShellRun run =
         runShell(folder, "", "OPEN\nplan.txt\n" + std::string(kDrawsALine) + "QUIT\nJa\nneu\n");
     ASSERT_TRUE(run.finished);
-    EXPECT_NE(std::string::npos,
-              run.output.find("[Ja/Nein/Abbrechen] <Ja>: Ja\nDateiname eingeben <"))
+    EXPECT_NE(
+        std::string::npos,
+        run.output.find("[Ja/Nein/Abbrechen] <Ja>: Ja\n\nNur DXF-Dateien (.dxf) k\xc3\xb6nnen "
+                        "gespeichert werden: \""))
         << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("plan.txt\"\nDateiname eingeben <")) << run.output;
     EXPECT_NE(std::string::npos, run.output.find("\nZeichnung gespeichert in \"neu.dxf\""))
         << run.output;
     EXPECT_EQ(opened, dorq_test::ReadRawFile(folder + "\\plan.txt"));
     EXPECT_EQ(2, countIn(dorq_test::ReadRawFile(folder + "\\neu.dxf"), "\n  0\r\nLINE\r\n"));
+}
+
+// QUIT's Ja saves as SAVE does: the file before is kept as plan.bak, and a
+// read-only file is refused with SAVE's line, after which SAVE asks for a name.
+TEST(ShellSession, QuitsJaSavesThroughSavesOwnGuards) {
+    const std::string folder = shellFolder("session_quit_guards", nullptr);
+    const std::string plan = folder + "\\plan.dxf";
+    const std::string backup = folder + "\\plan.bak";
+    struct Case {
+        const char* name;
+        bool readOnly;
+        std::string answers; // after QUIT
+        std::string said;    // part of the transcript
+        const char* other;   // a file the drawing went to instead, or null
+    } cases[] = {
+        {"into its own file, which becomes plan.bak", false, "Ja\n", "(1 Layer, 2 Objekte).",
+         nullptr},
+        {"a read-only file is refused and a name asked", true, "Ja\nanders\n",
+         "[Ja/Nein/Abbrechen] <Ja>: Ja\n\nZeichnung \"plan.dxf\" ist schreibgesch\xc3\xbctzt: "
+         "unter einem anderen Namen speichern.\nDateiname eingeben <",
+         "anders.dxf"},
+    };
+    for (const Case& c : cases) {
+        SetFileAttributesA(plan.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileA(plan.c_str());
+        DeleteFileA(backup.c_str());
+        DeleteFileA((folder + "\\anders.dxf").c_str());
+        DeleteFileA((folder + "\\anders.bak").c_str());
+        ShellRun made = runShell(folder, "", std::string(kDrawsALine) + "SAVE plan\nQUIT\n");
+        ASSERT_TRUE(made.finished) << c.name;
+        const std::string before = dorq_test::ReadRawFile(plan);
+        if (c.readOnly) {
+            ASSERT_TRUE(SetFileAttributesA(plan.c_str(), FILE_ATTRIBUTE_READONLY)) << c.name;
+        }
+        ShellRun run = runShell(
+            folder, "", "OPEN\nplan.dxf\n" + std::string(kDrawsALine) + "QUIT\n" + c.answers);
+        ASSERT_TRUE(run.finished) << c.name;
+        EXPECT_NE(std::string::npos, run.output.find(c.said)) << c.name << "\n" << run.output;
+        if (c.other) {
+            EXPECT_EQ(before, dorq_test::ReadRawFile(plan)) << c.name << ": the file stays";
+            EXPECT_FALSE(dorq_test::FileOrFolderExists(backup)) << c.name;
+            EXPECT_EQ(2,
+                      countIn(dorq_test::ReadRawFile(folder + "\\" + c.other), "\n  0\r\nLINE\r\n"))
+                << c.name;
+        } else {
+            EXPECT_EQ(2, countIn(dorq_test::ReadRawFile(plan), "\n  0\r\nLINE\r\n")) << c.name;
+            EXPECT_EQ(before, dorq_test::ReadRawFile(backup)) << c.name << ": plan.bak";
+        }
+    }
+    SetFileAttributesA(plan.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 // A session file is read as typed: one without QUIT ends as the input does.

@@ -19,7 +19,8 @@ KINDS = {"HATCH": "Schraffur", "DIMENSION": "Bemassung", "ARC_DIMENSION": "Bemas
          "MTEXT": "Text"}
 LOCKED = "alt"
 UNREADABLE = {"kaputt.dxf": "nicht zu lesen: "}
-UNSAVED = {"schreibgeschuetzt.dxf": "nicht zu speichern: Die Datei ist schreibgesch\u00fctzt."}
+UNSAVED = {"schreibgeschuetzt.dxf": "nicht zu speichern: Zeichnung \"schreibgeschuetzt.dxf\" "
+           "ist schreibgesch\u00fctzt: unter einem anderen Namen speichern."}
 COLUMNS = ["Datei", "Kategorie", "Objekte", "Nicht auf Vorgabelayer", "Verschoben",
            "Geblieben", "Grund"]
 
@@ -142,6 +143,17 @@ def main(argv):
                           f"{'nothing' if untouched else 'something'} was to move")
         if not same:
             compare_drawing(original, saved, targets, faults)
+        # A saved drawing keeps the file it replaced as plan.bak, as SAVE's do.
+        backup = os.path.splitext(saved)[0] + ".bak"
+        if same and os.path.exists(backup):
+            faults.append(f"{name}: a backup {backup} although the drawing was not saved")
+        if not same:
+            if not os.path.isfile(backup):
+                faults.append(f"{name}: saved without its backup {backup}")
+            else:
+                with open(original, "rb") as a, open(backup, "rb") as b:
+                    if a.read() != b.read():
+                        faults.append(f"{name}: the backup is not the drawing before")
 
     with open(os.path.join(stapel, "Layervorgaben-Pruefung.csv"), "rb") as f:
         raw = f.read()

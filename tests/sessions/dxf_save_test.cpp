@@ -744,3 +744,39 @@ TEST_F(DxfSave, FullFileSystemKeepsTheFileOnWriteBack) {
     DeleteFileA(source.c_str());
 }
 } // namespace
+
+// Only a save into the drawing's own file makes it unchanged: a copy under another
+// name (DXFOUT) leaves the changes that its own file lacks to be asked for.
+TEST_F(DxfSave, OnlyTheDrawingsOwnFileMakesItUnchanged) {
+    struct Step {
+        const char* command;
+        std::vector<const char*> answers;
+        bool changedAfter;
+    };
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"SAVE", {{"SAVE", {"eigen_save"}, false}}},
+        {"SAVEAS renames the drawing", {{"SAVEAS", {"eigen_saveas"}, false}}},
+        {"DXFOUT of a new drawing", {{"DXFOUT", {"kopie_neu"}, true}}},
+        {"DXFOUT of a saved drawing",
+         {{"SAVE", {"eigen_dxfout"}, false},
+          {"LINE", {"1,1", "2,2", ""}, true},
+          {"DXFOUT", {"kopie_gespeichert"}, true},
+          {"DXFOUT", {"eigen_dxfout", "Ja"}, false}}},
+    };
+    for (const auto& c : cases) {
+        ResetHost();
+        ASSERT_EQ(kHostCommandEnded, run("LINE", {"0,0", "5,5", ""})) << c.name;
+        for (const Step& step : c.steps) {
+            const std::string name = std::string(step.answers[0]) + ".dxf";
+            if (step.command != std::string("LINE") && step.answers.size() == 1) {
+                DeleteFileA((testFolder() + name).c_str());
+            }
+            ASSERT_EQ(kHostCommandEnded, run(step.command, step.answers))
+                << c.name << ", " << step.command << hostTranscript();
+            EXPECT_EQ(step.changedAfter, hostDrawingModified()) << c.name << ", " << step.command;
+        }
+    }
+}
