@@ -34,7 +34,10 @@ const char* const neverTakenByPattern[] = {
     // They replace the drawing, whose current layer is then the file's.
     "OPEN", "DXFIN",
     // They report the drawing as it is.
-    "LAYLIST", "LIST", "ENTLIST"};
+    "LAYLIST", "LIST", "ENTLIST",
+    // They take back or redo whole commands; a switch of their own would be a
+    // change after them that ends the list of what can be redone.
+    "U", "UNDO", "REDO"};
 
 bool IsPattern(const std::string& key) {
     return key.find_first_of("*?") != std::string::npos;

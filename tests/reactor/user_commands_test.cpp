@@ -10,6 +10,7 @@
 #include "tests/support/test_files.h"
 
 #include <sstream>
+#include <string.h>
 
 namespace {
 
@@ -256,8 +257,9 @@ TEST_F(UserCommands, TheDialogKeepsEverySectionAndKeyItDoesNotEdit) {
 // The commands that set the current layer themselves, write or replace the drawing
 // or report it: a key with '*' or '?' never takes them, a key of their own name does.
 TEST_F(UserCommands, APatternNeverTakesTheLayerFileAndInquiryCommands) {
-    const char* const commands[] = {"CLAYER", "LAYER", "-LAYER", "SAVE",    "SAVEAS", "DXFOUT",
-                                    "QUIT",   "OPEN",  "DXFIN",  "LAYLIST", "LIST",   "ENTLIST"};
+    const char* const commands[] = {"CLAYER", "LAYER",   "-LAYER", "SAVE",  "SAVEAS",
+                                    "DXFOUT", "QUIT",    "OPEN",   "DXFIN", "LAYLIST",
+                                    "LIST",   "ENTLIST", "U",      "UNDO",  "REDO"};
     for (const char* key : {"*", "??*", "*L*", "*S*", "*T"}) {
         for (const char* command : commands) {
             const std::string what = std::string(command) + " against " + key;
@@ -283,6 +285,38 @@ TEST_F(UserCommands, APatternNeverTakesTheLayerFileAndInquiryCommands) {
     Fresh(std::string(kCategories) + "[Befehle]\r\n*=HilfslinienLayer\r\n");
     EXPECT_EQ(kHostCommandEnded, RunCommand("LINE", kLineAnswers));
     EXPECT_EQ("Hilfslinien", LastEntityLayer());
+}
+
+// U, UNDO and REDO under a pattern, in every spelling: the module leaves them
+// alone, so what they take back can be redone and nothing is said at their start.
+TEST_F(UserCommands, APatternNeverTakesUndoAndRedo) {
+    struct Case {
+        const char* typed;
+        Lines answers;
+        int redoable; // steps after it
+    } cases[] = {
+        {"U", {}, 1},        {"_U", {}, 1},   {"UNDO", {"1"}, 1},
+        {"_UNDO", {"1"}, 1}, {"REDO", {}, 0}, {"_REDO", {}, 0},
+    };
+    for (const char* key : {"*", "?", "*O"}) {
+        for (const Case& c : cases) {
+            const std::string what = std::string(c.typed) + " against " + key;
+            Fresh(std::string(kCategories) + "[Befehle]\r\n" + key + "=HilfslinienLayer\r\n");
+            EXPECT_EQ(kHostCommandEnded, RunCommand("LINE", kLineAnswers)) << what;
+            const bool redo = strstr(c.typed, "REDO") != nullptr;
+            if (redo) {
+                ASSERT_EQ(kHostCommandEnded, RunCommand("U", {})) << what;
+            }
+            const int before = hostUndoStepCount();
+            hostClearTranscript();
+            EXPECT_EQ(kHostCommandEnded, RunCommand(c.typed, c.answers)) << what;
+            EXPECT_EQ(std::string::npos, std::string(hostTranscript()).find("Layer"))
+                << what << ": " << hostTranscript();
+            EXPECT_EQ(redo ? before + 1 : before - 1, hostUndoStepCount()) << what;
+            EXPECT_EQ(c.redoable, hostRedoStepCount()) << what;
+            EXPECT_EQ("0", CurrentLayer()) << what;
+        }
+    }
 }
 
 // The saved drawing keeps the layer that is current, not a preset layer.
