@@ -189,6 +189,49 @@ TEST_F(FolderInHost, TheOpenedDrawingStaysAsItIs) {
         << hostTranscript();
 }
 
+// The drawings of the folder are databases of their own: what the run changes in
+// them is in no step of the opened drawing, the run itself is none, and nothing of
+// them stays behind once each is saved. U and REDO then undo and redo only the
+// opened drawing's own command.
+TEST_F(FolderInHost, TheRunIsNoStepOfTheOpenedDrawingsUndo) {
+    WritePresets(kPresets);
+    const std::string folder = FreshFolder("rueckgaengig");
+    ASSERT_TRUE(hostOpenDrawingDxf((testFolder() + "files\\offen.dxf").c_str()))
+        << hostLastOpenError();
+    const Lines opened = EntityLayers();
+    ASSERT_EQ(kHostCommandEnded, RunCommand("LINE", {"0,0", "10,0", ""}));
+    const Lines drawn = EntityLayers();
+    ASSERT_EQ(opened.size() + 1, drawn.size());
+    ASSERT_EQ(1, hostUndoStepCount());
+    const long heapBefore = hostHeapLiveCount();
+    const long bytesBefore = hostHeapLiveBytes();
+    const size_t undoBytesBefore = hostUndoBytes();
+    EXPECT_EQ(kHostCommandEnded, RunCommand(kCommand, {folder, "J", "Verschieben", "Alle"}));
+    EXPECT_NE(Bytes(Originals() + "\\plan-r2018.dxf"), Bytes(folder + "\\plan-r2018.dxf"))
+        << "the drawings of the folder were tidied";
+    EXPECT_EQ(1, hostUndoStepCount()) << "the run is a step of the opened drawing";
+    EXPECT_EQ(0, hostRedoStepCount());
+    EXPECT_EQ(undoBytesBefore, hostUndoBytes()) << "the opened drawing's step took more";
+    EXPECT_EQ(heapBefore, hostHeapLiveCount()) << "blocks of the folder's drawings stay";
+    EXPECT_EQ(bytesBefore, hostHeapLiveBytes());
+    EXPECT_EQ(drawn, EntityLayers());
+
+    hostClearTranscript();
+    EXPECT_EQ(kHostCommandEnded, RunCommand("U", {}));
+    EXPECT_EQ("\nLINE r\xfc"
+              "ckg\xe4ngig gemacht.",
+              std::string(hostTranscript()));
+    EXPECT_EQ(opened, EntityLayers());
+    EXPECT_EQ(0, hostUndoStepCount());
+    EXPECT_EQ(kHostCommandEnded, RunCommand("U", {}));
+    EXPECT_EQ(opened, EntityLayers()) << "a second U finds nothing of the run";
+    EXPECT_EQ(kHostCommandEnded, RunCommand("REDO", {}));
+    EXPECT_EQ(drawn, EntityLayers());
+    EXPECT_EQ(1, hostUndoStepCount());
+    EXPECT_EQ(heapBefore, hostHeapLiveCount()) << "U and REDO keep or leak blocks";
+    EXPECT_EQ("", LeftOver());
+}
+
 TEST_F(FolderInHost, TheOpenedDrawingsOwnFileIsLeftAlone) {
     WritePresets(kPresets);
     const std::string folder = FreshFolder("eigene");
