@@ -196,8 +196,16 @@ double CheckFigure(bool& ok) {
     return ratio;
 }
 
-double MoveFigure(bool& ok) {
-    std::vector<double> module, floor, ratios;
+// U of the module's move, which must take no longer than the move itself.
+const double kUndoTarget = 1.0;
+
+struct MoveFigures {
+    double move;
+    double undo;
+};
+
+MoveFigures MoveFigure(bool& ok) {
+    std::vector<double> module, floor, ratios, undo, undoRatios;
     for (int round = 0; round < kMoveRounds; ++round) {
         // Each side moves in a drawing opened for it; where an opened drawing lies
         // in memory depends on the one it replaced, so the side that goes first
@@ -207,7 +215,14 @@ double MoveFigure(bool& ok) {
             if ((side + round) % 2 == 0) {
                 ok = OpenDrawing() && ok;
                 m = RunCheck("Ja", true, ok);
-                ok = hostDrawingModified() && ok;
+                ok = hostDrawingModified() && hostUndoStepCount() == 1 && ok;
+                Stopwatch watch;
+                ok = hostRunCommand("U") == kHostCommandEnded && ok;
+                const double u = watch.seconds();
+                ok = hostUndoStepCount() == 0 && !hostDrawingModified() && ok;
+                hostClearTranscript();
+                undo.push_back(u);
+                undoRatios.push_back(u / m);
             } else {
                 ok = OpenDrawing() && hostCreateLayer("Schraffur", 3) &&
                      hostCreateLayer("Text", 2) && ok;
@@ -223,7 +238,12 @@ double MoveFigure(bool& ok) {
     }
     const double ratio = Median(ratios);
     Print("move of 66660 objects, against setLayer:", Median(module), Median(floor), ratio);
-    return ratio;
+    const double undoRatio = Median(undoRatios);
+    printf("%-44s U %.1f ms, move %.1f ms (target %.2f, %s)  ratio %.3f\n",
+           "U of that move, against the move:", Median(undo) * 1e3, Median(module) * 1e3,
+           kUndoTarget, undoRatio <= kUndoTarget ? "met" : "MISSED", undoRatio);
+    fflush(stdout);
+    return {ratio, undoRatio};
 }
 
 } // namespace
@@ -234,8 +254,8 @@ bool CheckFigures(bool& ok) {
         return false;
     }
     const double check = CheckFigure(ok);
-    const double move = MoveFigure(ok);
+    const MoveFigures move = MoveFigure(ok);
     hostNewDrawing();
     DeleteFileA(DrawingBesideProgram().c_str());
-    return check <= kCheckTarget && move <= kCheckTarget;
+    return check <= kCheckTarget && move.move <= kCheckTarget && move.undo <= kUndoTarget;
 }
