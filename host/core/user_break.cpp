@@ -2,6 +2,7 @@
 #include "core/transcript.h"
 #include "inspect/host_view_core.h"
 #include "hostapi/cmdline.h"
+#include "win32/unique_handle.h"
 
 #include <io.h>
 #include <stdio.h>
@@ -21,34 +22,20 @@ UserBreak& userBreak() {
 }
 
 // The console's input, opened by its own name: standard input may be a file (a
-// session) while the console is the user's terminal. Closed when it goes.
-class ConsoleInput {
-public:
-    ConsoleInput()
-        : m_handle(CreateFileA("CONIN$", GENERIC_READ | GENERIC_WRITE,
-                               FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
-                               nullptr)) {}
-    ~ConsoleInput() {
-        if (m_handle != INVALID_HANDLE_VALUE) {
-            CloseHandle(m_handle);
-        }
-    }
-    ConsoleInput(const ConsoleInput&) = delete;
-    ConsoleInput& operator=(const ConsoleInput&) = delete;
-    HANDLE get() const { return m_handle; }
-
-private:
-    HANDLE m_handle;
-};
+// session) while the console is the user's terminal.
+UniqueHandle openConsoleInput() {
+    return UniqueHandle(CreateFileA("CONIN$", GENERIC_READ | GENERIC_WRITE,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
+                                    nullptr));
+}
 
 // An ESC key among the console's waiting input; the input is dropped with it, as
 // ESC cancels what was typed ahead. No console: no ESC.
 int escapeOnConsole(void*) {
-    const ConsoleInput console;
+    const UniqueHandle console = openConsoleInput();
     const HANDLE input = console.get();
     DWORD waiting = 0;
-    if (input == INVALID_HANDLE_VALUE || !GetNumberOfConsoleInputEvents(input, &waiting) ||
-        waiting == 0) {
+    if (!console.valid() || !GetNumberOfConsoleInputEvents(input, &waiting) || waiting == 0) {
         return 0;
     }
     INPUT_RECORD records[64];

@@ -1,5 +1,5 @@
 #include "dxf/file_identity.h"
-#include "dxf/file_handle.h"
+#include "win32/unique_handle.h"
 
 #include <windows.h>
 
@@ -13,9 +13,9 @@ struct FileIdentity {
 // Opened for no access but the question, so that a file another program holds
 // open, or one without the right to read it, is asked all the same; a folder too.
 bool identityOf(const std::string& name, FileIdentity& identity) {
-    FileHandle file(CreateFileA(name.c_str(), 0,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    UniqueHandle file(CreateFileA(name.c_str(), 0,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     BY_HANDLE_FILE_INFORMATION info;
     if (!file.valid() || !GetFileInformationByHandle(file.get(), &info)) {
         return false;

@@ -50,8 +50,8 @@ bool isNumber(const char* text) {
 
 // A partial file that no writer holds: a save that ended before its move left it.
 bool isStale(const std::string& path) {
-    FileHandle file(CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    UniqueHandle file(CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid() || !lockWriter(file.get())) {
         return false;
     }

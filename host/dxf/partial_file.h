@@ -8,7 +8,7 @@
 // A save stopped before its end (a killed session) leaves its file behind; the next
 // save of the same target deletes each such file that no writer holds.
 #pragma once
-#include "dxf/file_handle.h"
+#include "win32/unique_handle.h"
 
 #include <string>
 #include <windows.h>
@@ -31,7 +31,7 @@ public:
     bool replace(const std::string& target, DWORD& error);
 
 private:
-    FileHandle m_file;
+    UniqueHandle m_file;
     std::string m_path;
     DWORD m_error = 0;
     bool m_kept = false;

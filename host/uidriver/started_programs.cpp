@@ -1,9 +1,9 @@
 #include "uidriver/started_programs.h"
+#include "win32/unique_handle.h"
 
 #include <tlhelp32.h>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
@@ -47,11 +47,10 @@ void DeliverMessagesFor(DWORD milliseconds) {
 
 std::vector<DWORD> RunningChildPrograms() {
     std::vector<DWORD> children;
-    const HANDLE taken = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-    if (taken == INVALID_HANDLE_VALUE) {
+    const UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    if (!snapshot.valid()) {
         return children;
     }
-    const std::unique_ptr<void, decltype(&CloseHandle)> snapshot(taken, &CloseHandle);
     const DWORD self = GetCurrentProcessId();
     PROCESSENTRY32 entry = {};
     entry.dwSize = sizeof entry;

@@ -37,7 +37,7 @@ std::string HelpNoProgramText(const std::string& pagePath) {
 }
 
 HelpVerdict HelpPageOpening::Start(HWND owner) {
-    m_process.Reset();
+    m_process.reset();
     SHELLEXECUTEINFOA run = {};
     run.cbSize = sizeof run;
     run.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;
@@ -52,7 +52,7 @@ HelpVerdict HelpPageOpening::Start(HWND owner) {
     if (!run.hProcess) {
         return kPageShown;
     }
-    m_process.Reset(run.hProcess);
+    m_process.reset(run.hProcess);
     m_startTick = ::GetTickCount();
     return Look();
 }
@@ -67,11 +67,11 @@ HelpVerdict HelpPageOpening::Look() {
         if (::GetTickCount() - m_startTick < kVerdictMilliseconds) {
             return kPagePending;
         }
-        m_process.Reset();
+        m_process.reset();
         return kPageShown;
     }
     DWORD exitCode = 0;
     const bool failed = ::GetExitCodeProcess(m_process.get(), &exitCode) && exitCode != 0;
-    m_process.Reset();
+    m_process.reset();
     return failed ? Failed() : kPageShown;
 }

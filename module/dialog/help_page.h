@@ -6,7 +6,7 @@
 #include <string>
 #include <windows.h>
 
-#include "presets/preset_file_handle.h"
+#include "win32/unique_handle.h"
 
 enum HelpVerdict {
     kPageShown,     // handed to a program that shows it
@@ -24,7 +24,7 @@ public:
 
 private:
     // The program the open action started, while its verdict is awaited.
-    FileHandle m_process;
+    UniqueHandle m_process;
     DWORD m_startTick = 0;
 };
 

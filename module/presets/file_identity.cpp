@@ -1,6 +1,6 @@
 #include "presets/file_identity.h"
 
-#include "presets/preset_file_handle.h"
+#include "win32/unique_handle.h"
 
 #include <vector>
 
@@ -31,8 +31,8 @@ bool SameFileAt(const std::string& a, const std::string& b) {
         return CreateFileA(path.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
                            FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     };
-    FileHandle first(open(a));
-    FileHandle second(open(b));
+    UniqueHandle first(open(a));
+    UniqueHandle second(open(b));
     return first.valid() && second.valid() && SameFile(first.get(), second.get());
 }
 

@@ -21,8 +21,8 @@ OVERLAPPED LockPlace() {
 }
 
 bool StillAt(HANDLE file, const std::string& path) {
-    FileHandle now(CreateFileA(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
-                               FILE_ATTRIBUTE_NORMAL, nullptr));
+    UniqueHandle now(CreateFileA(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr));
     return now.valid() && SameFile(file, now.get());
 }
 
@@ -91,7 +91,7 @@ void PresetFileLock::Release() {
         UnlockFileEx(m_file.get(), 0, 1, 0, &place);
         m_locked = false;
     }
-    m_file.Reset();
+    m_file.reset();
 }
 
 PresetFileLock::Outcome PresetFileLock::Acquire(const std::string& path, Kind kind, DWORD waitMs) {
@@ -111,7 +111,7 @@ PresetFileLock::Outcome PresetFileLock::Acquire(const std::string& path, Kind ki
                 m_error = ERROR_FILENAME_EXCED_RANGE;
                 return kNameTaken;
             }
-            m_file.Reset(OpenLockFile(path));
+            m_file.reset(OpenLockFile(path));
             if (!m_file.valid()) {
                 const DWORD error = GetLastError();
                 if (error == ERROR_FILENAME_EXCED_RANGE || error == ERROR_CANT_RESOLVE_FILENAME ||
@@ -125,16 +125,16 @@ PresetFileLock::Outcome PresetFileLock::Acquire(const std::string& path, Kind ki
                 }
                 SetLastError(error);
             } else if (!IsPlainFileAt(m_file.get(), path)) {
-                m_file.Reset();
+                m_file.reset();
                 return kNameTaken;
             }
             leadsNowhere = 0;
         } else {
-            m_file.Reset(CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr,
+            m_file.reset(CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr,
                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
             if (!m_file.valid() && GetLastError() == ERROR_ACCESS_DENIED) {
                 m_writable = false;
-                m_file.Reset(CreateFileA(path.c_str(), GENERIC_READ, kShareAll, nullptr,
+                m_file.reset(CreateFileA(path.c_str(), GENERIC_READ, kShareAll, nullptr,
                                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
             }
         }

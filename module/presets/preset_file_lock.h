@@ -17,7 +17,7 @@
 #include <string>
 #include <windows.h>
 
-#include "presets/preset_file_handle.h"
+#include "win32/unique_handle.h"
 
 class PresetFileLock {
 public:
@@ -49,7 +49,7 @@ public:
     DWORD Error() const { return m_error; }
 
 private:
-    FileHandle m_file;
+    UniqueHandle m_file;
     std::string m_path;
     Kind m_kind = kLockFile;
     bool m_locked = false;

@@ -35,7 +35,7 @@ public:
     bool Make(const std::string& target) {
         for (unsigned n = 1; n <= 64; ++n) {
             const std::string path = NewFileName(target, n);
-            m_file.Reset(CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr,
+            m_file.reset(CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr,
                                      CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
             if (m_file.valid()) {
                 m_path = path;
@@ -48,7 +48,7 @@ public:
         return false;
     }
     ~NewFile() {
-        m_file.Reset();
+        m_file.reset();
         if (!m_path.empty()) {
             ForgetProfile(m_path);
             DeleteFileA(m_path.c_str());
@@ -56,11 +56,11 @@ public:
     }
     HANDLE File() const { return m_file.get(); }
     const std::string& Path() const { return m_path; }
-    void Close() { m_file.Reset(); }
+    void Close() { m_file.reset(); }
     void Placed() { m_path.clear(); }
 
 private:
-    FileHandle m_file;
+    UniqueHandle m_file;
     std::string m_path;
 };
 
@@ -87,8 +87,8 @@ bool SameRights(const std::string& file, const std::string& newFile) {
 // target's folder, so the link and whoever shares the target keep seeing it. The
 // path itself when it is no link, there is no file or the system cannot tell.
 std::string TargetOf(const std::string& path) {
-    FileHandle file(CreateFileA(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    UniqueHandle file(CreateFileA(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr));
     if (file.valid()) {
         const std::string final = FinalPathOf(file.get());
         return final.empty() ? path : final;
@@ -99,8 +99,8 @@ std::string TargetOf(const std::string& path) {
     if (GetLastError() != ERROR_FILE_NOT_FOUND || folder.empty()) {
         return path;
     }
-    FileHandle opened(CreateFileA(folder.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
-                                  FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    UniqueHandle opened(CreateFileA(folder.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
+                                    FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     std::string final = opened.valid() ? FinalPathOf(opened.get()) : std::string();
     if (final.empty()) {
         return path;
@@ -216,13 +216,14 @@ bool PresetFileUpdate::Commit() {
             if (outcome == PresetFileLock::kMissing && nameTaken) {
                 // The folder takes new files, only the lock file's name cannot serve: the
                 // file is begun empty and locked as it is.
-                FileHandle made(CreateFileA(target.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll,
-                                            nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+                UniqueHandle made(CreateFileA(target.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                              kShareAll, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                                              nullptr));
                 if (!made.valid() && GetLastError() != ERROR_FILE_EXISTS) {
                     return Fail(CauseOfError(GetLastError(), target));
                 }
                 madeEmpty = made.valid();
-                made.Reset();
+                made.reset();
                 outcome = lock.Acquire(target, PresetFileLock::kFileItself, kLockWaitMs);
             }
             if (outcome == PresetFileLock::kMissing) {
@@ -241,7 +242,7 @@ bool PresetFileUpdate::Commit() {
         bool retry = false;
         if (fileLocked) {
             // The lock's own handle is the file's: written in place, never replaced.
-            FileHandle file(DuplicateOf(lock.File()));
+            UniqueHandle file(DuplicateOf(lock.File()));
             const bool saved = file.valid() ? UpdateFile(target, file, lock.Writable(), false)
                                             : Fail(CauseOfError(GetLastError(), target));
             // A save that failed leaves no empty file where there was none.
@@ -249,17 +250,17 @@ bool PresetFileUpdate::Commit() {
             if (!saved && madeEmpty &&
                 GetFileAttributesExA(target.c_str(), GetFileExInfoStandard, &now) &&
                 now.nFileSizeHigh == 0 && now.nFileSizeLow == 0) {
-                file.Reset();
+                file.reset();
                 DeleteFileA(target.c_str());
             }
             return saved;
         }
-        FileHandle file(CreateFileA(target.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll,
-                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        UniqueHandle file(CreateFileA(target.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
         bool writable = true;
         if (!file.valid() && GetLastError() == ERROR_ACCESS_DENIED) {
             writable = false;
-            file.Reset(CreateFileA(target.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+            file.reset(CreateFileA(target.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
                                    FILE_ATTRIBUTE_NORMAL, nullptr));
         }
         if (!file.valid()) {
@@ -310,7 +311,7 @@ bool PresetFileUpdate::CreateMissingFile(const std::string& target, bool* retry)
     return true;
 }
 
-bool PresetFileUpdate::UpdateFile(const std::string& target, FileHandle& opened, bool writable,
+bool PresetFileUpdate::UpdateFile(const std::string& target, UniqueHandle& opened, bool writable,
                                   bool mayReplace) {
     std::string old;
     if (!ReadAllBytes(opened.get(), &old)) {
@@ -346,7 +347,7 @@ bool PresetFileUpdate::UpdateFile(const std::string& target, FileHandle& opened,
     }
     // This platform replaces no file that is open, not even one opened by a reader
     // for a moment; one that stays open (held by another program) is written in place.
-    opened.Reset();
+    opened.reset();
     for (int attempt = 0; attempt < kMoveAttempts; ++attempt) {
         if (MoveFileExA(file.Path().c_str(), target.c_str(),
                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
@@ -357,7 +358,7 @@ bool PresetFileUpdate::UpdateFile(const std::string& target, FileHandle& opened,
         }
         Sleep(kMoveRetryMs);
     }
-    opened.Reset(CreateFileA(target.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr,
+    opened.reset(CreateFileA(target.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr,
                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     std::string now;
     if (!opened.valid() || !ReadAllBytes(opened.get(), &now) || now != old) {

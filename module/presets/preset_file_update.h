@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "presets/preset_file_handle.h"
+#include "win32/unique_handle.h"
 #include "presets/preset_save_failure.h"
 
 class PresetFileUpdate {
@@ -52,7 +52,7 @@ private:
     // True when every value set reads back from the file as it would from its line.
     bool ReadsBack(const std::string& path) const;
     bool CreateMissingFile(const std::string& target, bool* retry);
-    bool UpdateFile(const std::string& target, FileHandle& file, bool writable, bool mayReplace);
+    bool UpdateFile(const std::string& target, UniqueHandle& file, bool writable, bool mayReplace);
     bool WriteInPlace(HANDLE file, const std::string& old, const std::string& changed);
 
     std::string m_path;

@@ -2,7 +2,7 @@
 
 #include "presets/file_identity.h"
 #include "presets/preset_file.h"
-#include "presets/preset_file_handle.h"
+#include "win32/unique_handle.h"
 #include "presets/preset_file_lock.h"
 
 #include <vector>
@@ -34,9 +34,9 @@ std::vector<std::string> NamesBeginningWith(const std::string& folder, const std
 
 void DeletePlainFile(const std::string& path) {
     {
-        FileHandle file(CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        UniqueHandle file(CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!file.valid() || !IsPlainFileAt(file.get(), path)) {
             return;
         }

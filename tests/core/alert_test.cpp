@@ -2,6 +2,7 @@
 #include "inspect/host_view_core.h"
 #include "hostapi/cmdline.h"
 #include "hostapi/lisp.h"
+#include "win32/unique_handle.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -13,14 +14,11 @@ namespace {
 class AlertCloser {
 public:
     AlertCloser() : m_thread(CreateThread(nullptr, 0, watch, this, 0, nullptr)) {}
-    ~AlertCloser() {
-        join();
-        CloseHandle(m_thread);
-    }
+    ~AlertCloser() { join(); }
     AlertCloser(const AlertCloser&) = delete;
     AlertCloser& operator=(const AlertCloser&) = delete;
 
-    void join() { WaitForSingleObject(m_thread, 15000); }
+    void join() { WaitForSingleObject(m_thread.get(), 15000); }
 
     std::string text;
     bool found = false;
@@ -45,7 +43,7 @@ private:
         }
     }
 
-    HANDLE m_thread;
+    UniqueHandle m_thread;
 };
 
 TEST(Alert, ShowsTheTextUnderTheHostsCaptionAndIsRecorded) {

@@ -1,6 +1,6 @@
 // The host shell as the user meets it: run as a child process with a session on
 // its standard input (or from a session file), its transcript compared whole.
-#include "tests/support/scoped_handle.h"
+#include "win32/unique_handle.h"
 #include "tests/support/test_files.h"
 #include "tests/support/test_paths.h"
 
@@ -30,8 +30,6 @@ std::string shellFolder(const char* name, const char* startupModule) {
     return folder;
 }
 
-using dorq_test::ScopedHandle;
-
 struct ShellRun {
     std::string output;
     DWORD exitCode = 0xFFFFFFFF;
@@ -45,7 +43,7 @@ ShellRun runShell(const std::string& folder, const std::string& arguments,
     HANDLE pipes[4] = {};
     const bool piped = CreatePipe(&pipes[0], &pipes[1], &inherit, 0) &&
                        CreatePipe(&pipes[2], &pipes[3], &inherit, 0);
-    ScopedHandle inRead(pipes[0]), inWrite(pipes[1]), outRead(pipes[2]), outWrite(pipes[3]);
+    UniqueHandle inRead(pipes[0]), inWrite(pipes[1]), outRead(pipes[2]), outWrite(pipes[3]);
     if (!piped) {
         return run;
     }
@@ -65,8 +63,8 @@ ShellRun runShell(const std::string& folder, const std::string& arguments,
                         folder.c_str(), &startup, &process)) {
         return run;
     }
-    ScopedHandle processHandle(process.hProcess);
-    ScopedHandle threadHandle(process.hThread);
+    UniqueHandle processHandle(process.hProcess);
+    UniqueHandle threadHandle(process.hThread);
     inRead.reset();
     outWrite.reset();
 

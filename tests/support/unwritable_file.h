@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "tests/support/scoped_handle.h"
+#include "win32/unique_handle.h"
 #include "tests/support/test_files.h"
 
 namespace dorq_test {
@@ -34,7 +34,7 @@ private:
     Way m_way;
     bool m_applied = false;
     std::unique_ptr<ReadOnlyFile> m_readOnly;
-    ScopedHandle m_lock;
+    UniqueHandle m_lock;
     bool m_hadFile = false;
     std::string m_savedContent;
 };
