@@ -9,6 +9,7 @@
 #include "hostapi/cmdline.h"
 #include "hostapi/commands.h"
 #include "hostapi/sysvars.h"
+#include "presets/file_identity.h"
 #include "presets/preset_text.h"
 
 #include <windows.h>
@@ -266,7 +267,8 @@ void LayervorgabeOrdnerCommand() {
         // Its file is the opened drawing's to save: a tidy of the file would be
         // undone by the next SAVE, or would undo what the user saves.
         const DrawingRun run =
-            !opened.empty() && lstrcmpiA(FullPath(path).c_str(), opened.c_str()) == 0
+            !opened.empty() && (lstrcmpiA(FullPath(path).c_str(), opened.c_str()) == 0 ||
+                                SameFileAt(path, opened))
                 ? OpenedRun(file)
                 : CheckDrawingFile(path, file, presets, chosen, action);
         ++done;

@@ -233,29 +233,42 @@ TEST_F(FolderInHost, TheRunIsNoStepOfTheOpenedDrawingsUndo) {
 }
 
 TEST_F(FolderInHost, TheOpenedDrawingsOwnFileIsLeftAlone) {
-    WritePresets(kPresets);
-    const std::string folder = FreshFolder("eigene");
-    // Opened by another spelling of its path.
-    ASSERT_TRUE(hostOpenDrawingDxf((folder + "\\unter\\..\\plan-r2013.dxf").c_str()))
-        << hostLastOpenError();
-    EXPECT_EQ(kHostCommandEnded, RunCommand(kCommand, {folder, "Nein", "V", "Alle"}));
-    const std::string said = hostTranscript();
-    EXPECT_NE(std::string::npos, said.find("plan-r2013.dxf \x96 ge\xF6"
-                                           "ffnet, nicht gepr\xFC"
-                                           "ft"))
-        << said;
-    EXPECT_NE(std::string::npos, said.find("; die ge\xF6"
-                                           "ffnete Zeichnung ist nicht gepr\xFC"
-                                           "ft."))
-        << said;
-    EXPECT_EQ(Bytes(Originals() + "\\plan-r2013.dxf"), Bytes(folder + "\\plan-r2013.dxf"));
-    EXPECT_NE(Bytes(Originals() + "\\plan-r2018.dxf"), Bytes(folder + "\\plan-r2018.dxf"));
-    EXPECT_NE(std::string::npos, Bytes(folder + "\\" + kCsv)
-                                     .find("\r\nplan-r2013.dxf;;;;;;nicht gepr\xC3\xBC"
-                                           "ft: die ge\xC3\xB6"
-                                           "ffnete Zeichnung\r\n"))
-        << Bytes(folder + "\\" + kCsv);
-    EXPECT_FALSE(hostDrawingModified());
+    // The opened drawing's file under other spellings of its path: the file is
+    // known by itself, not by how its name was typed.
+    const struct {
+        const char* folderName;
+        std::string (*spelling)(const std::string& folder);
+    } cases[] = {
+        {"eigene",
+         [](const std::string& folder) { return folder + "\\unter\\..\\plan-r2013.dxf"; }},
+        {"eigene-lang",
+         [](const std::string& folder) { return "\\\\?\\" + folder + "\\plan-r2013.dxf"; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folderName);
+        WritePresets(kPresets);
+        const std::string folder = FreshFolder(c.folderName);
+        ASSERT_TRUE(hostOpenDrawingDxf(c.spelling(folder).c_str())) << hostLastOpenError();
+        hostClearTranscript();
+        EXPECT_EQ(kHostCommandEnded, RunCommand(kCommand, {folder, "Nein", "V", "Alle"}));
+        const std::string said = hostTranscript();
+        EXPECT_NE(std::string::npos, said.find("plan-r2013.dxf \x96 ge\xF6"
+                                               "ffnet, nicht gepr\xFC"
+                                               "ft"))
+            << said;
+        EXPECT_NE(std::string::npos, said.find("; die ge\xF6"
+                                               "ffnete Zeichnung ist nicht gepr\xFC"
+                                               "ft."))
+            << said;
+        EXPECT_EQ(Bytes(Originals() + "\\plan-r2013.dxf"), Bytes(folder + "\\plan-r2013.dxf"));
+        EXPECT_NE(Bytes(Originals() + "\\plan-r2018.dxf"), Bytes(folder + "\\plan-r2018.dxf"));
+        EXPECT_NE(std::string::npos, Bytes(folder + "\\" + kCsv)
+                                         .find("\r\nplan-r2013.dxf;;;;;;nicht gepr\xC3\xBC"
+                                               "ft: die ge\xC3\xB6"
+                                               "ffnete Zeichnung\r\n"))
+            << Bytes(folder + "\\" + kCsv);
+        EXPECT_FALSE(hostDrawingModified());
+    }
 }
 
 TEST_F(FolderInHost, EscStopsAfterTheDrawingInHand) {
