@@ -53,8 +53,11 @@ void DxfWriteBack::writeUpgradedTableHead(const DxfTable& table, int records) {
 }
 
 void DxfWriteBack::writeRecordHead(const DxfObject& record, DxfHandle owner) {
+    // An object given a handle at reading has it after its group 0 already.
     raw(record.firstGroup);
-    raw(record.handleGroup);
+    if (record.handleGroup != kDxfNoGroup) {
+        raw(record.handleGroup);
+    }
     m_dxf.handle(330, owner);
     m_dxf.text(100, "AcDbSymbolTableRecord");
     m_dxf.text(100, dxfR12RecordClass(m_doc.type(record)));
@@ -105,7 +108,9 @@ void DxfWriteBack::writeUpgraded(const DxfObject& object, DxfHandle owner,
         }
     }
     raw(object.firstGroup);
-    raw(object.handleGroup);
+    if (object.handleGroup != kDxfNoGroup) {
+        raw(object.handleGroup);
+    }
     m_dxf.handle(330, owner);
     m_dxf.text(100, "AcDbEntity");
     writeCommon(common, change);

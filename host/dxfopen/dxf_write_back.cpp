@@ -77,7 +77,38 @@ void DxfWriteBack::planEntities() {
     }
 }
 
+void DxfWriteBack::planGivenHandles() {
+    if (!m_doc.handlesGiven()) {
+        return;
+    }
+    for (uint32_t i = 0; i < m_doc.objects().size(); ++i) {
+        const DxfHandle given = m_doc.givenHandle(i);
+        if (given == 0) {
+            continue;
+        }
+        const DxfObject& object = m_doc.objects()[i];
+        if (object.handleGroup != kDxfNoGroup) {
+            m_givenHandles[object.handleGroup] =
+                GivenHandle{given, m_groups[object.handleGroup].code, true};
+        } else {
+            const int code = strcmp(m_doc.type(object), "DIMSTYLE") == 0 ? 105 : 5;
+            m_givenHandles[object.firstGroup] = GivenHandle{given, code, false};
+        }
+    }
+}
+
+void DxfWriteBack::rawWithGivenHandle(uint32_t group) {
+    auto given = m_givenHandles.find(group);
+    if (given == m_givenHandles.end() || !given->second.replaces) {
+        m_dxf.raw(m_groups[group].code, m_groups[group].text, m_groups[group].size);
+    }
+    if (given != m_givenHandles.end()) {
+        m_dxf.handle(given->second.code, given->second.handle);
+    }
+}
+
 void DxfWriteBack::plan() {
+    planGivenHandles();
     const DxfSection* header = m_doc.section("HEADER");
     for (const DxfHeaderVariable& variable : m_doc.headerVariables()) {
         if (header && variable.firstGroup >= header->firstGroup + header->groupCount) {

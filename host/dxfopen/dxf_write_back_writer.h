@@ -80,8 +80,16 @@ private:
     const DxfLookChange* movedWithDimension(uint32_t index, DxfLookChange& change) const;
 
     void raw(uint32_t group) {
+        if (!m_givenHandles.empty()) {
+            rawWithGivenHandle(group);
+            return;
+        }
         m_dxf.raw(m_groups[group].code, m_groups[group].text, m_groups[group].size);
     }
+    // A handle the reader gave (DxfReadDocument::givenHandle) in place of the
+    // object's own group 5 or 105, or after its group 0 where it had none.
+    void planGivenHandles();
+    void rawWithGivenHandle(uint32_t group);
     void rawRange(uint32_t first, uint32_t end) {
         for (uint32_t i = first; i < end && !m_dxf.failed(); ++i) {
             raw(i);
@@ -122,6 +130,14 @@ private:
     // The groups of the header variables read after the HEADER's ENDSEC, which are
     // written into it (DxfObjectRange as a range of groups here).
     DxfObjectRange m_variablesAfterHeader = {0, 0};
+    // By group index: the handle given, and whether it goes in place of that group
+    // (else after it, the group 0 of an object that had none).
+    struct GivenHandle {
+        DxfHandle handle;
+        int code;
+        bool replaces;
+    };
+    std::unordered_map<uint32_t, GivenHandle> m_givenHandles;
     DxfHandle m_modelSpace = 0;
     int m_numbersTaken = 0;
     // A file of release 12, written as one of release 2000: the handles it lacks

@@ -285,6 +285,15 @@ def main():
                   entity("LEADER", "12", *leader_points, (340, "FF")) +
                   entity("LEADER", "13", *leader_points) +
                   "  0\nENDSEC\n  0\nEOF\n")
+    # Two texts of one handle and a line of the leader's: the leader names the
+    # first text, as every reference to that handle does.
+    with open(os.path.join(folder, "doppelte_kennungen.dxf"), "w") as out:
+        out.write("  0\nSECTION\n  2\nENTITIES\n" +
+                  entity("TEXT", "20", (10, "5"), (20, "5"), (40, "1"), (1, "erster")) +
+                  entity("LEADER", "10", *leader_points, (340, "20")) +
+                  entity("TEXT", "20", (10, "6"), (20, "6"), (40, "1"), (1, "zweiter")) +
+                  entity("LINE", "10", (10, "0"), (20, "0"), (11, "1"), (21, "1")) +
+                  "  0\nENDSEC\n  0\nEOF\n")
     with open(os.path.join(folder, "kaputt.dxf"), "w") as out:
         out.write("  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\nkeine Zahl\n")
 

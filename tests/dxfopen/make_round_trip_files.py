@@ -11,6 +11,7 @@ make_round_trip_files.py FOLDER
 Writes FOLDER/<name>.dxf for the names ezdxf_r12, ezdxf_r2000, ezdxf_r2000_1251
 (its texts in code page 1251), ezdxf_r2013, ezdxf_r2018 and gdal, and the forms of
 kept_forms.py made from them: vorschau_r2018, namen_r2000, klasse_r2013,
+kennungen_r2018 (with kennungen_r2018_gegeben),
 kopf_dxflib_r2000 and tabellen_r2013.
 """
 import json
@@ -206,6 +207,8 @@ def main():
     kept_forms.with_class_data(path("ezdxf_r2013"), path("klasse_r2013"))
     kept_forms.dxflib_header(path("ezdxf_r2000"), path("kopf_dxflib_r2000"))
     kept_forms.table_forms(path("ezdxf_r2013"), path("tabellen_r2013"))
+    kept_forms.handle_faults(path("ezdxf_r2018"), path("kennungen_r2018"),
+                             path("kennungen_r2018_gegeben"))
 
 
 main()

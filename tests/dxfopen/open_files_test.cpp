@@ -214,6 +214,68 @@ TEST(OpenFileWithoutHandles, GivesEveryEntityAHandleOfItsOwn) {
     }
 }
 
+// The later of two entities of one handle gets a new one above the file's, and a
+// reference to the handle names the first: a leader's annotation stays the text
+// it named. OPEN says how many handles it gave; the saved file holds them.
+TEST(OpenFileWithDuplicateHandles, TheFirstKeepsItsHandleAndWhatNamesIt) {
+    hostRegisterDrawingCommands();
+    hostRegisterOpenCommands();
+    ResetHost();
+    const std::string stem = testFolder() + "files\\doppelte_kennungen";
+    for (const std::string& file : {stem + ".dxf"}) {
+        hostClearTranscript();
+        ASSERT_EQ(kHostCommandEnded, runWith("OPEN", {file.c_str()})) << hostTranscript();
+        const bool read = file == stem + ".dxf";
+        EXPECT_NE(
+            std::string::npos,
+            std::string(hostTranscript())
+                .find(read ? " Objekte); beim Lesen erg\xe4nzt: 2 Kennungen." : " Objekte)."))
+            << file << "\n"
+            << hostTranscript();
+        std::map<std::string, std::string> texts;
+        std::string annotated;
+        AcDbBlockTable* blocks = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbHostApplicationServices()->workingDatabase()->getBlockTable(
+                                 blocks, AcDb::kForRead));
+        AcDbBlockTableRecord* modelSpace = nullptr;
+        ASSERT_EQ(Acad::eOk, blocks->getAt(ACDB_MODEL_SPACE, modelSpace, AcDb::kForRead));
+        blocks->close();
+        AcDbBlockTableRecordIterator* it = nullptr;
+        ASSERT_EQ(Acad::eOk, modelSpace->newIterator(it));
+        std::vector<std::string> handles;
+        for (; !it->done(); it->step()) {
+            AcDbEntity* entity = nullptr;
+            ASSERT_EQ(Acad::eOk, it->getEntity(entity, AcDb::kForRead));
+            handles.push_back(entity->handle());
+            if (entity->isKindOf(AcDbText::desc())) {
+                texts[entity->handle()] = static_cast<AcDbText*>(entity)->textString();
+            }
+            if (entity->isKindOf(AcDbLeader::desc())) {
+                AcDbEntity* text = nullptr;
+                const AcDbObjectId id = static_cast<AcDbLeader*>(entity)->annotationObjId();
+                if (!id.isNull() && acdbOpenObject(text, id, AcDb::kForRead) == Acad::eOk) {
+                    annotated = std::string(text->handle()) + " " +
+                                static_cast<AcDbText*>(text)->textString();
+                    text->close();
+                }
+            }
+            entity->close();
+        }
+        delete it;
+        modelSpace->close();
+        // Above the file's highest handle, 20, in file order.
+        EXPECT_EQ((std::vector<std::string>{"20", "10", "21", "22"}), handles) << file;
+        EXPECT_EQ("erster", texts["20"]) << file;
+        EXPECT_EQ("zweiter", texts["21"]) << file;
+        EXPECT_EQ("20 erster", annotated) << file;
+        if (read) {
+            ASSERT_TRUE(hostSaveDrawingDxf((stem + "_gespeichert.dxf").c_str()))
+                << hostLastSaveError();
+        }
+        EXPECT_EQ(0, hostOpenObjectCount()) << file;
+    }
+}
+
 // A leader's annotation is the entity its group 340 names, whether that entity
 // comes before or after it; a handle that names none gives none.
 TEST(OpenFileWithLeaders, FindsEachLeadersAnnotationByHandle) {
