@@ -10,6 +10,7 @@
 #include "dxf/dxf_objects.h"
 #include "dxf/dxf_source.h"
 #include "dxf/dxf_stream.h"
+#include "dxfopen/dxf_read_facts.h"
 #include "dxfopen/dxf_text_encoding.h"
 #include "dxfopen/kept_dxf_document.h"
 
@@ -102,6 +103,19 @@ private:
     void writeObject(uint32_t index, bool growsTables = true);
     void writeTableHead(const DxfObject& object, int records);
     void writeAdditions(const DxfTable& table);
+    // The records the drawing added to a table (one of m_layerTable ...), owned by
+    // the table of that handle.
+    void writeNewRecords(const DxfGrownTable& grown, DxfHandle owner);
+    // The sections a file before release 2000 lacks (dxf_write_back_added.cpp):
+    // their handles, and those that go before the section of that name (null:
+    // the end of the file).
+    void planAddedSections(DxfHandle& next);
+    void writeAddedBefore(const char* sectionName);
+    void writeAddedHeader();
+    void writeAddedTables();
+    void writeAddedBlocks();
+    void writeAddedAppIds();
+    void writeAddedLayoutBlocks();
     void writeLayerBack(const DxfObject& record, const AcDbLayerTableRecord& layer);
     void writeCommon(const std::vector<uint32_t>& groups, const DxfLookChange* change);
     void writeEntityBack(const DxfObject& object, const DxfLookChange& change);
@@ -152,6 +166,15 @@ private:
     DxfHandle m_parent = 0;
     size_t m_block = 0;
     DxfGrownTable m_layerTable, m_linetypeTable, m_appIdTable, m_blockRecordTable;
+    // The sections added to a file that lacks them, which of them are written, and
+    // the handles of what they hold (of the blocks, the records are m_modelSpace
+    // and m_paperSpace).
+    DxfAddedSections m_added, m_addedWritten;
+    struct DxfAddedHandles {
+        DxfHandle vportTable, linetypeTable, layerTable, styleTable, viewTable, ucsTable,
+            appIdTable, dimStyleTable, byBlock, byLayer, standardStyle, appIdAcad, appIdDescription,
+            standardDimStyle, modelBlock, modelEnd, paperBlock, paperEnd;
+    } m_addedHandles = {};
     // Layer records of the file by object index, with the drawing's layer.
     std::unordered_map<uint32_t, const AcDbLayerTableRecord*> m_layerOfRecord;
     // Entities whose layer or look changed, by object index: their place in model space.

@@ -21,7 +21,13 @@ forms itself):
   them (from $HANDSEED on, in file order; the first of a handle keeps it), which
   its save is, group for group.
 
-Beside each of the last three, <name>.ergaenzt holds what OPEN names as mended.
+- nur_entities: the ENTITIES section of a drawing alone, as CAM and GIS programs
+  write a file, without $ACADVER (so of release 12), its handles kept;
+- ohne_kennungen: the same without any handle; ohne_kennungen_gegeben is it
+  with the handles the host gives it, from 1 on in file order.
+
+Beside kopf_dxflib_r2000, tabellen_r2013, kennungen_r2018 and ohne_kennungen,
+<name>.ergaenzt holds what OPEN names as mended.
 """
 import re
 
@@ -150,3 +156,19 @@ def handle_faults(source, target, given_target):
     seeded = before.replace(seed_match.group(0), "$HANDSEED\n  5\n%X\n" % (seed + len(faults)))
     _write(given_target, seeded + given + after)
     _write_mended(target, "%d Kennungen" % len(faults))
+
+
+def entities_only(source, target):
+    text = _read(source)
+    start = text.index("  0\nSECTION\n  2\nENTITIES\n")
+    end = text.index("  0\nENDSEC\n", start) + len("  0\nENDSEC\n")
+    _write(target, text[start:end] + "  0\nEOF\n")
+
+
+def without_handles(source, target, given_target):
+    text = _read(source)
+    pattern = re.compile(r"(  0\n[A-Z0-9_]+\n)  5\n[0-9A-F]+\n")
+    _write(target, pattern.sub(r"\g<1>", text))
+    given = iter(range(1, 1 << 30))
+    _write(given_target, pattern.sub(lambda m: "%s  5\n%X\n" % (m.group(1), next(given)), text))
+    _write_mended(target, "%d Kennungen" % len(pattern.findall(text)))

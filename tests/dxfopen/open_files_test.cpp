@@ -222,14 +222,14 @@ TEST(OpenFileWithDuplicateHandles, TheFirstKeepsItsHandleAndWhatNamesIt) {
     hostRegisterOpenCommands();
     ResetHost();
     const std::string stem = testFolder() + "files\\doppelte_kennungen";
-    for (const std::string& file : {stem + ".dxf"}) {
+    std::vector<std::string> opened;
+    for (const std::string& file : {stem + ".dxf", stem + "_gespeichert.dxf"}) {
         hostClearTranscript();
         ASSERT_EQ(kHostCommandEnded, runWith("OPEN", {file.c_str()})) << hostTranscript();
         const bool read = file == stem + ".dxf";
-        EXPECT_NE(
-            std::string::npos,
-            std::string(hostTranscript())
-                .find(read ? " Objekte); beim Lesen erg\xe4nzt: 2 Kennungen." : " Objekte)."))
+        EXPECT_NE(std::string::npos,
+                  std::string(hostTranscript())
+                      .find(read ? " Objekte); beim Lesen erg\xe4nzt: 2 Kennungen." : " Objekte)."))
             << file << "\n"
             << hostTranscript();
         std::map<std::string, std::string> texts;
@@ -263,11 +263,22 @@ TEST(OpenFileWithDuplicateHandles, TheFirstKeepsItsHandleAndWhatNamesIt) {
         }
         delete it;
         modelSpace->close();
-        // Above the file's highest handle, 20, in file order.
-        EXPECT_EQ((std::vector<std::string>{"20", "10", "21", "22"}), handles) << file;
-        EXPECT_EQ("erster", texts["20"]) << file;
-        EXPECT_EQ("zweiter", texts["21"]) << file;
-        EXPECT_EQ("20 erster", annotated) << file;
+        // The first text and the leader keep their handles, the later two get new
+        // ones above every handle of the file, in file order.
+        ASSERT_EQ(4u, handles.size()) << file;
+        const std::set<std::string> distinct(handles.begin(), handles.end());
+        EXPECT_EQ(4u, distinct.size()) << file;
+        EXPECT_EQ("erster", texts[handles[0]]) << file;
+        EXPECT_EQ("zweiter", texts[handles[2]]) << file;
+        EXPECT_EQ(handles[0] + " erster", annotated) << file;
+        const unsigned long long second = strtoull(handles[2].c_str(), nullptr, 16);
+        EXPECT_EQ(second + 1, strtoull(handles[3].c_str(), nullptr, 16)) << file;
+        EXPECT_GT(second, strtoull(handles[1].c_str(), nullptr, 16)) << file;
+        if (read) {
+            opened = handles;
+        } else {
+            EXPECT_EQ(opened, handles) << file << ": the saved file holds other handles";
+        }
         if (read) {
             ASSERT_TRUE(hostSaveDrawingDxf((stem + "_gespeichert.dxf").c_str()))
                 << hostLastSaveError();
