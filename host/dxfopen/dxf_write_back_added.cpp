@@ -8,7 +8,6 @@
 #include "dxf/dxf_objects.h"
 #include "dxf/dxf_records.h"
 #include "dxf/dxf_tables.h"
-#include "dxf/entity_shapes.h"
 
 #include <string.h>
 
@@ -35,16 +34,6 @@ void beginSection(DxfStream& dxf, const char* name) {
 void emptyTable(DxfStream& dxf, const char* name, DxfHandle handle) {
     beginTable(dxf, name, handle, 0);
     dxf.text(0, "ENDTAB");
-}
-
-void plainLinetype(DxfStream& dxf, const char* name, DxfHandle handle, DxfHandle owner) {
-    beginTableRecord(dxf, "LTYPE", handle, owner, "AcDbLinetypeTableRecord");
-    dxf.text(2, name);
-    dxf.integer(70, 0);
-    dxf.text(3, "");
-    dxf.integer(72, 65);
-    dxf.integer(73, 0);
-    dxf.real(40, 0.0);
 }
 
 void layoutBlock(DxfStream& dxf, const char* name, DxfHandle begin, DxfHandle end,
@@ -122,38 +111,22 @@ void DxfWriteBack::writeAddedTables() {
     beginSection(m_dxf, "TABLES");
     emptyTable(m_dxf, "VPORT", h.vportTable);
     beginTable(m_dxf, "LTYPE", h.linetypeTable, 2 + int(m_newLinetypes.size()));
-    plainLinetype(m_dxf, "ByBlock", h.byBlock, h.linetypeTable);
-    plainLinetype(m_dxf, "ByLayer", h.byLayer, h.linetypeTable);
+    writePlainLinetypeRecord(m_dxf, "ByBlock", h.byBlock, h.linetypeTable);
+    writePlainLinetypeRecord(m_dxf, "ByLayer", h.byLayer, h.linetypeTable);
     writeNewRecords(m_linetypeTable, h.linetypeTable);
     m_dxf.text(0, "ENDTAB");
     beginTable(m_dxf, "LAYER", h.layerTable, int(m_newLayers.size()));
     writeNewRecords(m_layerTable, h.layerTable);
     m_dxf.text(0, "ENDTAB");
     beginTable(m_dxf, "STYLE", h.styleTable, 1);
-    beginTableRecord(m_dxf, "STYLE", h.standardStyle, h.styleTable, "AcDbTextStyleTableRecord");
-    m_dxf.text(2, kDxfTextStyle);
-    m_dxf.integer(70, 0);
-    m_dxf.real(40, 0.0);
-    m_dxf.real(41, 1.0);
-    m_dxf.real(50, 0.0);
-    m_dxf.integer(71, 0);
-    m_dxf.real(42, kDxfTextHeight);
-    m_dxf.text(3, "txt");
-    m_dxf.text(4, "");
+    writeTextStyleRecord(m_dxf, h.standardStyle, h.styleTable);
     m_dxf.text(0, "ENDTAB");
     emptyTable(m_dxf, "VIEW", h.viewTable);
     emptyTable(m_dxf, "UCS", h.ucsTable);
     writeAddedAppIds();
     beginTable(m_dxf, "DIMSTYLE", h.dimStyleTable, 1);
     m_dxf.text(100, "AcDbDimStyleTable");
-    m_dxf.text(0, "DIMSTYLE");
-    m_dxf.handle(105, h.standardDimStyle);
-    m_dxf.handle(330, h.dimStyleTable);
-    m_dxf.text(100, "AcDbSymbolTableRecord");
-    m_dxf.text(100, "AcDbDimStyleTableRecord");
-    m_dxf.text(2, kDxfDimensionStyle);
-    m_dxf.integer(70, 0);
-    m_dxf.handle(340, h.standardStyle);
+    writeDimensionStyleRecord(m_dxf, h.standardDimStyle, h.dimStyleTable, h.standardStyle);
     m_dxf.text(0, "ENDTAB");
     writeBlockRecordTable();
     m_dxf.text(0, "ENDSEC");

@@ -20,58 +20,99 @@ bool isSection(const DxfReadDocument& document, const DxfSection& section, const
 bool takesHandle(const char* type, bool before2000) {
     return strcmp(type, "ENDTAB") != 0 && !(before2000 && strcmp(type, "TABLE") == 0);
 }
+bool isDrawingSection(const DxfReadDocument& document, const DxfSection& section) {
+    return isSection(document, section, "TABLES") || isSection(document, section, "BLOCKS") ||
+           isSection(document, section, "ENTITIES") || isSection(document, section, "OBJECTS");
+}
+
+// The objects of the drawing, after the first, of every handle given twice.
+std::vector<uint32_t> givenTwiceBySorting(const DxfReadDocument& document) {
+    std::vector<unsigned long long> sorted;
+    for (const DxfSection& section : document.sections()) {
+        for (uint32_t i = section.firstObject;
+             isDrawingSection(document, section) && i < section.firstObject + section.objectCount;
+             ++i) {
+            sorted.push_back(document.handle(document.objects()[i]));
+        }
+    }
+    std::sort(sorted.begin(), sorted.end());
+    std::vector<unsigned long long> twice;
+    for (size_t k = 1; k < sorted.size(); ++k) {
+        if (sorted[k] != 0 && sorted[k] == sorted[k - 1] &&
+            (twice.empty() || twice.back() != sorted[k])) {
+            twice.push_back(sorted[k]);
+        }
+    }
+    std::vector<bool> seen(twice.size(), false);
+    std::vector<uint32_t> later;
+    for (const DxfSection& section : document.sections()) {
+        for (uint32_t i = section.firstObject;
+             isDrawingSection(document, section) && i < section.firstObject + section.objectCount;
+             ++i) {
+            const unsigned long long handle = document.handle(document.objects()[i]);
+            auto at = std::lower_bound(twice.begin(), twice.end(), handle);
+            if (handle == 0 || at == twice.end() || *at != handle) {
+                continue;
+            }
+            if (seen[size_t(at - twice.begin())]) {
+                later.push_back(i);
+            }
+            seen[size_t(at - twice.begin())] = true;
+        }
+    }
+    return later;
+}
 } // namespace
 
 void DxfDocumentBuilder::giveHandles() {
     DxfReadDocument& document = m_document;
     const bool before2000 = document.headerText("$ACADVER").compare("AC1015") < 0;
     unsigned long long highest = 0;
-    for (const DxfObject& object : document.m_objects) {
-        highest = std::max(highest, document.handle(object));
-    }
-    std::vector<uint32_t> drawn;
-    for (const DxfSection& section : document.m_sections) {
-        if (isSection(document, section, "TABLES") || isSection(document, section, "BLOCKS") ||
-            isSection(document, section, "ENTITIES") || isSection(document, section, "OBJECTS")) {
-            for (uint32_t i = section.firstObject; i < section.firstObject + section.objectCount;
-                 ++i) {
-                drawn.push_back(i);
-            }
-        }
-    }
     std::vector<uint32_t> wanting;
-    std::vector<unsigned long long> held;
-    for (uint32_t i : drawn) {
-        const DxfObject& object = document.m_objects[i];
-        const unsigned long long handle = document.handle(object);
-        if (handle != 0) {
-            held.push_back(handle);
-        } else if (takesHandle(document.type(object), before2000)) {
-            wanting.push_back(i);
-        }
-    }
-    // Handles given twice are rare: the objects that hold one are looked for only
-    // when the sorted handles show one.
-    std::sort(held.begin(), held.end());
-    std::vector<unsigned long long> twice;
-    for (size_t k = 1; k < held.size(); ++k) {
-        if (held[k] == held[k - 1] && (twice.empty() || twice.back() != held[k])) {
-            twice.push_back(held[k]);
-        }
-    }
-    if (!twice.empty()) {
-        std::vector<bool> seen(twice.size(), false);
-        for (uint32_t i : drawn) {
-            const unsigned long long handle = document.handle(document.m_objects[i]);
-            auto at = std::lower_bound(twice.begin(), twice.end(), handle);
-            if (handle == 0 || at == twice.end() || *at != handle) {
+    // A mark for each handle an object of the drawing has, while the handles are
+    // dense, as files have them; past that the sorted handles show those given
+    // twice (givenTwiceBySorting).
+    const unsigned long long dense = 16ull * document.m_objects.size() + 1024;
+    std::vector<bool> seen;
+    bool sparse = false;
+    std::vector<uint32_t> twice;
+    for (const DxfSection& section : document.m_sections) {
+        const bool drawn = isDrawingSection(document, section);
+        for (uint32_t i = section.firstObject; i < section.firstObject + section.objectCount; ++i) {
+            const DxfObject& object = document.m_objects[i];
+            unsigned long long handle = 0;
+            if (object.handleGroup != kDxfNoGroup) {
+                const DxfGroup& group = document.m_groups[object.handleGroup];
+                parseDxfHandle(group.text, group.size, handle);
+            }
+            highest = std::max(highest, handle);
+            if (!drawn) {
                 continue;
             }
-            if (seen[size_t(at - twice.begin())]) {
-                wanting.push_back(i);
+            if (handle == 0) {
+                if (takesHandle(document.type(object), before2000)) {
+                    wanting.push_back(i);
+                }
+                continue;
             }
-            seen[size_t(at - twice.begin())] = true;
+            sparse = sparse || handle >= dense;
+            if (sparse) {
+                continue;
+            }
+            if (handle >= seen.size()) {
+                seen.resize(std::max(size_t(handle) + 1, 2 * seen.size()), false);
+            }
+            if (seen[size_t(handle)]) {
+                twice.push_back(i);
+            }
+            seen[size_t(handle)] = true;
         }
+    }
+    if (sparse) {
+        twice = givenTwiceBySorting(document);
+    }
+    if (!twice.empty()) {
+        wanting.insert(wanting.end(), twice.begin(), twice.end());
         std::sort(wanting.begin(), wanting.end());
     }
     if (wanting.empty()) {

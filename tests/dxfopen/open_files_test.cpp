@@ -234,35 +234,22 @@ TEST(OpenFileWithDuplicateHandles, TheFirstKeepsItsHandleAndWhatNamesIt) {
             << hostTranscript();
         std::map<std::string, std::string> texts;
         std::string annotated;
-        AcDbBlockTable* blocks = nullptr;
-        ASSERT_EQ(Acad::eOk, acdbHostApplicationServices()->workingDatabase()->getBlockTable(
-                                 blocks, AcDb::kForRead));
-        AcDbBlockTableRecord* modelSpace = nullptr;
-        ASSERT_EQ(Acad::eOk, blocks->getAt(ACDB_MODEL_SPACE, modelSpace, AcDb::kForRead));
-        blocks->close();
-        AcDbBlockTableRecordIterator* it = nullptr;
-        ASSERT_EQ(Acad::eOk, modelSpace->newIterator(it));
         std::vector<std::string> handles;
-        for (; !it->done(); it->step()) {
-            AcDbEntity* entity = nullptr;
-            ASSERT_EQ(Acad::eOk, it->getEntity(entity, AcDb::kForRead));
-            handles.push_back(entity->handle());
-            if (entity->isKindOf(AcDbText::desc())) {
-                texts[entity->handle()] = static_cast<AcDbText*>(entity)->textString();
+        ASSERT_TRUE(visitModelSpace([&](const AcDbEntity& entity) {
+            handles.push_back(entity.handle());
+            if (entity.isKindOf(AcDbText::desc())) {
+                texts[entity.handle()] = static_cast<const AcDbText&>(entity).textString();
             }
-            if (entity->isKindOf(AcDbLeader::desc())) {
+            if (entity.isKindOf(AcDbLeader::desc())) {
                 AcDbEntity* text = nullptr;
-                const AcDbObjectId id = static_cast<AcDbLeader*>(entity)->annotationObjId();
+                const AcDbObjectId id = static_cast<const AcDbLeader&>(entity).annotationObjId();
                 if (!id.isNull() && acdbOpenObject(text, id, AcDb::kForRead) == Acad::eOk) {
                     annotated = std::string(text->handle()) + " " +
                                 static_cast<AcDbText*>(text)->textString();
                     text->close();
                 }
             }
-            entity->close();
-        }
-        delete it;
-        modelSpace->close();
+        })) << file;
         // The first text and the leader keep their handles, the later two get new
         // ones above every handle of the file, in file order.
         ASSERT_EQ(4u, handles.size()) << file;

@@ -69,6 +69,12 @@ const HandleCase kCases[] = {
          section("ENTITIES", line("10") + line("11") + line("10") + line("11") + line("10")),
      {0x10, 0x11, 0x30, 0x31, 0x32},
      3},
+    // Handles far apart, as 64 bits allow them.
+    {"doppelt_weit.dxf",
+     header("AC1015", "30") +
+         section("ENTITIES", line("FFFFFFFF00") + line("10") + line("FFFFFFFF00")),
+     {0xFFFFFFFF00ull, 0x10, 0xFFFFFFFF01ull},
+     1},
     // Above every handle of the file when $HANDSEED lies below one, or is missing.
     {"seed_zu_klein.dxf",
      header("AC1015", "5") + section("ENTITIES", line("40") + line("")),
