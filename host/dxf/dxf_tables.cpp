@@ -85,8 +85,8 @@ void linetypeRecord(DxfStream& dxf, DxfHandle handle, DxfHandle owner, const cha
 
 void linetypeTable(DxfStream& dxf, const DxfDrawingSource& source, const DxfHandlePlan& handles) {
     beginTable(dxf, "LTYPE", kHandleLinetypeTable, 2 + source.linetypeCount());
-    linetypeRecord(dxf, kHandleByBlock, kHandleLinetypeTable, "ByBlock", "", 0, nullptr, 0.0);
-    linetypeRecord(dxf, kHandleByLayer, kHandleLinetypeTable, "ByLayer", "", 0, nullptr, 0.0);
+    writePlainLinetypeRecord(dxf, "ByBlock", kHandleByBlock, kHandleLinetypeTable);
+    writePlainLinetypeRecord(dxf, "ByLayer", kHandleByLayer, kHandleLinetypeTable);
     HostLinetypeInfo linetype;
     for (int i = 0; source.linetypeAt(i, linetype); ++i) {
         writeLinetypeRecord(dxf, linetype, handles.linetype(i), kHandleLinetypeTable);
@@ -104,6 +104,10 @@ void layerTable(DxfStream& dxf, const DxfDrawingSource& source, const DxfHandleP
 }
 
 } // namespace
+
+void writePlainLinetypeRecord(DxfStream& dxf, const char* name, DxfHandle handle, DxfHandle owner) {
+    linetypeRecord(dxf, handle, owner, name, "", 0, nullptr, 0.0);
+}
 
 void writeLinetypeRecord(DxfStream& dxf, const HostLinetypeInfo& linetype, DxfHandle handle,
                          DxfHandle owner) {
@@ -169,17 +173,7 @@ void writeBlockRecord(DxfStream& dxf, const std::string& name, DxfHandle handle,
 namespace {
 void styleTable(DxfStream& dxf) {
     beginTable(dxf, "STYLE", kHandleStyleTable, 1);
-    beginTableRecord(dxf, "STYLE", kHandleStandardStyle, kHandleStyleTable,
-                     "AcDbTextStyleTableRecord");
-    dxf.text(2, kDxfTextStyle);
-    dxf.integer(70, 0);
-    dxf.real(40, 0.0);
-    dxf.real(41, 1.0);
-    dxf.real(50, 0.0);
-    dxf.integer(71, 0);
-    dxf.real(42, kDxfTextHeight);
-    dxf.text(3, "txt");
-    dxf.text(4, "");
+    writeTextStyleRecord(dxf, kHandleStandardStyle, kHandleStyleTable);
     dxf.text(0, "ENDTAB");
 }
 
@@ -205,18 +199,8 @@ void appIdTable(DxfStream& dxf) {
 void dimensionStyleTable(DxfStream& dxf) {
     beginTable(dxf, "DIMSTYLE", kHandleDimStyleTable, 1);
     dxf.text(100, "AcDbDimStyleTable");
-    // A dimension style is the one record whose handle has a code of its own.
-    dxf.text(0, "DIMSTYLE");
-    dxf.handle(105, kHandleStandardDimStyle);
-    dxf.handle(330, kHandleDimStyleTable);
-    dxf.text(100, "AcDbSymbolTableRecord");
-    dxf.text(100, "AcDbDimStyleTableRecord");
-    dxf.text(2, kDxfDimensionStyle);
-    dxf.integer(70, 0);
-    dxf.real(41, kDxfTextHeight);  // arrow size
-    dxf.real(140, kDxfTextHeight); // text height
-    writeDimensionFormat(dxf, false);
-    dxf.handle(340, kHandleStandardStyle);
+    writeDimensionStyleRecord(dxf, kHandleStandardDimStyle, kHandleDimStyleTable,
+                              kHandleStandardStyle);
     dxf.text(0, "ENDTAB");
 }
 
@@ -238,6 +222,35 @@ void blockRecordTable(DxfStream& dxf, const DxfHandlePlan& handles) {
     dxf.text(0, "ENDTAB");
 }
 } // namespace
+
+void writeTextStyleRecord(DxfStream& dxf, DxfHandle handle, DxfHandle owner) {
+    beginTableRecord(dxf, "STYLE", handle, owner, "AcDbTextStyleTableRecord");
+    dxf.text(2, kDxfTextStyle);
+    dxf.integer(70, 0);
+    dxf.real(40, 0.0);
+    dxf.real(41, 1.0);
+    dxf.real(50, 0.0);
+    dxf.integer(71, 0);
+    dxf.real(42, kDxfTextHeight);
+    dxf.text(3, "txt");
+    dxf.text(4, "");
+}
+
+void writeDimensionStyleRecord(DxfStream& dxf, DxfHandle handle, DxfHandle owner,
+                               DxfHandle textStyle) {
+    // A dimension style is the one record whose handle has a code of its own.
+    dxf.text(0, "DIMSTYLE");
+    dxf.handle(105, handle);
+    dxf.handle(330, owner);
+    dxf.text(100, "AcDbSymbolTableRecord");
+    dxf.text(100, "AcDbDimStyleTableRecord");
+    dxf.text(2, kDxfDimensionStyle);
+    dxf.integer(70, 0);
+    dxf.real(41, kDxfTextHeight);  // arrow size
+    dxf.real(140, kDxfTextHeight); // text height
+    writeDimensionFormat(dxf, false);
+    dxf.handle(340, textStyle);
+}
 
 void writeDimensionFormat(DxfStream& dxf, bool header) {
     for (const DimensionVariable& variable : kDimensionFormat) {

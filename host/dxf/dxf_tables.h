@@ -36,6 +36,12 @@ void writeLayerRecord(DxfStream& dxf, const HostLayerInfo& layer, DxfHandle hand
                       DxfHandle plotStyle);
 void writeLinetypeRecord(DxfStream& dxf, const HostLinetypeInfo& linetype, DxfHandle handle,
                          DxfHandle owner);
+// A linetype without dashes (ByBlock, ByLayer).
+void writePlainLinetypeRecord(DxfStream& dxf, const char* name, DxfHandle handle, DxfHandle owner);
+// The text style and the dimension style kDxfTextStyle and kDxfDimensionStyle.
+void writeTextStyleRecord(DxfStream& dxf, DxfHandle handle, DxfHandle owner);
+void writeDimensionStyleRecord(DxfStream& dxf, DxfHandle handle, DxfHandle owner,
+                               DxfHandle textStyle);
 void writeAppIdRecord(DxfStream& dxf, const char* name, DxfHandle handle, DxfHandle owner);
 // A block's record; layout 0 for a block that is no layout.
 void writeBlockRecord(DxfStream& dxf, const std::string& name, DxfHandle handle, DxfHandle owner,

@@ -260,7 +260,8 @@ void addEntities(AcDbDatabase& drawing, const DxfReadDocument& document, DxfDraw
         }
         entity->close();
     }
-    // Of two entities of one handle the later counts.
+    // The reader gave the later of two entities of one handle a new one, so a
+    // leader finds the first, as it named it; the stable order keeps that so.
     std::stable_sort(annotations.begin(), annotations.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& leader : leaders) {

@@ -19,6 +19,7 @@ void DxfWriteBack::planUpgrade(DxfHandle& next) {
         m_modelSpace = isDxfModelSpaceBlock(name) ? record : m_modelSpace;
         m_paperSpace = isDxfPaperSpaceBlock(name) ? record : m_paperSpace;
     }
+    planAddedSections(next);
     DxfObjectHandles& h = m_objectHandles;
     h.root = next++;
     h.groups = next++;
@@ -53,8 +54,11 @@ void DxfWriteBack::writeUpgradedTableHead(const DxfTable& table, int records) {
 }
 
 void DxfWriteBack::writeRecordHead(const DxfObject& record, DxfHandle owner) {
+    // An object given a handle at reading has it after its group 0 already.
     raw(record.firstGroup);
-    raw(record.handleGroup);
+    if (record.handleGroup != kDxfNoGroup) {
+        raw(record.handleGroup);
+    }
     m_dxf.handle(330, owner);
     m_dxf.text(100, "AcDbSymbolTableRecord");
     m_dxf.text(100, dxfR12RecordClass(m_doc.type(record)));
@@ -105,7 +109,9 @@ void DxfWriteBack::writeUpgraded(const DxfObject& object, DxfHandle owner,
         }
     }
     raw(object.firstGroup);
-    raw(object.handleGroup);
+    if (object.handleGroup != kDxfNoGroup) {
+        raw(object.handleGroup);
+    }
     m_dxf.handle(330, owner);
     m_dxf.text(100, "AcDbEntity");
     writeCommon(common, change);
@@ -196,7 +202,14 @@ void DxfWriteBack::writeBlockRecordTable() {
     m_dxf.handle(5, m_blockRecordTableHandle);
     m_dxf.text(330, "0");
     m_dxf.text(100, "AcDbSymbolTable");
-    m_dxf.integer(70, int(m_blockRecords.size()) + m_newBlocks);
+    m_dxf.integer(70, int(m_blockRecords.size()) +
+                          (m_added.blocks || m_added.layoutBlocks ? 2 : 0) + m_newBlocks);
+    if (m_added.blocks || m_added.layoutBlocks) {
+        writeBlockRecord(m_dxf, kDxfModelSpace, m_modelSpace, m_blockRecordTableHandle,
+                         m_objectHandles.modelLayout);
+        writeBlockRecord(m_dxf, kDxfPaperSpace, m_paperSpace, m_blockRecordTableHandle,
+                         m_objectHandles.paperLayout);
+    }
     for (size_t k = 0; k < m_doc.blocks().size(); ++k) {
         const std::string name =
             m_doc.hostText(m_doc.name(m_doc.objects()[m_doc.blocks()[k].blockObject]));

@@ -104,7 +104,10 @@ bool dxfUpgradable(const DxfReadDocument& document) {
             return false;
         }
     }
-    return model && paper && known(document.entities().first, document.entities().count);
+    // A file without either gets the blocks of model and paper space
+    // (dxfAddedSections).
+    return ((!model && !paper) || (model && paper)) &&
+           known(document.entities().first, document.entities().count);
 }
 
 // The highest number n of the file's blocks *D<n> and *X<n>, whose names the new
@@ -142,15 +145,36 @@ bool dxfHandlesFitWriter(const DxfReadDocument& document) {
 }
 
 bool dxfHoldsWhatIsAdded(const DxfReadDocument& document, bool beforeRelease2000) {
-    for (const char* section : {"HEADER", "TABLES", "BLOCKS", "ENTITIES"}) {
-        if (!document.section(section)) {
-            return false;
-        }
+    const DxfAddedSections sections = dxfAddedSections(document);
+    if (!document.section("ENTITIES") ||
+        (!beforeRelease2000 && (!document.section("HEADER") || !document.section("TABLES") ||
+                                !document.section("BLOCKS")))) {
+        return false;
     }
     for (const char* table : {"LAYER", "LTYPE", "APPID", "BLOCK_RECORD"}) {
-        if (!document.table(table) && (!beforeRelease2000 || strcmp(table, "BLOCK_RECORD") != 0)) {
+        const bool added = beforeRelease2000 &&
+                           (strcmp(table, "BLOCK_RECORD") == 0 || strcmp(table, "APPID") == 0);
+        if (!document.table(table) && !added && !sections.tables) {
             return false;
         }
     }
-    return document.headerVariable("$ACADVER") != nullptr;
+    return beforeRelease2000 || document.headerVariable("$ACADVER") != nullptr;
+}
+
+DxfAddedSections dxfAddedSections(const DxfReadDocument& document) {
+    if (!isDxfBeforeRelease2000(document)) {
+        return DxfAddedSections{};
+    }
+    DxfAddedSections added;
+    added.header = !document.section("HEADER");
+    added.tables = !document.section("TABLES");
+    added.blocks = !document.section("BLOCKS");
+    added.appIds = !added.tables && !document.table("APPID");
+    bool layout = false;
+    for (const DxfBlock& block : document.blocks()) {
+        const std::string name = document.name(document.objects()[block.blockObject]);
+        layout = layout || isDxfModelSpaceBlock(name) || isDxfPaperSpaceBlock(name);
+    }
+    added.layoutBlocks = !added.blocks && !layout;
+    return added;
 }

@@ -47,8 +47,24 @@ bool isDxfBeforeRelease2000(const DxfReadDocument& document);
 bool dxfUpgradable(const DxfReadDocument& document);
 // Whether the file has the places of all that a drawing may add to it: its release
 // in the header, the sections of tables, blocks and entities, the tables of layers,
-// linetypes and applications, and from release 2000 on that of block records.
+// linetypes and applications, and from release 2000 on that of block records. A
+// file before release 2000 (of release 12, or without $ACADVER, as programs write
+// a file of its entities alone) may lack the header, the tables and the blocks:
+// it is written as one of release 2000 with those added (dxfAddedSections).
 bool dxfHoldsWhatIsAdded(const DxfReadDocument& document, bool beforeRelease2000);
+// The sections a save adds to a file before release 2000 that has none of the kind:
+// the header with its release and handle seed, the tables every reader needs with
+// the drawing's layers and linetypes, the blocks of model and paper space.
+// Of sections the file has: the table of applications (appIds), and the blocks of
+// model and paper space when it has neither (layoutBlocks).
+struct DxfAddedSections {
+    bool header = false;
+    bool tables = false;
+    bool blocks = false;
+    bool appIds = false;
+    bool layoutBlocks = false;
+};
+DxfAddedSections dxfAddedSections(const DxfReadDocument& document);
 // The object's group 70, 0 when it has none.
 int dxfFlagsOf(const DxfReadDocument& document, const DxfObject& object);
 // The highest number n of the file's blocks *D<n> and *X<n>, whose names new

@@ -12,6 +12,7 @@ void addRepair(std::string& text, uint32_t count, const char* one, const char* m
 
 std::string dxfRepairsText(const DxfReadRepairs& repairs) {
     std::string text;
+    addRepair(text, repairs.handlesGiven, "Kennung", "Kennungen");
     addRepair(text, repairs.headerVariablesAfterEnd, "Kopfvariable", "Kopfvariablen");
     addRepair(text, repairs.tableHeads, "Tabellenkopf", "Tabellenk\xf6pfe");
     addRepair(text, repairs.recordsOutsideTable, "Tabelleneintrag", "Tabelleneintr\xe4ge");

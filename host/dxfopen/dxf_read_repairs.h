@@ -5,6 +5,6 @@
 
 #include <string>
 
-// "; beim Lesen ergänzt: 27 Kopfvariablen, 1 Tabellenkopf", each kind of repair
+// "; beim Lesen ergänzt: 3 Kennungen, 27 Kopfvariablen, 1 Tabellenkopf", each kind of repair
 // with its count; empty when nothing was mended.
 std::string dxfRepairsText(const DxfReadRepairs& repairs);

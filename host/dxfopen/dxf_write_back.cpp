@@ -77,7 +77,38 @@ void DxfWriteBack::planEntities() {
     }
 }
 
+void DxfWriteBack::planGivenHandles() {
+    if (!m_doc.handlesGiven()) {
+        return;
+    }
+    for (uint32_t i = 0; i < m_doc.objects().size(); ++i) {
+        const DxfHandle given = m_doc.givenHandle(i);
+        if (given == 0) {
+            continue;
+        }
+        const DxfObject& object = m_doc.objects()[i];
+        if (object.handleGroup != kDxfNoGroup) {
+            m_givenHandles[object.handleGroup] =
+                GivenHandle{given, m_groups[object.handleGroup].code, true};
+        } else {
+            const int code = strcmp(m_doc.type(object), "DIMSTYLE") == 0 ? 105 : 5;
+            m_givenHandles[object.firstGroup] = GivenHandle{given, code, false};
+        }
+    }
+}
+
+void DxfWriteBack::rawWithGivenHandle(uint32_t group) {
+    auto given = m_givenHandles.find(group);
+    if (given == m_givenHandles.end() || !given->second.replaces) {
+        m_dxf.raw(m_groups[group].code, m_groups[group].text, m_groups[group].size);
+    }
+    if (given != m_givenHandles.end()) {
+        m_dxf.handle(given->second.code, given->second.handle);
+    }
+}
+
 void DxfWriteBack::plan() {
+    planGivenHandles();
     const DxfSection* header = m_doc.section("HEADER");
     for (const DxfHeaderVariable& variable : m_doc.headerVariables()) {
         if (header && variable.firstGroup >= header->firstGroup + header->groupCount) {
@@ -139,9 +170,16 @@ void DxfWriteBack::writeHeader(const DxfSection& section) {
     const std::string current = layerName(m_drawing.clayer());
     bool seedWritten = false;
     bool currentWritten = false;
+    // A file before release 2000 may lack its release, which it gets as it is
+    // written as one of release 2000.
+    const bool releaseMissing = m_upgrade && !m_doc.headerVariable("$ACADVER");
     for (size_t at = 0; at < count && !m_dxf.failed(); ++at) {
         const uint32_t i = groups[at];
         const bool isEnd = at + 1 == count;
+        if (releaseMissing && at == 2) {
+            m_dxf.text(9, "$ACADVER");
+            m_dxf.text(1, kDxfFirstWrittenRelease);
+        }
         if (isEnd && !seedWritten) {
             m_dxf.text(9, "$HANDSEED");
             m_dxf.handle(5, m_seed);
@@ -255,11 +293,17 @@ void DxfWriteBack::writeSection(const DxfSection& section) {
     const uint32_t firstObjectGroup =
         section.objectCount ? m_doc.objects()[section.firstObject].firstGroup : end - 1;
     rawRange(section.firstGroup, firstObjectGroup);
+    if (m_added.layoutBlocks && name == "BLOCKS") {
+        writeAddedLayoutBlocks();
+    }
     for (uint32_t i = section.firstObject;
          i < section.firstObject + section.objectCount && !m_dxf.failed(); ++i) {
         m_upgrade ? writeUpgradedObject(i, name.c_str()) : writeObject(i);
     }
     if (m_upgrade && name == "TABLES") {
+        if (m_added.appIds) {
+            writeAddedAppIds();
+        }
         writeBlockRecordTable();
     }
     if (name == "BLOCKS") {
@@ -291,6 +335,7 @@ bool DxfWriteBack::write() {
             }
         }
         rawRange(at, section.firstGroup);
+        writeAddedBefore(m_groups[section.firstGroup + 1].text);
         writeSection(section);
         at = section.firstGroup + section.groupCount;
         if (m_upgrade && strcmp(m_groups[section.firstGroup + 1].text, "HEADER") == 0) {
@@ -300,6 +345,7 @@ bool DxfWriteBack::write() {
             break;
         }
     }
+    writeAddedBefore(nullptr);
     if (m_upgrade) {
         writeObjects(m_dxf, m_objectHandles);
     }

@@ -51,22 +51,31 @@ void DxfWriteBack::writeAdditions(const DxfTable& table) {
     const DxfHandle owner = table.tableObject == kDxfNoObject
                                 ? m_doc.owner(m_doc.objects()[table.firstRecord])
                                 : tableHandle(table.tableObject);
-    if (&table == m_layerTable.table) {
+    for (const DxfGrownTable* grown :
+         {&m_layerTable, &m_linetypeTable, &m_appIdTable, &m_blockRecordTable}) {
+        if (&table == grown->table) {
+            writeNewRecords(*grown, owner);
+        }
+    }
+}
+
+void DxfWriteBack::writeNewRecords(const DxfGrownTable& grown, DxfHandle owner) {
+    if (&grown == &m_layerTable) {
         HostLayerInfo info;
         for (size_t i = 0; i < m_newLayers.size(); ++i) {
             fillLayerInfo(m_drawing, *m_newLayers[i], &info);
             writeLayerRecord(m_dxf, info, m_firstAdded + DxfHandle(i), owner, m_plotStyle);
         }
-    } else if (&table == m_linetypeTable.table) {
+    } else if (&grown == &m_linetypeTable) {
         HostLinetypeInfo info;
         for (size_t i = 0; i < m_newLinetypes.size(); ++i) {
             fillLinetypeInfo(*m_newLinetypes[i], &info);
             writeLinetypeRecord(m_dxf, info, m_firstAdded + DxfHandle(m_newLayers.size() + i),
                                 owner);
         }
-    } else if (&table == m_appIdTable.table && m_newAppId) {
+    } else if (&grown == &m_appIdTable && m_newAppId) {
         writeAppIdRecord(m_dxf, kDxfLayerDescriptionApp, m_firstBlockRecord - 1, owner);
-    } else if (&table == m_blockRecordTable.table) {
+    } else if (&grown == &m_blockRecordTable) {
         int k = 0;
         for (EntityWalk walk(m_newEntities, m_numbersTaken); walk.next();) {
             if (!walk.entity().block.empty()) {

@@ -10,6 +10,7 @@
 #include "dxf/dxf_objects.h"
 #include "dxf/dxf_source.h"
 #include "dxf/dxf_stream.h"
+#include "dxfopen/dxf_read_facts.h"
 #include "dxfopen/dxf_text_encoding.h"
 #include "dxfopen/kept_dxf_document.h"
 
@@ -80,8 +81,16 @@ private:
     const DxfLookChange* movedWithDimension(uint32_t index, DxfLookChange& change) const;
 
     void raw(uint32_t group) {
+        if (!m_givenHandles.empty()) {
+            rawWithGivenHandle(group);
+            return;
+        }
         m_dxf.raw(m_groups[group].code, m_groups[group].text, m_groups[group].size);
     }
+    // A handle the reader gave (DxfReadDocument::givenHandle) in place of the
+    // object's own group 5 or 105, or after its group 0 where it had none.
+    void planGivenHandles();
+    void rawWithGivenHandle(uint32_t group);
     void rawRange(uint32_t first, uint32_t end) {
         for (uint32_t i = first; i < end && !m_dxf.failed(); ++i) {
             raw(i);
@@ -94,6 +103,19 @@ private:
     void writeObject(uint32_t index, bool growsTables = true);
     void writeTableHead(const DxfObject& object, int records);
     void writeAdditions(const DxfTable& table);
+    // The records the drawing added to a table (one of m_layerTable ...), owned by
+    // the table of that handle.
+    void writeNewRecords(const DxfGrownTable& grown, DxfHandle owner);
+    // The sections a file before release 2000 lacks (dxf_write_back_added.cpp):
+    // their handles, and those that go before the section of that name (null:
+    // the end of the file).
+    void planAddedSections(DxfHandle& next);
+    void writeAddedBefore(const char* sectionName);
+    void writeAddedHeader();
+    void writeAddedTables();
+    void writeAddedBlocks();
+    void writeAddedAppIds();
+    void writeAddedLayoutBlocks();
     void writeLayerBack(const DxfObject& record, const AcDbLayerTableRecord& layer);
     void writeCommon(const std::vector<uint32_t>& groups, const DxfLookChange* change);
     void writeEntityBack(const DxfObject& object, const DxfLookChange& change);
@@ -122,6 +144,14 @@ private:
     // The groups of the header variables read after the HEADER's ENDSEC, which are
     // written into it (DxfObjectRange as a range of groups here).
     DxfObjectRange m_variablesAfterHeader = {0, 0};
+    // By group index: the handle given, and whether it goes in place of that group
+    // (else after it, the group 0 of an object that had none).
+    struct GivenHandle {
+        DxfHandle handle;
+        int code;
+        bool replaces;
+    };
+    std::unordered_map<uint32_t, GivenHandle> m_givenHandles;
     DxfHandle m_modelSpace = 0;
     int m_numbersTaken = 0;
     // A file of release 12, written as one of release 2000: the handles it lacks
@@ -136,6 +166,15 @@ private:
     DxfHandle m_parent = 0;
     size_t m_block = 0;
     DxfGrownTable m_layerTable, m_linetypeTable, m_appIdTable, m_blockRecordTable;
+    // The sections added to a file that lacks them, which of them are written, and
+    // the handles of what they hold (of the blocks, the records are m_modelSpace
+    // and m_paperSpace).
+    DxfAddedSections m_added, m_addedWritten;
+    struct DxfAddedHandles {
+        DxfHandle vportTable, linetypeTable, layerTable, styleTable, viewTable, ucsTable,
+            appIdTable, dimStyleTable, byBlock, byLayer, standardStyle, appIdAcad, appIdDescription,
+            standardDimStyle, modelBlock, modelEnd, paperBlock, paperEnd;
+    } m_addedHandles = {};
     // Layer records of the file by object index, with the drawing's layer.
     std::unordered_map<uint32_t, const AcDbLayerTableRecord*> m_layerOfRecord;
     // Entities whose layer or look changed, by object index: their place in model space.

@@ -8,6 +8,15 @@ bool isValue(const DxfGroup& group, const char* value) {
     return strcmp(group.text, value) == 0;
 }
 
+bool isBlank(const DxfGroup& group) {
+    for (uint32_t at = 0; at < group.size; ++at) {
+        if (group.text[at] != ' ' && group.text[at] != '\t') {
+            return false;
+        }
+    }
+    return true;
+}
+
 // What stood where something else was expected: a group 0's value in quotes,
 // another group by its code.
 std::string found(const DxfGroup& group) {
@@ -160,7 +169,8 @@ bool DxfDocumentBuilder::noteGroup(uint32_t index, const DxfGroup& group, DxfRea
     }
     if (isHandle) {
         unsigned long long handle = 0;
-        if (!parseDxfHandle(group.text, group.size, handle)) {
+        // An empty handle is given a new one (giveHandles), as careful readers give it.
+        if (!parseDxfHandle(group.text, group.size, handle) && !isBlank(group)) {
             return fail(failure, index, true,
                         std::string(dxfValueTypeName(DxfValueType::Handle)) +
                             " zu Gruppencode 5 erwartet, " + dxfQuoted(group.text, group.size) +
@@ -328,6 +338,7 @@ bool DxfDocumentBuilder::finish(unsigned long lastLine, DxfReadFailure& failure)
     switch (m_state) {
     case State::Complete:
         countTableRepairs();
+        giveHandles();
         m_document.m_decoder.chooseFor(m_document.headerText("$ACADVER"),
                                        m_document.headerText("$DWGCODEPAGE"));
         return true;

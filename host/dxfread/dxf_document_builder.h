@@ -3,8 +3,9 @@
 // the objects and what the host asks of them first. A group that breaks the
 // structure ("ENDSEC" missing before the next "SECTION", a BLOCK inside a block,
 // ...) stops the reading with its line; what careful readers mend is mended in
-// the views and counted (DxfReadRepairs): variables after the HEADER's ENDSEC,
-// tables without their head, records outside their table.
+// the views and counted (DxfReadRepairs): handles empty, missing or given twice,
+// variables after the HEADER's ENDSEC, tables without their head, records outside
+// their table.
 #pragma once
 #include "dxfread/dxf_announced_counts.h"
 #include "dxfread/dxf_read_document.h"
@@ -49,6 +50,9 @@ private:
     const char* openTableType() const;
     void closeTable(uint32_t objectIndex, bool withEnd);
     void countTableRepairs();
+    // A new handle for every object whose handle is empty, missing or, after the
+    // first, one another object has (dxf_given_handles.cpp).
+    void giveHandles();
     bool closeObject(DxfReadFailure& failure);
     bool endSection(uint32_t index, DxfReadFailure& failure);
     void closeHeaderVariable(uint32_t index);

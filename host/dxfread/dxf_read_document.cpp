@@ -1,6 +1,7 @@
 #include "dxfread/dxf_read_document.h"
 #include "dxfread/dxf_group_codes.h"
 
+#include <algorithm>
 #include <string.h>
 
 namespace {
@@ -90,7 +91,22 @@ std::string DxfReadDocument::name(const DxfObject& object) const {
 }
 
 unsigned long long DxfReadDocument::handle(const DxfObject& object) const {
+    // Only an object of objects() can have been given one, not a copy.
+    if (!m_givenHandles.empty() && &object >= m_objects.data() &&
+        &object < m_objects.data() + m_objects.size()) {
+        const unsigned long long given = givenHandle(uint32_t(&object - m_objects.data()));
+        if (given != 0) {
+            return given;
+        }
+    }
     return handleOf(m_groups, object.handleGroup);
+}
+
+unsigned long long DxfReadDocument::givenHandle(uint32_t object) const {
+    auto at = std::lower_bound(
+        m_givenHandles.begin(), m_givenHandles.end(), object,
+        [](const std::pair<uint32_t, unsigned long long>& a, uint32_t b) { return a.first < b; });
+    return at != m_givenHandles.end() && at->first == object ? at->second : 0;
 }
 
 unsigned long long DxfReadDocument::owner(const DxfObject& object) const {

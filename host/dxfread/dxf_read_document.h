@@ -40,6 +40,7 @@
 
 #include <stdint.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 const uint32_t kDxfNoGroup = 0xFFFFFFFFu;
@@ -97,10 +98,11 @@ struct DxfBlock {
 };
 
 // What the reader mended in its views over the file's groups, as careful readers
-// do: header variables after the HEADER's ENDSEC (as dxflib 2 writes them) taken
-// as the header's, tables without their TABLE head, table records outside their
-// table. The groups stay as read.
+// do: handles given anew (dxf_given_handles.cpp), header variables after the
+// HEADER's ENDSEC (as dxflib 2 writes them) taken as the header's, tables without
+// their TABLE head, table records outside their table. The groups stay as read.
 struct DxfReadRepairs {
+    uint32_t handlesGiven = 0;
     uint32_t headerVariablesAfterEnd = 0;
     uint32_t tableHeads = 0;
     uint32_t recordsOutsideTable = 0;
@@ -146,7 +148,8 @@ public:
 
     // Of an object: its type, its name (group 2, of tables' records and blocks), the
     // raw values of its handle and layer, and the handle and owner as numbers (0 when
-    // it has none).
+    // it has none). An object whose handle was empty, missing or another's has the
+    // one the reader gave it here (givenHandle), while its groups stay as read.
     const char* type(const DxfObject& object) const;
     std::string name(const DxfObject& object) const;
     unsigned long long handle(const DxfObject& object) const;
@@ -160,6 +163,10 @@ public:
     // The first group of the code among the object's own groups (before its
     // extended data), or kDxfNoGroup.
     uint32_t findGroup(const DxfObject& object, int code) const;
+    // The handle the reader gave the object of that objects() index, 0 for one
+    // that kept its own or needs none.
+    unsigned long long givenHandle(uint32_t object) const;
+    bool handlesGiven() const { return !m_givenHandles.empty(); }
 
     // Whether the file was binary DXF; its values are then kept as the text an ASCII
     // file of the same drawing holds (dxf_binary_reader.h).
@@ -183,4 +190,6 @@ private:
     DxfTextDecoder m_decoder;
     bool m_binary = false;
     DxfReadRepairs m_repairs;
+    // By objects() index, ascending.
+    std::vector<std::pair<uint32_t, unsigned long long>> m_givenHandles;
 };

@@ -43,10 +43,16 @@ from ezdxf import recover
 from ezdxf_views import KNOWN_SECTIONS, containers, entities, first_difference, groups, sections
 
 NAMES = ["ezdxf_r12", "ezdxf_r2000", "ezdxf_r2000_1251", "ezdxf_r2013", "ezdxf_r2018", "gdal", "own",
-         "vorschau_r2018", "namen_r2000", "klasse_r2013", "kopf_dxflib_r2000", "tabellen_r2013"]
+         "vorschau_r2018", "namen_r2000", "klasse_r2013", "kopf_dxflib_r2000", "tabellen_r2013",
+         "kennungen_r2018", "nur_entities", "ohne_kennungen"]
 # A file whose save mends it (the host names the repair when it opens it): the
 # file it was made from, which its save is, group for group.
 SAVED_AS = {"kopf_dxflib_r2000": "ezdxf_r2000"}
+# A file whose objects the host gave handles (empty, missing, another's): what is
+# compared is the file with those handles in place (kept_forms.handle_faults),
+# which readers read as the host does, while they read the file itself otherwise
+# (ezdxf drops the later of two entities of one handle).
+READ_AS = {"kennungen_r2018": "kennungen_r2018_gegeben", "ohne_kennungen": "ohne_kennungen_gegeben"}
 FAILURES = []
 
 
@@ -119,9 +125,13 @@ def check_saved(name, original, saved, original_path, saved_path):
              % (sorted(lost.items())[:5], sorted(gained.items())[:5]))
     if counts(before) != counts(after):
         fail(name, "saved: counts per type and layer differ")
-    layers = lambda doc: sorted(layer.dxf.name for layer in doc.layers)
-    if layers(original) != layers(saved):
-        fail(name, "saved: layers %s, not %s" % (layers(saved), layers(original)))
+    # A layer an entity names that the file's table lacks (a file without tables
+    # has none) is made by the host as a plain one, and saved in the table.
+    named = {entity.dxf.layer for _, container in containers(original) for entity in container}
+    layers = lambda doc: set(layer.dxf.name for layer in doc.layers)
+    if sorted(layers(original) | named) != sorted(layers(saved)):
+        fail(name, "saved: layers %s, not %s" % (sorted(layers(saved)),
+                                                 sorted(layers(original) | named)))
 
 
 def comments(path):
@@ -313,7 +323,7 @@ def main():
     pictures = tempfile.mkdtemp(prefix="round_trip_pictures_")
     try:
         for name in NAMES:
-            original = os.path.join(folder, name + ".dxf")
+            original = os.path.join(folder, READ_AS.get(name, name) + ".dxf")
             saved = os.path.join(folder, "saved", name + ".dxf")
             changed = os.path.join(folder, "changed", name + ".dxf")
             account = os.path.join(folder, "changed", name + ".txt")

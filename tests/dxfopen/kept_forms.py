@@ -14,9 +14,20 @@ forms itself):
   the HEADER, the others after its ENDSEC, ended by a second ENDSEC (saved, the
   drawing is the ezdxf_r2000 it was made from again, group for group);
 - tabellen_r2013: the LAYER table without its TABLE head, a linetype after its
-  table's ENDTAB, and $XCLIPFRAME written as a group 290 of 2.
+  table's ENDTAB, and $XCLIPFRAME written as a group 290 of 2;
+- kennungen_r2018: a circle with an empty handle, an arc and the last line with
+  handles entities before them have, a 3DFACE without a handle. Beside it,
+  kennungen_r2018_gegeben is the file with the handles a careful reader gives
+  them (from $HANDSEED on, in file order; the first of a handle keeps it), which
+  its save is, group for group.
 
-Beside each of the last two, <name>.ergaenzt holds what OPEN names as mended.
+- nur_entities: the ENTITIES section of a drawing alone, as CAM and GIS programs
+  write a file, without $ACADVER (so of release 12), its handles kept;
+- ohne_kennungen: the same without any handle; ohne_kennungen_gegeben is it
+  with the handles the host gives it, from 1 on in file order.
+
+Beside kopf_dxflib_r2000, tabellen_r2013, kennungen_r2018 and ohne_kennungen,
+<name>.ergaenzt holds what OPEN names as mended.
 """
 import re
 
@@ -113,3 +124,51 @@ def table_forms(source, target):
     text = text[:end] + "  9\n$XCLIPFRAME\n290\n2\n" + text[end:]
     _write(target, text)
     _write_mended(target, "1 Tabellenkopf, 1 Tabelleneintrag")
+
+
+def handle_faults(source, target, given_target):
+    text = _read(source)
+    seed_match = re.search(r"\$HANDSEED\n  5\n([0-9A-F]+)\n", text)
+    seed = int(seed_match.group(1), 16)
+    start = text.index("  2\nENTITIES\n")
+    end = text.index("  0\nENDSEC\n", start)
+    entities = [(m.group(1), m.group(2), m.start()) for m in
+                re.finditer(r"  0\n([A-Z0-9_]+)\n  5\n([0-9A-F]+)\n", text[start:end])]
+    def first(kind, last=False):
+        found = [e for e in entities if e[0] == kind]
+        return found[-1] if last else found[0]
+    line, circle, arc, face = first("LINE"), first("CIRCLE"), first("ARC"), first("3DFACE")
+    mtext, last_line = first("MTEXT"), first("LINE", last=True)
+    if not last_line[2] > mtext[2]:
+        raise SystemExit("%s: no line after the MTEXT" % source)
+    # In file order: what the file says, and what the reader makes of it.
+    faults = [(circle, ""), (arc, line[1]), (face, None), (last_line, mtext[1])]
+    faults.sort(key=lambda fault: fault[0][2])
+    broken, given = text[start:end], text[start:end]
+    for k, ((kind, handle, _), written) in reversed(list(enumerate(faults))):
+        at = broken.index("  0\n%s\n  5\n%s\n" % (kind, handle))
+        old = "  0\n%s\n  5\n%s\n" % (kind, handle)
+        new = "  0\n%s\n" % kind + ("" if written is None else "  5\n%s\n" % written)
+        broken = broken[:at] + new + broken[at + len(old):]
+        given = given[:at] + "  0\n%s\n  5\n%X\n" % (kind, seed + k) + given[at + len(old):]
+    before, after = text[:start], text[end:]
+    _write(target, before + broken + after)
+    seeded = before.replace(seed_match.group(0), "$HANDSEED\n  5\n%X\n" % (seed + len(faults)))
+    _write(given_target, seeded + given + after)
+    _write_mended(target, "%d Kennungen" % len(faults))
+
+
+def entities_only(source, target):
+    text = _read(source)
+    start = text.index("  0\nSECTION\n  2\nENTITIES\n")
+    end = text.index("  0\nENDSEC\n", start) + len("  0\nENDSEC\n")
+    _write(target, text[start:end] + "  0\nEOF\n")
+
+
+def without_handles(source, target, given_target):
+    text = _read(source)
+    pattern = re.compile(r"(  0\n[A-Z0-9_]+\n)  5\n[0-9A-F]+\n")
+    _write(target, pattern.sub(r"\g<1>", text))
+    given = iter(range(1, 1 << 30))
+    _write(given_target, pattern.sub(lambda m: "%s  5\n%X\n" % (m.group(1), next(given)), text))
+    _write_mended(target, "%d Kennungen" % len(pattern.findall(text)))

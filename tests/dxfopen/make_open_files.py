@@ -216,6 +216,29 @@ def write_dimensions(folder):
         out.write("\n".join(lines) + "\n")
 
 
+def write_doubled_handles(path):
+    """A drawing of release 2000 whose second text has the handle of the first and
+    whose last line that of the leader, which names the first text: the host gives
+    the later two new handles, and the leader still names the first text."""
+    doc = ezdxf.new("R2000")
+    msp = doc.modelspace()
+    first = msp.add_text("erster", dxfattribs={"insert": (5, 5)})
+    leader = msp.add_leader([(0, 0), (5, 5)])
+    leader.dxf.annotation_handle = first.dxf.handle
+    second = msp.add_text("zweiter", dxfattribs={"insert": (6, 6)})
+    line = msp.add_line((0, 0), (1, 1))
+    doc.saveas(path)
+    with open(path, encoding="cp1252", newline="") as dxf:
+        text = dxf.read()
+    for entity, taken in ((second, first), (line, leader)):
+        own = "  0\n%s\n  5\n%s\n" % (entity.dxftype(), entity.dxf.handle)
+        if text.count(own) != 1:
+            raise SystemExit("%s: %s %s not found once" % (path, entity.dxftype(), entity.dxf.handle))
+        text = text.replace(own, "  0\n%s\n  5\n%s\n" % (entity.dxftype(), taken.dxf.handle))
+    with open(path, "w", encoding="cp1252", newline="") as dxf:
+        dxf.write(text)
+
+
 def main():
     folder = sys.argv[1]
     os.makedirs(folder, exist_ok=True)
@@ -285,6 +308,7 @@ def main():
                   entity("LEADER", "12", *leader_points, (340, "FF")) +
                   entity("LEADER", "13", *leader_points) +
                   "  0\nENDSEC\n  0\nEOF\n")
+    write_doubled_handles(os.path.join(folder, "doppelte_kennungen.dxf"))
     with open(os.path.join(folder, "kaputt.dxf"), "w") as out:
         out.write("  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\nkeine Zahl\n")
 

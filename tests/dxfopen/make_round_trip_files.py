@@ -11,6 +11,8 @@ make_round_trip_files.py FOLDER
 Writes FOLDER/<name>.dxf for the names ezdxf_r12, ezdxf_r2000, ezdxf_r2000_1251
 (its texts in code page 1251), ezdxf_r2013, ezdxf_r2018 and gdal, and the forms of
 kept_forms.py made from them: vorschau_r2018, namen_r2000, klasse_r2013,
+kennungen_r2018 (with kennungen_r2018_gegeben), nur_entities and ohne_kennungen
+(with ohne_kennungen_gegeben, from nur_entities_quelle),
 kopf_dxflib_r2000 and tabellen_r2013.
 """
 import json
@@ -195,6 +197,22 @@ def write_gdal(folder):
     subprocess.run(["ogr2ogr", "-f", "DXF", target, path], check=True)
 
 
+def write_entities_source(path):
+    """A drawing of release 12 with entities in three dimensions, whose ENTITIES
+    section alone kept_forms.entities_only keeps, as CAM and GIS programs write."""
+    doc = ezdxf.new("R12")
+    msp = doc.modelspace()
+    msp.add_line((0, 0, 1.5), (10, 5, -2), dxfattribs={"layer": "Fräsen"})
+    msp.add_circle((3, 3, 4), 2, dxfattribs={"layer": "Bohren", "color": 6})
+    msp.add_arc((1, 1, 2), 4, 10, 80, dxfattribs={"layer": "Fräsen"})
+    msp.add_point((7, 7, 3.25), dxfattribs={"layer": "Bohren"})
+    msp.add_3dface([(0, 0, 0), (4, 0, 1), (4, 4, 2), (0, 4, 1)])
+    msp.add_polyline3d([(0, 0, 0), (4, 0, 1), (4, 4, 2)], dxfattribs={"layer": "Fräsen"})
+    msp.add_solid([(10, 10), (12, 10), (10, 12)], dxfattribs={"layer": "Bohren"})
+    msp.add_text("Tiefe 3", dxfattribs={"insert": (0, -3, 1), "height": 1.5})
+    doc.saveas(path)
+
+
 def main():
     folder = sys.argv[1]
     os.makedirs(folder, exist_ok=True)
@@ -206,6 +224,12 @@ def main():
     kept_forms.with_class_data(path("ezdxf_r2013"), path("klasse_r2013"))
     kept_forms.dxflib_header(path("ezdxf_r2000"), path("kopf_dxflib_r2000"))
     kept_forms.table_forms(path("ezdxf_r2013"), path("tabellen_r2013"))
+    kept_forms.handle_faults(path("ezdxf_r2018"), path("kennungen_r2018"),
+                             path("kennungen_r2018_gegeben"))
+    write_entities_source(path("nur_entities_quelle"))
+    kept_forms.entities_only(path("nur_entities_quelle"), path("nur_entities"))
+    kept_forms.without_handles(path("nur_entities"), path("ohne_kennungen"),
+                               path("ohne_kennungen_gegeben"))
 
 
 main()

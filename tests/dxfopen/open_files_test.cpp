@@ -214,6 +214,66 @@ TEST(OpenFileWithoutHandles, GivesEveryEntityAHandleOfItsOwn) {
     }
 }
 
+// The later of two entities of one handle gets a new one above the file's, and a
+// reference to the handle names the first: a leader's annotation stays the text
+// it named. OPEN says how many handles it gave; the saved file holds them.
+TEST(OpenFileWithDuplicateHandles, TheFirstKeepsItsHandleAndWhatNamesIt) {
+    hostRegisterDrawingCommands();
+    hostRegisterOpenCommands();
+    ResetHost();
+    const std::string stem = testFolder() + "files\\doppelte_kennungen";
+    std::vector<std::string> opened;
+    for (const std::string& file : {stem + ".dxf", stem + "_gespeichert.dxf"}) {
+        hostClearTranscript();
+        ASSERT_EQ(kHostCommandEnded, runWith("OPEN", {file.c_str()})) << hostTranscript();
+        const bool read = file == stem + ".dxf";
+        EXPECT_NE(std::string::npos,
+                  std::string(hostTranscript())
+                      .find(read ? " Objekte); beim Lesen erg\xe4nzt: 2 Kennungen." : " Objekte)."))
+            << file << "\n"
+            << hostTranscript();
+        std::map<std::string, std::string> texts;
+        std::string annotated;
+        std::vector<std::string> handles;
+        ASSERT_TRUE(visitModelSpace([&](const AcDbEntity& entity) {
+            handles.push_back(entity.handle());
+            if (entity.isKindOf(AcDbText::desc())) {
+                texts[entity.handle()] = static_cast<const AcDbText&>(entity).textString();
+            }
+            if (entity.isKindOf(AcDbLeader::desc())) {
+                AcDbEntity* text = nullptr;
+                const AcDbObjectId id = static_cast<const AcDbLeader&>(entity).annotationObjId();
+                if (!id.isNull() && acdbOpenObject(text, id, AcDb::kForRead) == Acad::eOk) {
+                    annotated = std::string(text->handle()) + " " +
+                                static_cast<AcDbText*>(text)->textString();
+                    text->close();
+                }
+            }
+        })) << file;
+        // The first text and the leader keep their handles, the later two get new
+        // ones above every handle of the file, in file order.
+        ASSERT_EQ(4u, handles.size()) << file;
+        const std::set<std::string> distinct(handles.begin(), handles.end());
+        EXPECT_EQ(4u, distinct.size()) << file;
+        EXPECT_EQ("erster", texts[handles[0]]) << file;
+        EXPECT_EQ("zweiter", texts[handles[2]]) << file;
+        EXPECT_EQ(handles[0] + " erster", annotated) << file;
+        const unsigned long long second = strtoull(handles[2].c_str(), nullptr, 16);
+        EXPECT_EQ(second + 1, strtoull(handles[3].c_str(), nullptr, 16)) << file;
+        EXPECT_GT(second, strtoull(handles[1].c_str(), nullptr, 16)) << file;
+        if (read) {
+            opened = handles;
+        } else {
+            EXPECT_EQ(opened, handles) << file << ": the saved file holds other handles";
+        }
+        if (read) {
+            ASSERT_TRUE(hostSaveDrawingDxf((stem + "_gespeichert.dxf").c_str()))
+                << hostLastSaveError();
+        }
+        EXPECT_EQ(0, hostOpenObjectCount()) << file;
+    }
+}
+
 // A leader's annotation is the entity its group 340 names, whether that entity
 // comes before or after it; a handle that names none gives none.
 TEST(OpenFileWithLeaders, FindsEachLeadersAnnotationByHandle) {

@@ -37,7 +37,8 @@ TEST_F(MendedFormMutants, OpenAndSaveBackOrAreRefusedInOneLine) {
                                 "ffnet werden: ";
     int opened = 0, refused = 0;
     for (const char* name :
-         {"vorschau_r2018", "namen_r2000", "klasse_r2013", "kopf_dxflib_r2000", "tabellen_r2013"}) {
+         {"vorschau_r2018", "namen_r2000", "klasse_r2013", "kopf_dxflib_r2000", "tabellen_r2013",
+          "kennungen_r2018", "nur_entities", "ohne_kennungen"}) {
         const std::string original = testFolder() + "round_trip\\" + name + ".dxf";
         const std::string bytes = dorq_test::ReadRawFile(original);
         ASSERT_FALSE(bytes.empty()) << "no " << original << " (make_round_trip_files.py)";

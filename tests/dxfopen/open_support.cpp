@@ -2,6 +2,7 @@
 #include "inspect/dxf_api.h"
 #include "inspect/dxf_open_api.h"
 #include "inspect/host_view_drawing.h"
+#include "hostapi/block_table.h"
 #include "tests/support/host_reset.h"
 
 #include <fstream>
@@ -49,4 +50,34 @@ std::vector<std::vector<std::string>> readTabLines(const std::string& path) {
         lines.push_back(fields);
     }
     return lines;
+}
+
+bool visitModelSpace(const std::function<void(const AcDbEntity&)>& visit) {
+    AcDbBlockTable* blocks = nullptr;
+    if (acdbHostApplicationServices()->workingDatabase()->getBlockTable(blocks, AcDb::kForRead) !=
+        Acad::eOk) {
+        ADD_FAILURE() << "no block table";
+        return false;
+    }
+    AcDbBlockTableRecord* modelSpace = nullptr;
+    const bool found = blocks->getAt(ACDB_MODEL_SPACE, modelSpace, AcDb::kForRead) == Acad::eOk;
+    blocks->close();
+    AcDbBlockTableRecordIterator* it = nullptr;
+    if (!found || modelSpace->newIterator(it) != Acad::eOk) {
+        ADD_FAILURE() << "no model space";
+        if (found) {
+            modelSpace->close();
+        }
+        return false;
+    }
+    for (; !it->done(); it->step()) {
+        AcDbEntity* entity = nullptr;
+        if (it->getEntity(entity, AcDb::kForRead) == Acad::eOk) {
+            visit(*entity);
+            entity->close();
+        }
+    }
+    delete it;
+    modelSpace->close();
+    return true;
 }

@@ -1,8 +1,10 @@
 // What the OPEN tests share: their fixture, running a command with its answers,
-// the lines of an account file.
+// the lines of an account file, the walk of model space.
 #pragma once
 #include "inspect/host_view_core.h"
+#include "hostapi/entity.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,3 +24,7 @@ void ResetHostWithFileCommands();
 HostCommandOutcome runWith(const char* command, const std::vector<const char*>& answers);
 // The file's lines, each split at its tabs; empty when the file is missing.
 std::vector<std::vector<std::string>> readTabLines(const std::string& path);
+
+// Each entity of the working drawing's model space in order, open for read; false
+// (with a test failure) when model space cannot be walked.
+bool visitModelSpace(const std::function<void(const AcDbEntity&)>& visit);

@@ -235,8 +235,8 @@ TEST_P(RoundTrip, ChangedDrawingReadsBackWithItsChanges) {
 class OpenLine : public OpenTest {};
 
 TEST_F(OpenLine, NamesWhatTheReaderMended) {
-    for (const char* name :
-         {"ezdxf_r2000", "vorschau_r2018", "kopf_dxflib_r2000", "tabellen_r2013"}) {
+    for (const char* name : {"ezdxf_r2000", "vorschau_r2018", "kopf_dxflib_r2000", "tabellen_r2013",
+                             "kennungen_r2018", "nur_entities", "ohne_kennungen"}) {
         ResetHost();
         ASSERT_TRUE(open(folder() + name + ".dxf")) << hostTranscript();
         const std::string line = hostTranscript();
@@ -252,7 +252,8 @@ INSTANTIATE_TEST_SUITE_P(Files, RoundTrip,
                          ::testing::Values("ezdxf_r12", "ezdxf_r2000", "ezdxf_r2000_1251",
                                            "ezdxf_r2013", "ezdxf_r2018", "gdal", "own",
                                            "vorschau_r2018", "namen_r2000", "klasse_r2013",
-                                           "kopf_dxflib_r2000", "tabellen_r2013"),
+                                           "kopf_dxflib_r2000", "tabellen_r2013", "kennungen_r2018",
+                                           "nur_entities", "ohne_kennungen"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
                          });

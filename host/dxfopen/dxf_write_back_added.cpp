@@ -1,0 +1,154 @@
+// The sections a file before release 2000 lacks, added around what it has as it is
+// written as one of release 2000 (dxfAddedSections): programs that write a file
+// of its entities alone leave out the header, the tables and the blocks, which a
+// reader of release 2000 needs; others the table of applications, or the blocks
+// of model and paper space. The handles of what is added lie above the file's.
+#include "dxfopen/dxf_write_back_writer.h"
+#include "dxfopen/dxf_read_facts.h"
+#include "dxf/dxf_objects.h"
+#include "dxf/dxf_records.h"
+#include "dxf/dxf_tables.h"
+
+#include <string.h>
+
+namespace {
+// The place of a section in a file of release 2000; -1 for one of another name.
+int sectionRank(const char* name) {
+    const char* const order[] = {"HEADER", "CLASSES", "TABLES", "BLOCKS", "ENTITIES", "OBJECTS"};
+    for (int rank = 0; rank < 6; ++rank) {
+        if (strcmp(name, order[rank]) == 0) {
+            return rank;
+        }
+    }
+    return -1;
+}
+
+const int kTablesRank = 2;
+const int kBlocksRank = 3;
+
+void beginSection(DxfStream& dxf, const char* name) {
+    dxf.text(0, "SECTION");
+    dxf.text(2, name);
+}
+
+void emptyTable(DxfStream& dxf, const char* name, DxfHandle handle) {
+    beginTable(dxf, name, handle, 0);
+    dxf.text(0, "ENDTAB");
+}
+
+void layoutBlock(DxfStream& dxf, const char* name, DxfHandle begin, DxfHandle end,
+                 DxfHandle record) {
+    beginEntity(dxf, "BLOCK", begin, record, DxfEntityLook("0"), "AcDbBlockBegin");
+    dxf.text(2, name);
+    dxf.integer(70, 0);
+    dxf.real(10, 0.0);
+    dxf.real(20, 0.0);
+    dxf.real(30, 0.0);
+    dxf.text(3, name);
+    dxf.text(1, "");
+    beginEntity(dxf, "ENDBLK", end, record, DxfEntityLook("0"), "AcDbBlockEnd");
+}
+} // namespace
+
+void DxfWriteBack::planAddedSections(DxfHandle& next) {
+    m_added = dxfAddedSections(m_doc);
+    DxfAddedHandles& h = m_addedHandles;
+    if (m_added.tables) {
+        for (DxfHandle* handle :
+             {&h.vportTable, &h.linetypeTable, &h.layerTable, &h.styleTable, &h.viewTable,
+              &h.ucsTable, &h.appIdTable, &h.dimStyleTable, &h.byBlock, &h.byLayer,
+              &h.standardStyle, &h.appIdAcad, &h.appIdDescription, &h.standardDimStyle}) {
+            *handle = next++;
+        }
+    }
+    if (m_added.appIds) {
+        for (DxfHandle* handle : {&h.appIdTable, &h.appIdAcad, &h.appIdDescription}) {
+            *handle = next++;
+        }
+    }
+    if (m_added.blocks || m_added.layoutBlocks) {
+        m_modelSpace = next++;
+        m_paperSpace = next++;
+        for (DxfHandle* handle : {&h.modelBlock, &h.modelEnd, &h.paperBlock, &h.paperEnd}) {
+            *handle = next++;
+        }
+    }
+}
+
+void DxfWriteBack::writeAddedBefore(const char* sectionName) {
+    const int rank = sectionName ? sectionRank(sectionName) : 6;
+    if (rank < 0) {
+        return;
+    }
+    if (m_added.header && !m_addedWritten.header && rank > 0) {
+        m_addedWritten.header = true;
+        writeAddedHeader();
+        writeClasses(m_dxf);
+    }
+    if (m_added.tables && !m_addedWritten.tables && rank > kTablesRank) {
+        m_addedWritten.tables = true;
+        writeAddedTables();
+    }
+    if (m_added.blocks && !m_addedWritten.blocks && rank > kBlocksRank) {
+        m_addedWritten.blocks = true;
+        writeAddedBlocks();
+    }
+}
+
+void DxfWriteBack::writeAddedHeader() {
+    beginSection(m_dxf, "HEADER");
+    m_dxf.text(9, "$ACADVER");
+    m_dxf.text(1, kDxfFirstWrittenRelease);
+    m_dxf.text(9, "$HANDSEED");
+    m_dxf.handle(5, m_seed);
+    m_dxf.text(9, "$CLAYER");
+    m_dxf.text(8, layerName(m_drawing.clayer()));
+    m_dxf.text(0, "ENDSEC");
+}
+
+void DxfWriteBack::writeAddedTables() {
+    const DxfAddedHandles& h = m_addedHandles;
+    beginSection(m_dxf, "TABLES");
+    emptyTable(m_dxf, "VPORT", h.vportTable);
+    beginTable(m_dxf, "LTYPE", h.linetypeTable, 2 + int(m_newLinetypes.size()));
+    writePlainLinetypeRecord(m_dxf, "ByBlock", h.byBlock, h.linetypeTable);
+    writePlainLinetypeRecord(m_dxf, "ByLayer", h.byLayer, h.linetypeTable);
+    writeNewRecords(m_linetypeTable, h.linetypeTable);
+    m_dxf.text(0, "ENDTAB");
+    beginTable(m_dxf, "LAYER", h.layerTable, int(m_newLayers.size()));
+    writeNewRecords(m_layerTable, h.layerTable);
+    m_dxf.text(0, "ENDTAB");
+    beginTable(m_dxf, "STYLE", h.styleTable, 1);
+    writeTextStyleRecord(m_dxf, h.standardStyle, h.styleTable);
+    m_dxf.text(0, "ENDTAB");
+    emptyTable(m_dxf, "VIEW", h.viewTable);
+    emptyTable(m_dxf, "UCS", h.ucsTable);
+    writeAddedAppIds();
+    beginTable(m_dxf, "DIMSTYLE", h.dimStyleTable, 1);
+    m_dxf.text(100, "AcDbDimStyleTable");
+    writeDimensionStyleRecord(m_dxf, h.standardDimStyle, h.dimStyleTable, h.standardStyle);
+    m_dxf.text(0, "ENDTAB");
+    writeBlockRecordTable();
+    m_dxf.text(0, "ENDSEC");
+}
+
+void DxfWriteBack::writeAddedAppIds() {
+    const DxfAddedHandles& h = m_addedHandles;
+    beginTable(m_dxf, "APPID", h.appIdTable, 2);
+    writeAppIdRecord(m_dxf, "ACAD", h.appIdAcad, h.appIdTable);
+    writeAppIdRecord(m_dxf, kDxfLayerDescriptionApp, h.appIdDescription, h.appIdTable);
+    m_dxf.text(0, "ENDTAB");
+}
+
+void DxfWriteBack::writeAddedLayoutBlocks() {
+    const DxfAddedHandles& h = m_addedHandles;
+    layoutBlock(m_dxf, kDxfModelSpace, h.modelBlock, h.modelEnd, m_modelSpace);
+    layoutBlock(m_dxf, kDxfPaperSpace, h.paperBlock, h.paperEnd, m_paperSpace);
+}
+
+void DxfWriteBack::writeAddedBlocks() {
+    beginSection(m_dxf, "BLOCKS");
+    writeAddedLayoutBlocks();
+    writeNewBlocks();
+    m_dxf.text(0, "ENDSEC");
+}
