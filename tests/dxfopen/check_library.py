@@ -15,7 +15,9 @@ readfile), against the original as ezdxf reads it (the drawing it was made from
 where ezdxf cannot read the original): every entity of model space, of every
 paper space layout and of every block is in the saved file with its type and
 layer, as many of each (more only of what the drawing it was made from holds);
-by handle too where the original gives the handle to one object only. ezdxf's audit
+by handle too where the original gives the handle to one object only; and the
+saved file's ENTITIES section holds as many entities of each type as the
+original's (ezdxf drops one of two entities of the same handle). ezdxf's audit
 finds no more errors in the saved file than in the original. A drawing that
 ezdxf cannot read and that names nothing to hold it against must be saved group
 for group.
@@ -138,6 +140,20 @@ def draw_both(original, source, saved):
         shutil.rmtree(folder, ignore_errors=True)
 
 
+def entities_in_file(path):
+    """How many entities of each type the ENTITIES section of a text file holds."""
+    found, inside = collections.Counter(), False
+    for code, value in groups(path):
+        value = value.strip()
+        if code == b"2" and value in (b"ENTITIES", b"BLOCKS", b"OBJECTS", b"TABLES", b"HEADER"):
+            inside = value == b"ENTITIES"
+        elif code == b"0" and value == b"ENDSEC":
+            inside = False
+        elif code == b"0" and inside:
+            found[value] += 1
+    return found
+
+
 def compare_pictures(original, source, saved):
     """(share of pixels that differ or None, what is wrong or None). A drawing made
     from another is drawn as that one, and one with header variables after the
@@ -198,6 +214,11 @@ def judge(job):
         return "unread", "%s: ezdxf cannot read the saved file: %s" % (original, error), None
     once = handles_given_once(original, first[0]) if first else set()
     wrong = compare_entities(reference[0], made_from and made_from[0], after, once)
+    if not wrong and not is_binary(original) and not is_binary(saved):
+        # ezdxf drops an entity whose handle another one has; the file keeps it.
+        fewer = entities_in_file(original) - entities_in_file(saved)
+        if fewer:
+            wrong = "the saved file's ENTITIES hold fewer %s" % sorted(fewer.items())
     if not wrong and after_errors > reference[1]:
         wrong = "ezdxf's audit finds %d errors in the saved file, %d in the original" % (
             after_errors, reference[1])
