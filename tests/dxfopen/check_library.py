@@ -25,8 +25,8 @@ dxf2pdf draws the saved file as the original (as the drawing it was made
 from, where it names one; with its header variables after the HEADER's end
 inside it, where it has such): the pictures at 60 dpi differ in
 at most 0.5 % of their pixels. Drawn are the made drawings, and of the library
-one in every len/60 (so at least 50 of its 1,335) or, with DORQ_LIBRARY_PICTURES=all,
-every one.
+one in every n/60 of the n saved ones (so at least 60) or, with
+DORQ_LIBRARY_PICTURES=all, every one.
 
 A refused drawing must be one ezdxf cannot read, or be of a form whose name ends
 in "*" (one a reader must give handles or a header anew), and the file must be as
@@ -243,15 +243,19 @@ def main():
     if list(listing) == ["fehlt"] or not rows:
         print("librecad-data is not installed: nothing to check")
         return 0
-    every = 1 if os.environ.get("DORQ_LIBRARY_PICTURES") == "all" else max(1, len(rows) // PICTURES)
+    saved = [index for index, row in enumerate(rows) if row[0] == "opened"]
+    every = 1 if os.environ.get("DORQ_LIBRARY_PICTURES") == "all" else max(1, len(saved) // PICTURES)
+    drawn_ones = set(saved[::every])
     jobs = [((kind, linux_path(path), detail), listing.get(path, ("", "", "")),
-             index % every == 0 or bool(listing.get(path, ("",))[0]))
+             index in drawn_ones or bool(listing.get(path, ("",))[0]))
             for index, (kind, path, detail) in enumerate(rows)]
     with multiprocessing.Pool(len(os.sched_getaffinity(0))) as pool:
         judged = pool.map(judge, jobs, chunksize=4)
     tally = collections.Counter(outcome for outcome, _, _ in judged)
     failures = [failure for _, failure, _ in judged if failure]
     shares = [(share, job[0][1]) for job, (_, _, share) in zip(jobs, judged) if share is not None]
+    blank = sum(job[2] and outcome in ("same", "whole") and share is None and not failure
+                for job, (outcome, failure, share) in zip(jobs, judged))
     print("%d drawings: %d saved as ezdxf reads them (%d of them group for group, %d group for "
           "group that ezdxf cannot read), %d opened but not saved whole, %d refused"
           % (len(rows), tally["same"] + tally["whole"] + tally["whole, not read by ezdxf"],
@@ -259,9 +263,10 @@ def main():
              tally["lacking"], tally["refused"]))
     if shares:
         worst = max(shares)
-        print("dxf2pdf: %d drawn alike of %d compared, the worst %.3f %% of the pixels (%s)"
+        print("dxf2pdf: %d drawn alike of %d compared, the worst %.3f %% of the pixels (%s); "
+              "%d more of which it draws nothing, neither of the original nor of the saved file"
               % (sum(share <= BOUND for share, _ in shares), len(shares), 100 * worst[0],
-                 worst[1]))
+                 worst[1], blank))
     for (kind, original, detail), (form, _, _) in (job[0:2] for job in jobs):
         if kind in ("lacking", "refused"):
             print("  %s%s %s: %s" % (kind, " (" + form + ")" if form else "", original, detail))

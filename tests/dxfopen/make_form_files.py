@@ -56,16 +56,6 @@ def drawing(version):
     return doc
 
 
-def _read(path):
-    with open(path, encoding="latin-1", newline="") as dxf:
-        return dxf.read()
-
-
-def _write(path, text):
-    with open(path, "w", encoding="latin-1", newline="") as dxf:
-        dxf.write(text)
-
-
 def _entity_handles(text):
     """The group 5 (its start and end) of each LINE of ENTITIES."""
     start = text.index("  2\nENTITIES\n")
@@ -95,14 +85,14 @@ def without_handles(doc, path):
     its entities (its tables and objects cannot do without them)."""
     doc.header["$HANDLING"] = 0
     doc.saveas(path)
-    text = _read(path)
+    text = kept_forms.read_text(path)
     if doc.dxfversion == "AC1009":
         text = re.sub(r"\n  5\n[0-9A-Fa-f]*\n", "\n", text).replace("  9\n$HANDSEED\n", "")
     else:
         start = text.index("  2\nENTITIES\n")
         end = text.index("  0\nENDSEC\n", start)
         text = text[:start] + re.sub(r"\n  5\n[0-9A-Fa-f]*\n", "\n", text[start:end]) + text[end:]
-    _write(path, text)
+    kept_forms.write_text(path, text)
 
 
 def with_sections(text):
@@ -133,7 +123,7 @@ def main():
         return os.path.join(folder, name + ".dxf")
 
     def edited(name, form, source, change):
-        _write(path(name), change(_read(source)))
+        kept_forms.write_text(path(name), change(kept_forms.read_text(source)))
         made.append((name, form, source))
 
     for release in RELEASES:
@@ -154,7 +144,7 @@ def main():
         made.append((base + "_ohne_kennungen", "ohne_kennungen*", path(base)))
         drawing(release).saveas(path(base + "_binaer"), fmt="bin")
         made.append((base + "_binaer", "binaer", path(base)))
-    _write(path("ac1003"), AC1003)
+    kept_forms.write_text(path("ac1003"), AC1003)
     made.append(("ac1003", "ac1003*", None))
     with open(os.path.join(folder, "library.txt"), "w", encoding="utf-8", newline="\n") as out:
         for name, form, source in made:
