@@ -1,97 +1,279 @@
-"""The drawings of LibreCAD's part library as the host saved them, held against the
-originals as ezdxf's recover reads them.
+"""Drawings the host opened and saved (LibreCAD's part library, or the forms of
+make_form_files.py), held against the originals as ezdxf reads them and as
+LibreCAD's dxf2pdf draws them.
 
 check_library.py FOLDER
 
-FOLDER/results.txt (library_test.cpp) says per drawing whether the host opened and
-saved it. For each saved one: every entity of model space, of every paper space
-layout and of every block is there with its handle, type and layer, and ezdxf's
-audit finds no more errors in the saved file than in the original. A drawing the
-host refused must be one that ezdxf cannot read either; one that ezdxf cannot
-read is held against itself: saved group for group. The tally: drawings opened,
-saved the same as ezdxf reads them, written back group for group, and refused,
-with why.
+FOLDER/library.txt names the drawings, one a line: its path, and for a made one
+its form, the SHA-256 of the file as made and the drawing it was made from.
+FOLDER/results.txt (library_test.cpp) says per drawing what the host did:
+"opened" with the saved file, "refused" with its one line, "lacking" with what a
+save would leave out.
+
+For each saved drawing, as ezdxf reads it (recover; binary files through
+readfile), against the original as ezdxf reads it (the drawing it was made from
+where ezdxf cannot read the original): every entity of model space, of every
+paper space layout and of every block is in the saved file with its type and
+layer, as many of each (more only of what the drawing it was made from holds);
+by handle too where the original gives the handle to one object only; and the
+saved file's ENTITIES section holds as many entities of each type as the
+original's (ezdxf drops one of two entities of the same handle). ezdxf's audit
+finds no more errors in the saved file than in the original. A drawing that
+ezdxf cannot read and that names nothing to hold it against must be saved group
+for group.
+dxf2pdf draws the saved file as the original (as the drawing it was made
+from, where it names one; with its header variables after the HEADER's end
+inside it, where it has such): the pictures at 60 dpi differ in
+at most 0.5 % of their pixels. Drawn are the made drawings, and of the library
+one in every n/60 of the n saved ones (so at least 60) or, with
+DORQ_LIBRARY_PICTURES=all, every one.
+
+A refused drawing must be one ezdxf cannot read, or be of a form whose name ends
+in "*" (one a reader must give handles or a header anew), and the file must be as
+it was made. Such a form may also be opened and not saved whole; anything else
+opened must be saved. The tally names the drawings in each weaker state.
+
+The drawings are judged in parallel, one process per processor this one may use.
 """
 import collections
+import hashlib
 import logging
+import multiprocessing
 import os
+import shutil
 import sys
+import tempfile
 
+import ezdxf
 from ezdxf import recover
 
-from ezdxf_views import entities, first_difference, groups
+from ezdxf_views import entities, file_handles, first_difference, groups
+from pictures import BOUND, differing, drawn, picture
 
 # ezdxf tells of every repair it makes on reading; the audit's count says enough.
 logging.getLogger("ezdxf").setLevel(logging.CRITICAL)
+# The share of the library dxf2pdf draws by default: about this many drawings.
+PICTURES = 60
+# How often dxf2pdf draws two files that differ before they count as different.
+DRAWINGS = 3
 
 
 def linux_path(path):
     return path[2:].replace("\\", "/") if path[1:2] == ":" else path
 
 
+def is_binary(path):
+    with open(path, "rb") as dxf:
+        return dxf.read(22) == b"AutoCAD Binary DXF\r\n\x1a\x00"
+
+
 def read(path):
+    """The drawing and the number of errors ezdxf's audit finds in it."""
+    if is_binary(path):
+        doc = ezdxf.readfile(path)
+        return doc, len(doc.audit().errors)
     doc, auditor = recover.readfile(path)
     return doc, len(auditor.errors)
 
 
+def readable(path):
+    try:
+        return read(path)
+    except Exception:
+        return None
+
+
+def handles_given_once(path, doc):
+    if is_binary(path):
+        return set(entities(doc))
+    counted = collections.Counter(file_handles(path))
+    return {"%X" % h for h, n in counted.items() if n == 1}
+
+
+def compare_entities(original, source, saved, once):
+    """What differs between the entities ezdxf reads of the original and of the
+    saved file, or None. Where the original names the drawing it was made from,
+    the save may hold more of what that drawing holds: an entity ezdxf drops from
+    the original for a handle it gives twice, kept by a save that gives it one of
+    its own."""
+    before, after = entities(original), entities(saved)
+    counted = collections.Counter(after.values())
+    lost = collections.Counter(before.values()) - counted
+    gained = counted - collections.Counter(entities(source or original).values())
+    if lost or gained:
+        return "saved without %s, with %s more" % (sorted(lost)[:3], sorted(gained)[:3])
+    moved = sorted(h for h in once & (set(before) | set(after)) if before.get(h) != after.get(h))
+    if moved:
+        return "entities of other handles: %s" % [(h, before.get(h), after.get(h))
+                                                  for h in moved[:3]]
+    return None
+
+
+def header_whole(path, folder):
+    """The file, or where it has header variables after the HEADER's ENDSEC (as
+    dxflib 2 writes them, up to a second ENDSEC), a copy with them inside it, as
+    ezdxf reads them and the host saves them; dxf2pdf reads none of them."""
+    pairs = groups(path)
+    start = next((i for i, pair in enumerate(pairs) if pair[1].strip() == b"HEADER"), None)
+    end = start is not None and next(
+        (i for i in range(start, len(pairs)) if pairs[i] == (b"0", pairs[i][1])
+         and pairs[i][1].strip() == b"ENDSEC"), None)
+    if not end or end + 1 >= len(pairs) or pairs[end + 1][0] != b"9":
+        return path
+    late = end + 1
+    while late < len(pairs) and pairs[late][0] != b"0":
+        late += 1
+    second = late < len(pairs) and pairs[late][1].strip() == b"ENDSEC"
+    moved = pairs[:end] + pairs[end + 1:late] + pairs[end:end + 1] + pairs[late + second:]
+    copy = os.path.join(folder, os.path.basename(path))
+    with open(copy, "wb") as out:
+        out.write(b"".join(code + b"\n" + value + b"\n" for code, value in moved))
+    return copy
+
+
+def draw_both(original, source, saved):
+    folder = tempfile.mkdtemp(prefix="library_pictures_")
+    try:
+        return (picture(source or header_whole(original, folder), os.path.join(folder, "original")),
+                picture(saved, os.path.join(folder, "saved")))
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def entities_in_file(path):
+    """How many entities of each type the ENTITIES section of a text file holds."""
+    found, inside = collections.Counter(), False
+    for code, value in groups(path):
+        value = value.strip()
+        if code == b"2" and value in (b"ENTITIES", b"BLOCKS", b"OBJECTS", b"TABLES", b"HEADER"):
+            inside = value == b"ENTITIES"
+        elif code == b"0" and value == b"ENDSEC":
+            inside = False
+        elif code == b"0" and inside:
+            found[value] += 1
+    return found
+
+
+def compare_pictures(original, source, saved):
+    """(share of pixels that differ or None, what is wrong or None). A drawing made
+    from another is drawn as that one, and one with header variables after the
+    HEADER's end with them inside it: dxf2pdf reads no header variable after the
+    HEADER's end, and draws no binary file of release 12. Run beside others,
+    dxf2pdf now and then draws a file otherwise than alone (about 1 in 100 of the
+    library, another one each time), so pictures that differ are drawn again."""
+    for _ in range(DRAWINGS):
+        before, after = draw_both(original, source, saved)
+        if not drawn(before) and not drawn(after):
+            return None, None
+        if drawn(before) != drawn(after):
+            wrong = "dxf2pdf draws %s of the saved file" % ("nothing" if drawn(before) else
+                                                             "what is not in the original")
+            share = None
+            continue
+        share = differing(before, after)
+        if share is None:
+            wrong = "dxf2pdf's pictures differ in size"
+            continue
+        if share <= BOUND:
+            return share, None
+        wrong = "dxf2pdf draws the saved file otherwise (%.2f %% of pixels)" % (100 * share)
+    return share, wrong
+
+
+def judge(job):
+    """(outcome, failure or None, share of differing pixels or None) of one drawing."""
+    (kind, original, detail), (form, digest, source), draw = job
+    if digest:
+        with open(original, "rb") as dxf:
+            if hashlib.sha256(dxf.read()).hexdigest() != digest:
+                return "changed", "%s: the original file was written" % original, None
+    may_fall_short = form.endswith("*")
+    if kind == "lacking":
+        if form and not may_fall_short:
+            return "lacking", "%s: opened, not saved whole (%s)" % (original, detail), None
+        return "lacking", None, None
+    if kind == "unsaved":
+        return "unsaved", "%s: opened, its save failed: %s" % (original, detail), None
+    if kind != "opened":
+        if may_fall_short or readable(original) is None:
+            return "refused", None, None
+        return "refused", "%s: the host refused a drawing ezdxf reads: %s" % (original,
+                                                                            detail), None
+    saved = linux_path(detail)
+    whole = first_difference(groups(original), groups(saved)) is None
+    first = readable(original)
+    made_from = readable(source) if source else None
+    reference = first or made_from
+    if reference is None:
+        if whole:
+            return "whole, not read by ezdxf", None, None
+        return "unread", "%s: ezdxf cannot read it, and the saved file differs" % original, None
+    try:
+        after, after_errors = read(saved)
+    except Exception as error:
+        return "unread", "%s: ezdxf cannot read the saved file: %s" % (original, error), None
+    once = handles_given_once(original, first[0]) if first else set()
+    wrong = compare_entities(reference[0], made_from and made_from[0], after, once)
+    if not wrong and not is_binary(original) and not is_binary(saved):
+        # ezdxf drops an entity whose handle another one has; the file keeps it.
+        fewer = entities_in_file(original) - entities_in_file(saved)
+        if fewer:
+            wrong = "the saved file's ENTITIES hold fewer %s" % sorted(fewer.items())
+    if not wrong and after_errors > reference[1]:
+        wrong = "ezdxf's audit finds %d errors in the saved file, %d in the original" % (
+            after_errors, reference[1])
+    share = None
+    if not wrong and draw:
+        share, wrong = compare_pictures(original, source, saved)
+    if wrong:
+        return "different", "%s: %s" % (original, wrong), share
+    return "whole" if whole else "same", None, share
+
+
 def main():
     folder = sys.argv[1]
-    results = os.path.join(folder, "results.txt")
-    with open(results, encoding="cp1252") as listed:
+    with open(os.path.join(folder, "library.txt"), encoding="utf-8") as listed:
+        listing = {}
+        for line in listed:
+            fields = line.rstrip("\n").split("\t")
+            if fields[0]:
+                listing[fields[0]] = (fields + ["", "", ""])[1:4]
+    with open(os.path.join(folder, "results.txt"), encoding="cp1252") as listed:
         rows = [line.rstrip("\n").split("\t") for line in listed if line.strip()]
-    if rows == [["fehlt"]] or not rows:
+    if list(listing) == ["fehlt"] or not rows:
         print("librecad-data is not installed: nothing to check")
         return 0
-    failures = []
-    tally = collections.Counter()
-    refusals = collections.Counter()
-    for row in rows:
-        kind, original = row[0], linux_path(row[1])
-        if kind == "lacking":
-            tally["not saved whole"] += 1
-            continue
-        if kind != "opened":
-            tally["refused"] += 1
-            refusals[row[2].split(": ", 1)[-1]] += 1
-            try:
-                read(original)
-            except Exception:  # ezdxf cannot read it either
-                continue
-            failures.append("%s: the host refused a drawing ezdxf reads: %s" % (original, row[2]))
-            continue
-        tally["opened"] += 1
-        saved = linux_path(row[2])
-        whole = first_difference(groups(original), groups(saved)) is None
-        tally["group for group"] += whole
-        try:
-            before, before_errors = read(original)
-        except Exception as error:
-            # Nothing to compare with but the file itself.
-            tally["not read by ezdxf"] += 1
-            tally["same"] += whole
-            if not whole:
-                failures.append("%s: ezdxf cannot read it (%s), and the saved file differs"
-                                % (original, error))
-            continue
-        after, after_errors = read(saved)
-        lost = {h: v for h, v in entities(before).items() if entities(after).get(h) != v}
-        if lost:
-            failures.append("%s: saved without %s" % (original, sorted(lost.items())[:3]))
-        elif after_errors > before_errors:
-            failures.append("%s: ezdxf's audit finds %d errors in the saved file, %d in the "
-                            "original" % (original, after_errors, before_errors))
-        else:
-            tally["same"] += 1
-    print("LibreCAD library: %d opened and saved, %d the same as ezdxf reads them (%d group "
-          "for group; %d that ezdxf cannot read, each written back group for group), %d opened "
-          "but not saved whole, %d refused"
-          % (tally["opened"], tally["same"], tally["group for group"],
-             tally["not read by ezdxf"], tally["not saved whole"], tally["refused"]))
-    for why, count in refusals.most_common():
-        print("  refused %d: %s" % (count, why))
+    saved = [index for index, row in enumerate(rows) if row[0] == "opened"]
+    every = 1 if os.environ.get("DORQ_LIBRARY_PICTURES") == "all" else max(1, len(saved) // PICTURES)
+    drawn_ones = set(saved[::every])
+    jobs = [((kind, linux_path(path), detail), listing.get(path, ("", "", "")),
+             index in drawn_ones or bool(listing.get(path, ("",))[0]))
+            for index, (kind, path, detail) in enumerate(rows)]
+    with multiprocessing.Pool(len(os.sched_getaffinity(0))) as pool:
+        judged = pool.map(judge, jobs, chunksize=4)
+    tally = collections.Counter(outcome for outcome, _, _ in judged)
+    failures = [failure for _, failure, _ in judged if failure]
+    shares = [(share, job[0][1]) for job, (_, _, share) in zip(jobs, judged) if share is not None]
+    blank = sum(job[2] and outcome in ("same", "whole") and share is None and not failure
+                for job, (outcome, failure, share) in zip(jobs, judged))
+    print("%d drawings: %d saved as ezdxf reads them (%d of them group for group, %d group for "
+          "group that ezdxf cannot read), %d opened but not saved whole, %d refused"
+          % (len(rows), tally["same"] + tally["whole"] + tally["whole, not read by ezdxf"],
+             tally["whole"] + tally["whole, not read by ezdxf"], tally["whole, not read by ezdxf"],
+             tally["lacking"], tally["refused"]))
+    if shares:
+        worst = max(shares)
+        print("dxf2pdf: %d drawn alike of %d compared, the worst %.3f %% of the pixels (%s); "
+              "%d more of which it draws nothing, neither of the original nor of the saved file"
+              % (sum(share <= BOUND for share, _ in shares), len(shares), 100 * worst[0],
+                 worst[1], blank))
+    for (kind, original, detail), (form, _, _) in (job[0:2] for job in jobs):
+        if kind in ("lacking", "refused"):
+            print("  %s%s %s: %s" % (kind, " (" + form + ")" if form else "", original, detail))
     for failure in failures:
         print(failure)
     return 1 if failures else 0
 
 
-sys.exit(main())
+if __name__ == "__main__":
+    sys.exit(main())

@@ -37,10 +37,11 @@ import sys
 import tempfile
 
 import ezdxf
-import matplotlib.image
 from ezdxf import recover
 
-from ezdxf_views import KNOWN_SECTIONS, containers, entities, first_difference, groups, sections
+from ezdxf_views import (KNOWN_SECTIONS, containers, entities, file_handles, first_difference,
+                         groups, sections)
+from pictures import BOUND, differing, drawn, picture
 
 NAMES = ["ezdxf_r12", "ezdxf_r2000", "ezdxf_r2000_1251", "ezdxf_r2013", "ezdxf_r2018", "gdal", "own",
          "vorschau_r2018", "namen_r2000", "klasse_r2013", "kopf_dxflib_r2000", "tabellen_r2013",
@@ -182,17 +183,6 @@ def read_account(path):
     return moved, added, altered, looked, weighted
 
 
-def file_handles(path):
-    """The handles the file itself gives its objects (ezdxf makes some of its own
-    on reading, for a SEQEND that has none)."""
-    with open(path, "rb") as dxf:
-        lines = dxf.read().split(b"\n")
-    # A release 12 dimension style's group 5 names its arrow block (mostly none).
-    return [int(lines[i + 1].strip(), 16) for i in range(2, len(lines) - 1, 2)
-            if lines[i].strip() in (b"5", b"105") and lines[i - 1].strip() != b"$HANDSEED"
-            and re.fullmatch(rb"[0-9A-Fa-f]+", lines[i + 1].strip())]
-
-
 def check_changed(name, original, changed, changed_path, account):
     moved, added, altered, looked, weighted = read_account(account)
     look = lambda entity: entity and (entity.dxf.get("color", 256),
@@ -283,39 +273,20 @@ def check_ogr(name, original, saved, changed, upgraded):
         fail(name, "ogrinfo reads no new feature from the changed file")
 
 
-def picture(path, folder):
-    """The file as dxf2pdf draws it, fitted to the page, as pixels (None when it
-    draws no page)."""
-    os.makedirs(folder, exist_ok=True)
-    pdf = os.path.join(folder, os.path.splitext(os.path.basename(path))[0] + ".pdf")
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-    subprocess.run(["librecad", "dxf2pdf", "-a", "-p", "297x210", "-t", folder, path], env=env,
-                   capture_output=True, timeout=120)
-    if not os.path.exists(pdf):
-        return None
-    stem = pdf[:-4]
-    subprocess.run(["pdftoppm", "-png", "-r", "60", "-singlefile", pdf, stem], check=True)
-    return matplotlib.image.imread(stem + ".png")
-
-
-def drawn(image):
-    return image is not None and (image[..., :3] < 0.9).any()
-
-
 def check_pictures(name, original, saved, changed, folder):
     before, after, later = (picture(p, os.path.join(folder, kind)) for p, kind in
                             ((original, "original"), (saved, "saved"), (changed, "changed")))
     if not drawn(before) or not drawn(after) or not drawn(later):
         fail(name, "dxf2pdf draws nothing of one of the files")
         return
-    if before.shape != after.shape:
+    share = differing(before, after)
+    if share is None:
         fail(name, "dxf2pdf: the pictures differ in size")
         return
-    differing = (abs(before - after).max(axis=-1) > 0.1).mean()
     print("%s: dxf2pdf pictures of original and saved differ in %.3f %% of the pixels"
-          % (name, 100 * differing))
-    if differing > 0.005:
-        fail(name, "dxf2pdf draws the saved file otherwise (%.2f %% of pixels)" % (100 * differing))
+          % (name, 100 * share))
+    if share > BOUND:
+        fail(name, "dxf2pdf draws the saved file otherwise (%.2f %% of pixels)" % (100 * share))
 
 
 def main():

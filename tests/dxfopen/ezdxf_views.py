@@ -1,5 +1,6 @@
 """What the checks of saved drawings read of a file: its entities as ezdxf reads
-them, and its groups as they stand."""
+them, and its groups and handles as they stand."""
+import re
 
 
 def containers(doc):
@@ -49,3 +50,14 @@ def sections(pairs):
         if found:
             found[-1][1].append((code, value))
     return found
+
+
+def file_handles(path):
+    """The handles the file itself gives its objects (ezdxf makes some of its own
+    on reading, for a SEQEND that has none)."""
+    with open(path, "rb") as dxf:
+        lines = dxf.read().split(b"\n")
+    # A release 12 dimension style's group 5 names its arrow block (mostly none).
+    return [int(lines[i + 1].strip(), 16) for i in range(2, len(lines) - 1, 2)
+            if lines[i].strip() in (b"5", b"105") and lines[i - 1].strip() != b"$HANDSEED"
+            and re.fullmatch(rb"[0-9A-Fa-f]+", lines[i + 1].strip())]

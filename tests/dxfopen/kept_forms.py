@@ -41,12 +41,12 @@ OWN_SECTION = ("  0\nSECTION\n  2\nDORQ_EIGENES\n  5\nkeine Kennung\n290\n7\n"
                "  0\nEINTRAG\n 70\n70000\n340\nirgendwer\n  0\nENDSEC\n")
 
 
-def _read(path):
+def read_text(path):
     with open(path, encoding="latin-1", newline="") as dxf:
         return dxf.read()
 
 
-def _write(path, text):
+def write_text(path, text):
     with open(path, "w", encoding="latin-1", newline="") as dxf:
         dxf.write(text)
 
@@ -65,15 +65,15 @@ def _after_section(text, name, inserted):
 
 
 def with_sections(source, target):
-    text = _read(source)
+    text = read_text(source)
     # GDAL reads no file with groups before the first object of a section
     # it meets before the end of ENTITIES.
     text = _after_section(text, "OBJECTS", DATA_SECTION + OWN_SECTION + THUMBNAIL)
-    _write(target, text)
+    write_text(target, text)
 
 
 def with_names(source, target):
-    text = _read(source)
+    text = read_text(source)
     # Every dimension style's text style by name, and an empty arrow block after it.
     text = re.sub(r"(\n  0\nDIMSTYLE\n(?:(?!\n  0\n).)*?\n)340\n[0-9A-F]+\n",
                   r"\g<1>340\nStandard\n341\n\n", text, flags=re.S)
@@ -82,11 +82,11 @@ def with_names(source, target):
     # The plot style of the first layer by name.
     text = re.sub(r"(\n  0\nLAYER\n(?:(?!\n  0\n).)*?\n)390\n[0-9A-F]+\n",
                   r"\g<1>390\nNormal\n", text, count=1, flags=re.S)
-    _write(target, text)
+    write_text(target, text)
 
 
 def with_class_data(source, target):
-    text = _read(source)
+    text = read_text(source)
     seed = re.search(r"\$HANDSEED\n  5\n([0-9A-F]+)\n", text)
     handle = int(seed.group(1), 16)
     text = text.replace(seed.group(0), "$HANDSEED\n  5\n%X\n" % (handle + 1))
@@ -94,11 +94,11 @@ def with_class_data(source, target):
     obj = ("  0\nDORQ_DATEN\n  5\n%X\n330\n%s\n100\nDorqDaten\n  5\nWert der Klasse\n"
            "  5\n\n 70\n3\n" % (handle, root.group(1)))
     end = text.index("  0\nENDSEC\n", text.index("  2\nOBJECTS\n"))
-    _write(target, text[:end] + obj + text[end:])
+    write_text(target, text[:end] + obj + text[end:])
 
 
 def dxflib_header(source, target):
-    text = _read(source)
+    text = read_text(source)
     start = text.index("  2\nHEADER\n") + len("  2\nHEADER\n")
     end = text.index("  0\nENDSEC\n", start)
     third = start
@@ -106,12 +106,12 @@ def dxflib_header(source, target):
         third = text.index("  9\n$", third + 1)
     moved = text[third:end]
     text = text[:third] + "  0\nENDSEC\n" + moved + text[end:]
-    _write(target, text)
+    write_text(target, text)
     _write_mended(target, "%d Kopfvariablen" % moved.count("  9\n$"))
 
 
 def table_forms(source, target):
-    text = _read(source)
+    text = read_text(source)
     head = re.search(r"  0\nTABLE\n  2\nLAYER\n(?:(?!\n  0\n).)*?\n(?=  0\n)", text, flags=re.S)
     text = text[:head.start()] + text[head.end():]
     # The last linetype record goes after its table's ENDTAB.
@@ -122,7 +122,7 @@ def table_forms(source, target):
     text = text[:last] + "  0\nENDTAB\n" + record + text[endtab + len("  0\nENDTAB\n"):]
     end = text.index("  0\nENDSEC\n", text.index("  2\nHEADER\n"))
     text = text[:end] + "  9\n$XCLIPFRAME\n290\n2\n" + text[end:]
-    _write(target, text)
+    write_text(target, text)
     _write_mended(target, "1 Tabellenkopf, 1 Tabelleneintrag")
 
 

@@ -1,9 +1,10 @@
-// OPEN then SAVE of drawings of LibreCAD's part library (list_library_files.py
-// names them): each opens and is saved unchanged into library/saved/<n>.dxf, in
-// one host process; library/results.txt says per file "opened<TAB>path<TAB>saved"
-// or "refused<TAB>path<TAB>line" (or "lacking" with what a save would leave out,
-// "unsaved" with why it failed) for check_library.py, which holds the saved files
-// against the originals as ezdxf reads them.
+// OPEN then SAVE of the drawings library/library.txt names (LibreCAD's part
+// library by list_library_files.py, or the forms of make_form_files.py): each
+// opens and is saved unchanged into library/saved/<n>.dxf, in one host process;
+// library/results.txt says per file "opened<TAB>path<TAB>saved" or
+// "refused<TAB>path<TAB>its one line" (or "lacking" with what a save would leave
+// out, "unsaved" with why it failed) for check_library.py, which holds the saved
+// files against the originals as ezdxf reads them and dxf2pdf draws them.
 #include "inspect/dxf_api.h"
 #include "inspect/dxf_open_api.h"
 #include "inspect/host_view_core.h"
@@ -44,8 +45,10 @@ TEST_F(Library, EveryDrawingOpensAndSavesBack) {
         const std::string& path = paths[i];
         hostClearTranscript();
         if (!hostOpenDrawingDxf(path.c_str())) {
-            results << "refused\t" << path << "\t" << hostLastOpenError() << "\n";
-            ADD_FAILURE() << hostLastOpenError();
+            // Whether the refusal is sound is check_library.py's to judge, with ezdxf.
+            const std::string line = hostLastOpenError();
+            EXPECT_EQ(std::string::npos, line.find_first_of("\r\n")) << path << ": " << line;
+            results << "refused\t" << path << "\t" << line << "\n";
             continue;
         }
         ++opened;
@@ -66,7 +69,7 @@ TEST_F(Library, EveryDrawingOpensAndSavesBack) {
         ++saved;
         results << "opened\t" << path << "\t" << target << "\n";
     }
-    printf("LibreCAD library: %d drawings, %d opened, %d saved back, %d not saved whole, "
+    printf("%d drawings, %d opened, %d saved back, %d not saved whole, "
            "%d refused\n",
            int(paths.size()), opened, saved, lacking, int(paths.size()) - opened);
 }

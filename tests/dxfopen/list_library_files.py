@@ -3,11 +3,9 @@
 list_library_files.py FOLDER [EVERY]
 
 Writes FOLDER/library.txt: every EVERY-th of the package's .dxf files in the order
-dpkg lists them (all of them when EVERY is 1; by default 20, or the environment's
-DORQ_LIBRARY_EVERY, so that `DORQ_LIBRARY_EVERY=1 ctest -R dxf_library` takes the
-whole library), one path a line as
-Wine sees it (Z:\\usr\\...). Without the package the file holds the one line
-"fehlt" and a line says that the test is skipped.
+dpkg lists them (by default, or the environment's DORQ_LIBRARY_EVERY, 1: all of
+them), one path a line as Wine sees it (Z:\\usr\\...). Without the package the
+file holds the one line "fehlt" and a line says that the test is skipped.
 """
 import os
 import subprocess
@@ -24,7 +22,7 @@ def library_files():
 
 def main():
     folder = sys.argv[1]
-    every = int(sys.argv[2] if len(sys.argv) > 2 else os.environ.get("DORQ_LIBRARY_EVERY", 20))
+    every = int(sys.argv[2] if len(sys.argv) > 2 else os.environ.get("DORQ_LIBRARY_EVERY", 1))
     os.makedirs(folder, exist_ok=True)
     files = library_files()
     with open(os.path.join(folder, "library.txt"), "w", encoding="utf-8", newline="\n") as out:
