@@ -127,7 +127,7 @@ def table_forms(source, target):
 
 
 def handle_faults(source, target, given_target):
-    text = _read(source)
+    text = read_text(source)
     seed_match = re.search(r"\$HANDSEED\n  5\n([0-9A-F]+)\n", text)
     seed = int(seed_match.group(1), 16)
     start = text.index("  2\nENTITIES\n")
@@ -152,23 +152,23 @@ def handle_faults(source, target, given_target):
         broken = broken[:at] + new + broken[at + len(old):]
         given = given[:at] + "  0\n%s\n  5\n%X\n" % (kind, seed + k) + given[at + len(old):]
     before, after = text[:start], text[end:]
-    _write(target, before + broken + after)
+    write_text(target, before + broken + after)
     seeded = before.replace(seed_match.group(0), "$HANDSEED\n  5\n%X\n" % (seed + len(faults)))
-    _write(given_target, seeded + given + after)
+    write_text(given_target, seeded + given + after)
     _write_mended(target, "%d Kennungen" % len(faults))
 
 
 def entities_only(source, target):
-    text = _read(source)
+    text = read_text(source)
     start = text.index("  0\nSECTION\n  2\nENTITIES\n")
     end = text.index("  0\nENDSEC\n", start) + len("  0\nENDSEC\n")
-    _write(target, text[start:end] + "  0\nEOF\n")
+    write_text(target, text[start:end] + "  0\nEOF\n")
 
 
 def without_handles(source, target, given_target):
-    text = _read(source)
+    text = read_text(source)
     pattern = re.compile(r"(  0\n[A-Z0-9_]+\n)  5\n[0-9A-F]+\n")
-    _write(target, pattern.sub(r"\g<1>", text))
+    write_text(target, pattern.sub(r"\g<1>", text))
     given = iter(range(1, 1 << 30))
-    _write(given_target, pattern.sub(lambda m: "%s  5\n%X\n" % (m.group(1), next(given)), text))
+    write_text(given_target, pattern.sub(lambda m: "%s  5\n%X\n" % (m.group(1), next(given)), text))
     _write_mended(target, "%d Kennungen" % len(pattern.findall(text)))

@@ -139,7 +139,10 @@ def main():
             made.append((base + "_kopf_dxflib", "kopf_dxflib", path(base)))
         edited(base + "_leere_kennung", "leere_kennung*", path(base), empty_handle)
         edited(base + "_doppelte_kennung", "doppelte_kennung*", path(base), duplicate_handle)
-        edited(base + "_ohne_kopf", "ohne_kopf*", path(base), without_header)
+        # Drawn as itself: without the header's dimension and text variables dxf2pdf
+        # draws it otherwise than the drawing it was made from, and so must the save.
+        kept_forms.write_text(path(base + "_ohne_kopf"), without_header(kept_forms.read_text(path(base))))
+        made.append((base + "_ohne_kopf", "ohne_kopf*", None))
         without_handles(drawing(release), path(base + "_ohne_kennungen"))
         made.append((base + "_ohne_kennungen", "ohne_kennungen*", path(base)))
         drawing(release).saveas(path(base + "_binaer"), fmt="bin")
