@@ -2,6 +2,32 @@
 
 #include <string.h>
 
+namespace {
+// Most values are a few bytes: copied with two loads and stores that may overlap,
+// inline, rather than by a call to the run time's memcpy for each.
+inline void copyValue(char* to, const char* from, size_t size) {
+    if (size >= 8 && size <= 16) {
+        uint64_t head, tail;
+        memcpy(&head, from, 8);
+        memcpy(&tail, from + size - 8, 8);
+        memcpy(to, &head, 8);
+        memcpy(to + size - 8, &tail, 8);
+    } else if (size >= 4 && size < 8) {
+        uint32_t head, tail;
+        memcpy(&head, from, 4);
+        memcpy(&tail, from + size - 4, 4);
+        memcpy(to, &head, 4);
+        memcpy(to + size - 4, &tail, 4);
+    } else if (size < 4) {
+        for (size_t at = 0; at < size; ++at) {
+            to[at] = from[at];
+        }
+    } else {
+        memcpy(to, from, size);
+    }
+}
+} // namespace
+
 const char* DxfGroupStore::storeText(const char* value, size_t size) {
     if (m_textCapacity - m_textUsed < size + 1) {
         // A value longer than a block (a line may be up to 64 KB) gets a block of its own size.
@@ -11,7 +37,7 @@ const char* DxfGroupStore::storeText(const char* value, size_t size) {
         m_textCapacity = capacity;
     }
     char* text = m_texts.back().get() + m_textUsed;
-    memcpy(text, value, size);
+    copyValue(text, value, size);
     text[size] = '\0';
     m_textUsed += size + 1;
     return text;
