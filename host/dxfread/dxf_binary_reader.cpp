@@ -74,7 +74,7 @@ bool isDxfBinarySentinel(const char* data, size_t size) {
 }
 
 DxfBinaryReader::DxfBinaryReader(DxfInputFile& file)
-    : m_file(file), m_buffer(new char[kBlockSize]) {
+    : m_file(file), m_buffer(new char[kBlockSize + kDxfScanPadding]()) {
     m_hex.reserve(2 * 255);
     if (available(kDxfBinarySentinelSize)) {
         m_start = kDxfBinarySentinelSize;
@@ -200,6 +200,15 @@ DxfBinaryReader::Result DxfBinaryReader::valueLine(const char*& line, size_t& si
 }
 
 DxfBinaryReader::Result DxfBinaryReader::textValue(const char*& line, size_t& size) {
+    {
+        // The usual text: its NUL in the block, no line feed before it.
+        const char* from = m_buffer.get() + m_start;
+        const size_t length = dxfLineFeedOrNul(from, m_end - m_start);
+        if (length < m_end - m_start && from[length] == '\0' && length <= kDxfLineLimit) {
+            m_valueNext = false;
+            return lineOf(from, length, length + 1, line, size);
+        }
+    }
     size_t searched = 0;
     for (;;) {
         const char* from = m_buffer.get() + m_start;

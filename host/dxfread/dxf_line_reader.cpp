@@ -5,14 +5,9 @@
 
 namespace {
 const size_t kBlockSize = 256 * 1024;
-// The block is followed by this many bytes the scan may load but never takes.
-const size_t kScanPadding = 16;
+} // namespace
 
-// Where the first line feed or NUL stands among the available bytes, or
-// available when there is none: both are looked for in one pass, 16 bytes at a
-// time, since most lines are a few bytes long. The bytes after the available ones,
-// up to the next 16, must be readable.
-__attribute__((target("sse2"))) size_t lineFeedOrNul(const char* from, size_t available) {
+__attribute__((target("sse2"))) size_t dxfLineFeedOrNul(const char* from, size_t available) {
     const __m128i lineFeed = _mm_set1_epi8('\n');
     const __m128i nul = _mm_setzero_si128();
     for (size_t at = 0; at < available; at += 16) {
@@ -28,10 +23,9 @@ __attribute__((target("sse2"))) size_t lineFeedOrNul(const char* from, size_t av
     }
     return available;
 }
-} // namespace
 
 DxfLineReader::DxfLineReader(DxfInputFile& file)
-    : m_file(file), m_buffer(new char[kBlockSize + kScanPadding]()) {
+    : m_file(file), m_buffer(new char[kBlockSize + kDxfScanPadding]()) {
     m_carry.reserve(kDxfLineLimit + 2);
 }
 
@@ -79,7 +73,7 @@ DxfLineReader::Result DxfLineReader::next(const char*& line, size_t& size) {
         }
         const char* from = m_buffer.get() + m_start;
         size_t available = m_end - m_start;
-        size_t length = lineFeedOrNul(from, available);
+        size_t length = dxfLineFeedOrNul(from, available);
         if (length < available && from[length] == '\0') {
             ++m_line;
             return Result::NulByte;
