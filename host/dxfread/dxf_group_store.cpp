@@ -1,6 +1,12 @@
 #include "dxfread/dxf_group_store.h"
+#include "dxfread/dxf_group_codes.h"
+#include "dxfread/dxf_line_reader.h"
 
 #include <string.h>
+
+static_assert(sizeof(DxfGroup) == 8, "a group is a pointer and one word");
+static_assert(kDxfLineLimit < (1u << 20) && kDxfLastGroupCode < (1 << 11),
+              "the size and the code fit their bits");
 
 namespace {
 // Most values are a few bytes: copied with two loads and stores that may overlap,
@@ -50,6 +56,6 @@ void DxfGroupStore::add(int code, const char* value, size_t size) {
     DxfGroup& group = m_groups.back()[m_count & (kPerBlock - 1)];
     group.text = storeText(value, size);
     group.size = uint32_t(size);
-    group.code = int16_t(code);
+    group.code = int32_t(code);
     ++m_count;
 }
