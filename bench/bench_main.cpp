@@ -191,6 +191,9 @@ int main(int argc, char** argv) {
     hostUiInstall();
     hostUiSetMode(kHostUiScript);
     hostUiClearRecords();
+    if (argc == 3 && strcmp(argv[1], "--open-peak") == 0) {
+        return OpenPeakInThisProcess(argv[2]);
+    }
     WriteHatchPresets();
 
     bool ok = true;

@@ -4,8 +4,9 @@ make_open_drawing.py FOLDER
 
 writes FOLDER/oeffnen_100000.dxf (release 2018): 100,000 objects in model space
 on six layers: 5,000 linear dimensions, 20,000 hatches, 27,000 lines, 24,000
-polylines and 24,000 texts (TEXT and MTEXT), some 26 MB. The build writes it
-again only when this script changed. The file is written under another name and
+polylines and 24,000 texts (TEXT and MTEXT), some 26 MB; and the same drawing as
+binary DXF, FOLDER/oeffnen_100000_binaer.dxf, some 22 MB. The build writes them
+again only when this script changed. Each file is written under another name and
 renamed when complete, so a write that was cut short is never taken for the
 drawing.
 """
@@ -53,7 +54,13 @@ def add_object(msp, kind, index, rng):
                       dxfattribs={"layer": "Text", "insert": (x, y + h / 2)})
 
 
-def write_drawing(path):
+def save(doc, path, fmt):
+    partial = path + ".partial"
+    doc.saveas(partial, fmt=fmt)
+    os.replace(partial, path)
+
+
+def write_drawing(path, binary_path):
     rng = random.Random(17)
     doc = ezdxf.new("R2018", setup=True)
     doc.layers.add("Wand", color=1, lineweight=50)
@@ -65,17 +72,16 @@ def write_drawing(path):
     msp = doc.modelspace()
     for index in range(ENTITIES):
         add_object(msp, kind_of(index), index, rng)
-    partial = path + ".partial"
-    doc.saveas(partial)
-    os.replace(partial, path)
+    save(doc, binary_path, "bin")
+    save(doc, path, "asc")
 
 
 def main():
     folder = sys.argv[1]
     os.makedirs(folder, exist_ok=True)
     path = os.path.join(folder, NAME + ".dxf")
-    print("writing the drawing %s ..." % path, flush=True)
-    write_drawing(path)
+    print("writing the drawing %s and its binary twin ..." % path, flush=True)
+    write_drawing(path, os.path.join(folder, NAME + "_binaer.dxf"))
 
 
 main()

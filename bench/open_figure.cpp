@@ -18,8 +18,11 @@ namespace {
 
 const int kOpenRounds = 5;
 const int kDrawingObjects = 100000;
-const double kSpeedTarget = 20.0;
+const double kSpeedTarget = 50.0;
 const double kMemoryTarget = 3.0;
+// A binary file of the same drawing opens at least as fast as the text.
+const double kBinaryTarget = 1.0;
+const char kPeakFile[] = "oeffnen_spitze.txt";
 // What the save test of 300,000 hatches allows a SAVE over the resident set
 // before it (tests/sessions/dxf_save_test.cpp): the same for any drawing.
 const size_t kSaveBoundBytes = 64u * 1024 * 1024;
@@ -74,13 +77,81 @@ bool TimedOpen(const std::string& drawing, double& seconds) {
     return true;
 }
 
+// The peak of a first OPEN of the drawing in a process of its own (this program
+// with --open-peak): the peak resident set only grows, so the peak of a second
+// drawing cannot be told in a process that opened another before.
+bool FirstOpenPeakInOwnProcess(const std::string& drawing, double& peakBytes) {
+    char program[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, program, MAX_PATH);
+    std::string command = std::string("\"") + program + "\" --open-peak \"" + drawing + "\"";
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    if (!CreateProcessA(program, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &process)) {
+        fprintf(stderr, "the OPEN of %s in a process of its own did not start\n", drawing.c_str());
+        return false;
+    }
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD status = 1;
+    GetExitCodeProcess(process.hProcess, &status);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    const std::string path = BesideProgram(kPeakFile);
+    FILE* file = fopen(path.c_str(), "r");
+    const bool read = file && fscanf(file, "peak_bytes %lf", &peakBytes) == 1;
+    if (file) {
+        fclose(file);
+    }
+    DeleteFileA(path.c_str());
+    if (status != 0 || !read) {
+        fprintf(stderr, "the OPEN of %s in a process of its own failed\n", drawing.c_str());
+        return false;
+    }
+    return true;
+}
+
+// OPENs of the ASCII and the binary file, in turn (the one that goes first
+// changes from round to round, so a drift in the machine's speed falls on both).
+void AlternateOpens(const std::string& ascii, const std::string& binary,
+                    std::vector<double>& asciiTimes, std::vector<double>& binaryTimes, bool& ok) {
+    for (int round = 0; round < kOpenRounds; ++round) {
+        for (int turn = 0; turn < 2; ++turn) {
+            const bool binaryTurn = (turn == 0) == (round % 2 == 1);
+            double seconds = 0;
+            ok = TimedOpen(binaryTurn ? binary : ascii, seconds) && ok;
+            (binaryTurn ? binaryTimes : asciiTimes).push_back(seconds);
+        }
+    }
+    hostNewDrawing();
+}
+
 } // namespace
+
+int OpenPeakInThisProcess(const char* drawing) {
+    hostNewDrawing();
+    const ProcessMemory before = CurrentProcessMemory();
+    double seconds = 0;
+    if (!TimedOpen(drawing, seconds)) {
+        return 2;
+    }
+    const ProcessMemory after = CurrentProcessMemory();
+    hostNewDrawing();
+    FILE* file = fopen(BesideProgram(kPeakFile).c_str(), "w");
+    if (!file) {
+        return 2;
+    }
+    fprintf(file, "peak_bytes %.0f\n", double(PeakGrowth(before, after)));
+    return fclose(file) == 0 ? 0 : 2;
+}
 
 OpenFigures OpenAgainstEzdxf(bool& ok) {
     const std::string drawing = BesideProgram("oeffnen_100000.dxf");
+    const std::string binaryDrawing = BesideProgram("oeffnen_100000_binaer.dxf");
     EzdxfFigures ezdxf = {};
     const double fileBytes = FileBytes(drawing);
-    if (fileBytes == 0 || !TakeEzdxfFigures(ezdxf)) {
+    const double binaryBytes = FileBytes(binaryDrawing);
+    if (fileBytes == 0 || binaryBytes == 0 || !TakeEzdxfFigures(ezdxf)) {
         fprintf(stderr, "no drawing or no ezdxf figures beside the program: make bench "
                         "writes them before each run\n");
         return OpenFigures{false, false};
@@ -110,15 +181,15 @@ OpenFigures OpenAgainstEzdxf(bool& ok) {
     DeleteFileA(saved.c_str());
     const double savePeak = double(PeakGrowth(beforeSave, afterSave));
 
-    std::vector<double> times;
-    for (int round = 0; round < kOpenRounds; ++round) {
-        double seconds = 0;
-        ok = TimedOpen(drawing, seconds) && ok;
-        times.push_back(seconds);
-    }
-    hostNewDrawing();
+    std::vector<double> times, binaryTimes;
+    AlternateOpens(drawing, binaryDrawing, times, binaryTimes, ok);
+    double binaryPeak = 0;
+    ok = FirstOpenPeakInOwnProcess(binaryDrawing, binaryPeak) && ok;
 
     const double host = Median(times);
+    const double binaryHost = Median(binaryTimes);
+    const double binarySpeed = binaryHost / host;
+    const double binaryMemory = binaryPeak / binaryBytes;
     const double speed = ezdxf.seconds / host;
     const double memory = openPeak / fileBytes;
     const double save = savePeak / double(kSaveBoundBytes);
@@ -142,5 +213,16 @@ OpenFigures OpenAgainstEzdxf(bool& ok) {
              savePeak / kMegabyte, saveSeconds, savedBytes / kMegabyte,
              double(kSaveBoundBytes) / kMegabyte, Verdict(save <= 1.0));
     PrintFigure("SAVE of the opened drawing, against bound:", detail, save);
-    return OpenFigures{true, speed >= kSpeedTarget && memory <= kMemoryTarget && save <= 1.0};
+    snprintf(detail, sizeof detail,
+             "binary %.3f s, ASCII %.3f s (median of %d each, in turn); %.1f MB (target %.2f "
+             "at most, %s)",
+             binaryHost, host, kOpenRounds, binaryBytes / kMegabyte, kBinaryTarget,
+             Verdict(binarySpeed <= kBinaryTarget));
+    PrintFigure("OPEN of the binary DXF, against the ASCII:", detail, binarySpeed);
+    snprintf(detail, sizeof detail,
+             "host peak +%.1f MB, first OPEN in a process of its own (target %.2f, %s)",
+             binaryPeak / kMegabyte, kMemoryTarget, Verdict(binaryMemory <= kMemoryTarget));
+    PrintFigure("OPEN peak memory, binary, against its size:", detail, binaryMemory);
+    return OpenFigures{true, speed >= kSpeedTarget && memory <= kMemoryTarget && save <= 1.0 &&
+                                 binarySpeed <= kBinaryTarget && binaryMemory <= kMemoryTarget};
 }

@@ -53,7 +53,7 @@ const int kFirstExtendedData = 1000;
 
 const TypeKind* kindOf(const char* type, int dimensionType) {
     for (const TypeKind& entry : kTypeKinds) {
-        if (strcmp(entry.dxfType, type) == 0 &&
+        if (entry.dxfType[0] == type[0] && strcmp(entry.dxfType, type) == 0 &&
             (entry.dimensionType < 0 || entry.dimensionType == dimensionType)) {
             return &entry;
         }

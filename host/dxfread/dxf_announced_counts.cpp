@@ -29,7 +29,9 @@ void DxfAnnouncedCounts::start(const char* type) {
     m_ruleCount = 0;
     m_inExtendedData = false;
     for (const CountedType& counted : kCounted) {
-        if (strcmp(type, counted.type) == 0 && m_ruleCount < kMaxRules) {
+        // The first letters differ for most types: no call for them.
+        if (type[0] == counted.type[0] && strcmp(type, counted.type) == 0 &&
+            m_ruleCount < kMaxRules) {
             m_rules[m_ruleCount++] = Rule{counted.countCode, counted.itemCode, 0, 0, 0, false};
         }
     }

@@ -24,10 +24,12 @@ __attribute__((target("sse2,fpmath=sse"))) char* writeReal(char* out, char* end,
     memcpy(&value, &bits, sizeof value);
     static const double kPowers[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
     static const double kWholeLimit = 2147483647.0;
-    const bool negativeZero = value == 0 && signbit(value);
+    // Compared as bits and between bounds: fabs and signbit would be calls into
+    // the run time here, which is not made in SSE2, for every double of the file.
+    const bool negativeZero = bits == 0x8000000000000000ull;
     for (int places = 0; places < 7 && !negativeZero; ++places) {
         const double scaled = value * kPowers[places];
-        if (!(fabs(scaled) <= kWholeLimit)) {
+        if (!(scaled <= kWholeLimit && scaled >= -kWholeLimit)) {
             break;
         }
         const int whole = int(scaled);
@@ -60,10 +62,25 @@ __attribute__((target("sse2,fpmath=sse"))) char* writeReal(char* out, char* end,
     return std::to_chars(out, end, value).ptr;
 }
 
-// The machine is little-endian, as the format is.
+// The machine is little-endian, as the format is. Each size is copied by a
+// copy of that constant size, which the compiler makes inline, where a copy of a
+// variable size is a call for every number of the file.
 uint64_t littleEndian(const char* bytes, size_t count) {
     uint64_t value = 0;
-    memcpy(&value, bytes, count);
+    switch (count) {
+    case 8:
+        memcpy(&value, bytes, 8);
+        break;
+    case 4:
+        memcpy(&value, bytes, 4);
+        break;
+    case 2:
+        memcpy(&value, bytes, 2);
+        break;
+    default:
+        memcpy(&value, bytes, count);
+        break;
+    }
     return value;
 }
 } // namespace
@@ -74,7 +91,7 @@ bool isDxfBinarySentinel(const char* data, size_t size) {
 }
 
 DxfBinaryReader::DxfBinaryReader(DxfInputFile& file)
-    : m_file(file), m_buffer(new char[kBlockSize]) {
+    : m_file(file), m_buffer(new char[kBlockSize + kDxfScanPadding]()) {
     m_hex.reserve(2 * 255);
     if (available(kDxfBinarySentinelSize)) {
         m_start = kDxfBinarySentinelSize;
@@ -200,6 +217,15 @@ DxfBinaryReader::Result DxfBinaryReader::valueLine(const char*& line, size_t& si
 }
 
 DxfBinaryReader::Result DxfBinaryReader::textValue(const char*& line, size_t& size) {
+    {
+        // The usual text: its NUL in the block, no line feed before it.
+        const char* from = m_buffer.get() + m_start;
+        const size_t length = dxfLineFeedOrNul(from, m_end - m_start);
+        if (length < m_end - m_start && from[length] == '\0' && length <= kDxfLineLimit) {
+            m_valueNext = false;
+            return lineOf(from, length, length + 1, line, size);
+        }
+    }
     size_t searched = 0;
     for (;;) {
         const char* from = m_buffer.get() + m_start;

@@ -4,8 +4,11 @@
 #include <string.h>
 
 namespace {
-bool isValue(const DxfGroup& group, const char* value) {
-    return strcmp(group.text, value) == 0;
+// A value holds no NUL (a line with one is refused, a binary text ends at it), so
+// it is the text when it has its length and bytes; the length is compared first.
+inline bool isValue(const DxfGroup& group, const char* value) {
+    const size_t size = strlen(value);
+    return group.size == size && memcmp(group.text, value, size) == 0;
 }
 
 bool isBlank(const DxfGroup& group) {

@@ -1,6 +1,7 @@
 #include "dxfread/dxf_group_codes.h"
 
 #include <math.h>
+#include <stdint.h>
 #include <stdlib.h>
 
 #include <charconv>
@@ -188,6 +189,50 @@ bool parseDxfInteger(const char* value, size_t size, long long& number) {
     return true;
 }
 
+// A decimal of at most 15 significant digits and 22 places ([-] digits [. digits])
+// as the nearest double: its digits are a whole number that a double holds exactly,
+// and so is the power of ten, so one division, correctly rounded, gives the nearest
+// double to the quotient, which strtod gives. The division must be a double's, not
+// the x87's wider one rounded twice: SSE2. False for every other form.
+__attribute__((target("sse2,fpmath=sse"))) bool plainDecimal(const char* text, size_t size,
+                                                             double& number) {
+    static const double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    size_t at = 0;
+    const bool negative = size > 0 && text[0] == '-';
+    at += negative ? 1 : 0;
+    uint64_t digits = 0;
+    int significant = 0;
+    int places = 0;
+    bool point = false;
+    bool anyDigit = false;
+    for (; at < size; ++at) {
+        const char c = text[at];
+        if (c >= '0' && c <= '9') {
+            anyDigit = true;
+            places += point ? 1 : 0;
+            if (digits == 0 && c == '0') {
+                continue;
+            }
+            if (++significant > 15) {
+                return false;
+            }
+            digits = digits * 10 + uint64_t(c - '0');
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    if (!anyDigit || places > 22) {
+        return false;
+    }
+    const double quotient = double(int64_t(digits)) / kPowersOfTen[places];
+    number = negative ? -quotient : quotient;
+    return true;
+}
+
 double parseDxfReal(const char* value, size_t size) {
     const char* text = value;
     trim(text, size);
@@ -196,6 +241,9 @@ double parseDxfReal(const char* value, size_t size) {
         --size;
     }
     double number = 0;
+    if (plainDecimal(text, size, number)) {
+        return number;
+    }
     const std::from_chars_result parsed = std::from_chars(text, text + size, number);
     // What from_chars leaves (a number beyond the range of double, a form only
     // strtod knows), strtod decides, as it did for every value before.

@@ -10,10 +10,13 @@
 
 // One group as read: its code and its value line as it stood in the file, without
 // the line end (the file's own bytes, in the file's own encoding).
+// The size and the code share one word (a line holds at most kDxfLineLimit bytes,
+// a code is at most 1071), so that a group takes 8 bytes, not 12: a drawing has
+// millions of them.
 struct DxfGroup {
     const char* text;
-    uint32_t size;
-    int16_t code;
+    uint32_t size : 20;
+    int32_t code : 12;
 };
 
 class DxfGroupStore {

@@ -1,12 +1,31 @@
 #include "dxfread/dxf_line_reader.h"
 
+#include <emmintrin.h>
 #include <string.h>
 
 namespace {
 const size_t kBlockSize = 256 * 1024;
 } // namespace
 
-DxfLineReader::DxfLineReader(DxfInputFile& file) : m_file(file), m_buffer(new char[kBlockSize]) {
+__attribute__((target("sse2"))) size_t dxfLineFeedOrNul(const char* from, size_t available) {
+    const __m128i lineFeed = _mm_set1_epi8('\n');
+    const __m128i nul = _mm_setzero_si128();
+    for (size_t at = 0; at < available; at += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at));
+        unsigned mask = unsigned(_mm_movemask_epi8(
+            _mm_or_si128(_mm_cmpeq_epi8(bytes, lineFeed), _mm_cmpeq_epi8(bytes, nul))));
+        if (available - at < 16) {
+            mask &= (1u << (available - at)) - 1;
+        }
+        if (mask != 0) {
+            return at + size_t(__builtin_ctz(mask));
+        }
+    }
+    return available;
+}
+
+DxfLineReader::DxfLineReader(DxfInputFile& file)
+    : m_file(file), m_buffer(new char[kBlockSize + kDxfScanPadding]()) {
     m_carry.reserve(kDxfLineLimit + 2);
 }
 
@@ -54,12 +73,12 @@ DxfLineReader::Result DxfLineReader::next(const char*& line, size_t& size) {
         }
         const char* from = m_buffer.get() + m_start;
         size_t available = m_end - m_start;
-        const char* lineEnd = static_cast<const char*>(memchr(from, '\n', available));
-        size_t length = lineEnd ? size_t(lineEnd - from) : available;
-        if (memchr(from, '\0', length)) {
+        size_t length = dxfLineFeedOrNul(from, available);
+        if (length < available && from[length] == '\0') {
             ++m_line;
             return Result::NulByte;
         }
+        const char* lineEnd = length < available ? from + length : nullptr;
         if (m_carry.size() + length > kDxfLineLimit + 1) {
             ++m_line;
             return Result::TooLong;

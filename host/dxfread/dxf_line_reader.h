@@ -11,6 +11,13 @@
 // The longest line a DXF file may hold, without its end.
 const size_t kDxfLineLimit = 64 * 1024;
 
+// Where the first line feed or NUL stands among the available bytes, or available
+// when there is none: both looked for in one pass, 16 bytes at a time, since most
+// lines and texts are a few bytes long. The bytes after the available ones, up to
+// kDxfScanPadding of them, must be readable (a block is allocated with them).
+const size_t kDxfScanPadding = 16;
+size_t dxfLineFeedOrNul(const char* from, size_t available);
+
 class DxfLineReader {
 public:
     explicit DxfLineReader(DxfInputFile& file);

@@ -58,6 +58,47 @@ bool groupCode(const DxfBinaryReader& lines, const char*, size_t, int& code) {
     return code <= kDxfLastGroupCode;
 }
 
+// Whether the value is a number of the plainest form, as nearly every number of a
+// file is written: a sign, up to 4 digits for a whole number, up to 24 digits and
+// one point for a real, nothing else. Such a value fits its kind without the full
+// check (dxfValueFits), which decides every other value.
+inline bool isPlainNumber(DxfValueType type, const char* value, size_t size) {
+    size_t at = size > 0 && value[0] == '-' ? 1 : 0;
+    if (at == size) {
+        return false;
+    }
+    if (type == DxfValueType::Double) {
+        if (size > 24) {
+            return false;
+        }
+        bool point = false;
+        size_t digits = 0;
+        for (; at < size; ++at) {
+            const char c = value[at];
+            if (c >= '0' && c <= '9') {
+                ++digits;
+            } else if (c == '.' && !point) {
+                point = true;
+            } else {
+                return false;
+            }
+        }
+        return digits > 0;
+    }
+    if (type == DxfValueType::Int16 || type == DxfValueType::Int32 || type == DxfValueType::Int64) {
+        if (size - at > 4) {
+            return false;
+        }
+        for (; at < size; ++at) {
+            if (value[at] < '0' || value[at] > '9') {
+                return false;
+            }
+        }
+        return true;
+    }
+    return type == DxfValueType::String || type == DxfValueType::Reference;
+}
+
 // Whether a value line needs no check of its kind: a binary file's numbers are
 // numbers already.
 bool knownToFit(const DxfLineReader&) {
@@ -115,6 +156,7 @@ bool readGroups(Lines& lines, bool binary, DxfDocumentBuilder& builder, DxfReadF
             type = dxfHeaderValueType(type);
         }
         if (judgement != DxfDocumentBuilder::Judgement::None && !knownToFit(lines) &&
+            !isPlainNumber(type, group.text, group.size) &&
             !dxfValueFits(type, group.text, group.size)) {
             failure.line = lines.line();
             failure.what = std::string(dxfValueTypeName(type)) + " zu Gruppencode " +

@@ -152,6 +152,55 @@ TEST(DxfValues, CoordinatesAsWritersWriteThemAreReadAsStrtodReadsThem) {
     }
 }
 
+TEST(DxfValues, PlainDecimalsAtTheEdgesOfTheQuickReadingAreReadAsStrtodReadsThem) {
+    // A decimal of up to 15 significant digits and 22 places is read by one division;
+    // one digit or place more takes the full reading. Both sides of each edge, with
+    // the zeros that do not count as significant.
+    const char* cases[] = {
+        "123456789012345",
+        "1234567890123456",
+        "999999999999999",
+        "9999999999999999",
+        "0.123456789012345",
+        "0.1234567890123456",
+        "-0.000000000000000000001",
+        "0.0000000000000000000001",
+        "0.00000000000000000000001",
+        "0.0000000000000000000000123",
+        "1.0000000000000000000001",
+        "12345678.9012345",
+        "8.6044356778545623",
+        "-000000000000000000000000000042.5",
+        "42.500000000000000000000000000",
+        "0.29999999999999998889776975",
+        "5e-324",
+        "-.5",
+        "7.",
+    };
+    for (const char* value : cases) {
+        expectSameAsStrtod(value);
+    }
+    // Random decimals of 1 to 15 digits and 0 to 22 places.
+    unsigned state = 23;
+    auto next = [&state]() {
+        state = state * 1103515245u + 12345u;
+        return (state >> 8) & 0xFFFFFF;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        std::string digits = std::to_string(1 + next() % 9);
+        const int count = 1 + int(next() % 15);
+        while (int(digits.size()) < count) {
+            digits += char('0' + next() % 10);
+        }
+        const int places = int(next() % 23);
+        std::string value = places >= int(digits.size())
+                                ? "0." + std::string(places - digits.size(), '0') + digits
+                                : digits.substr(0, digits.size() - places) + "." +
+                                      digits.substr(digits.size() - places);
+        expectSameAsStrtod(i % 2 ? "-" + value : value);
+    }
+}
+
 TEST(DxfTexts, InTheHostCodePage) {
     const struct {
         const char* release;
