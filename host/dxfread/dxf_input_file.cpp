@@ -1,11 +1,5 @@
 #include "dxfread/dxf_input_file.h"
 
-DxfInputFile::~DxfInputFile() {
-    if (m_handle != INVALID_HANDLE_VALUE) {
-        CloseHandle(m_handle);
-    }
-}
-
 DxfInputFile::OpenResult DxfInputFile::open(const std::string& path) {
     DWORD attributes = GetFileAttributesA(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
@@ -22,13 +16,13 @@ DxfInputFile::OpenResult DxfInputFile::open(const std::string& path) {
     if (handle == INVALID_HANDLE_VALUE) {
         return GetLastError() == ERROR_FILE_NOT_FOUND ? OpenResult::Missing : OpenResult::Refused;
     }
-    m_handle = handle;
+    m_handle.reset(handle);
     return OpenResult::Opened;
 }
 
 bool DxfInputFile::size(unsigned long long& bytes) const {
     LARGE_INTEGER size;
-    if (!GetFileSizeEx(m_handle, &size)) {
+    if (!GetFileSizeEx(m_handle.get(), &size)) {
         return false;
     }
     bytes = (unsigned long long)size.QuadPart;
@@ -37,7 +31,7 @@ bool DxfInputFile::size(unsigned long long& bytes) const {
 
 bool DxfInputFile::read(char* buffer, size_t capacity, size_t& got) {
     DWORD count = 0;
-    if (!ReadFile(m_handle, buffer, DWORD(capacity), &count, nullptr)) {
+    if (!ReadFile(m_handle.get(), buffer, DWORD(capacity), &count, nullptr)) {
         got = 0;
         return false;
     }
@@ -48,5 +42,5 @@ bool DxfInputFile::read(char* buffer, size_t capacity, size_t& got) {
 bool DxfInputFile::rewind() {
     LARGE_INTEGER start;
     start.QuadPart = 0;
-    return SetFilePointerEx(m_handle, start, nullptr, FILE_BEGIN) != 0;
+    return SetFilePointerEx(m_handle.get(), start, nullptr, FILE_BEGIN) != 0;
 }

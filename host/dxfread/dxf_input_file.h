@@ -1,13 +1,14 @@
 // The file a drawing is read from: opened for reading only (others may go on
 // reading and writing it), closed when the object goes.
 #pragma once
+#include "win32/unique_handle.h"
+
 #include <string>
 #include <windows.h>
 
 class DxfInputFile {
 public:
     DxfInputFile() = default;
-    ~DxfInputFile();
     DxfInputFile(const DxfInputFile&) = delete;
     DxfInputFile& operator=(const DxfInputFile&) = delete;
 
@@ -22,5 +23,5 @@ public:
     bool rewind();
 
 private:
-    HANDLE m_handle = INVALID_HANDLE_VALUE;
+    UniqueHandle m_handle;
 };

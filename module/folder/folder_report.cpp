@@ -1,4 +1,5 @@
 #include "folder/folder_report.h"
+#include "win32/unique_handle.h"
 
 #include <windows.h>
 
@@ -173,14 +174,15 @@ std::string FolderReportHtml(const std::string& title, const std::vector<FolderR
 }
 
 bool WriteReportFile(const std::string& path, const std::string& bytes) {
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
+    UniqueHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.valid()) {
         return false;
     }
     DWORD written = 0;
-    const bool wrote = WriteFile(file, bytes.data(), DWORD(bytes.size()), &written, nullptr) &&
-                       written == bytes.size();
-    const bool closed = CloseHandle(file) != 0;
-    return wrote && closed;
+    const bool wrote =
+        WriteFile(file.get(), bytes.data(), DWORD(bytes.size()), &written, nullptr) &&
+        written == bytes.size();
+    // A report the system could not close may not be on the disk whole.
+    return file.close() && wrote;
 }
