@@ -18,6 +18,15 @@ std::string DxfWriteBack::layerName(AcDbObjectId id) const {
     return name;
 }
 
+// Layer 0 as every reader takes it when a file lacks it, which a file of release
+// 12 need not have.
+bool DxfWriteBack::isPlainLayerZero(const AcDbLayerTableRecord& layer) const {
+    HostLayerInfo info;
+    fillLayerInfo(m_drawing, layer, &info);
+    return strcmp(info.name, "0") == 0 && info.colorIndex == 7 && !info.off && !info.frozen &&
+           !info.locked && dxfSameName(info.linetype, "Continuous") && !info.description[0];
+}
+
 void DxfWriteBack::planLayers() {
     std::unordered_map<const AcDbLayerTableRecord*, uint32_t> recordOfLayer;
     for (const DxfLayerLink& link : m_links.layers) {
@@ -28,7 +37,7 @@ void DxfWriteBack::planLayers() {
         }
     }
     for (const AcDbLayerTableRecord* layer : HostSide::index(*m_impl.table).inOrder) {
-        if (!recordOfLayer.count(layer)) {
+        if (!recordOfLayer.count(layer) && !(m_r12Form && isPlainLayerZero(*layer))) {
             m_newLayers.push_back(layer);
         }
         m_newAppId = m_newAppId || layer->description()[0];
@@ -78,6 +87,10 @@ void DxfWriteBack::planEntities() {
 }
 
 void DxfWriteBack::plan() {
+    const bool release12 = isDxfBeforeRelease2000(m_doc);
+    m_upgrade = release12 && (m_release == DxfSaveRelease::R2000);
+    m_r12Form = release12 && !m_upgrade;
+    m_fileHandles = dxfHighestHandle(m_doc) != 0;
     const DxfSection* header = m_doc.section("HEADER");
     for (const DxfHeaderVariable& variable : m_doc.headerVariables()) {
         if (header && variable.firstGroup >= header->firstGroup + header->groupCount) {
@@ -86,7 +99,6 @@ void DxfWriteBack::plan() {
             moved.count = variable.firstGroup + variable.groupCount - moved.first;
         }
     }
-    m_upgrade = isDxfBeforeRelease2000(m_doc);
     m_modelSpace = dxfModelSpaceRecord(m_doc);
     m_numbersTaken = dxfBlockNumbersTaken(m_doc);
     m_layerTable.table = m_doc.table("LAYER");
@@ -119,6 +131,21 @@ void DxfWriteBack::plan() {
         }
     }
     m_seed = running;
+    if (m_r12Form) {
+        // Each closed polyline it adds is a POLYLINE with its parts there.
+        m_nextPolylinePart = m_seed;
+        for (EntityWalk walk(m_newEntities, m_numbersTaken); walk.next();) {
+            const EntityShape& shape = walk.entity().shape;
+            for (const DxfPrimitive& part : shape.parts) {
+                const bool drawn =
+                    !walk.entity().block.empty() ||
+                    (shape.kind == EntityShape::kClosedPolyline && &part == &shape.parts.front());
+                if (drawn && part.kind == DxfPrimitive::kClosedPolyline) {
+                    m_seed += kDxfR12PolylineHandles;
+                }
+            }
+        }
+    }
 }
 
 // Every variable as read but the handle seed, which is above every handle now,
@@ -142,7 +169,8 @@ void DxfWriteBack::writeHeader(const DxfSection& section) {
     for (size_t at = 0; at < count && !m_dxf.failed(); ++at) {
         const uint32_t i = groups[at];
         const bool isEnd = at + 1 == count;
-        if (isEnd && !seedWritten) {
+        // A file of release 12 without handles keeps none.
+        if (isEnd && !seedWritten && (m_fileHandles || !m_r12Form)) {
             m_dxf.text(9, "$HANDSEED");
             m_dxf.handle(5, m_seed);
         }
@@ -196,7 +224,7 @@ void DxfWriteBack::writeObject(uint32_t index, bool growsTables) {
                 return;
             }
             if (index == grown->table->endObject) {
-                writeAdditions(*grown->table);
+                added([&](DxfStream& dxf) { writeAdditions(dxf, *grown->table); });
                 rawRange(object.firstGroup, object.firstGroup + object.groupCount);
                 return;
             }
@@ -204,7 +232,7 @@ void DxfWriteBack::writeObject(uint32_t index, bool growsTables) {
             if (grown->table->endObject == kDxfNoObject &&
                 index + 1 == grown->table->firstRecord + grown->table->recordCount) {
                 writeObject(index, false);
-                writeAdditions(*grown->table);
+                added([&](DxfStream& dxf) { writeAdditions(dxf, *grown->table); });
                 return;
             }
         }
@@ -228,20 +256,20 @@ void DxfWriteBack::writeObject(uint32_t index, bool growsTables) {
     rawRange(object.firstGroup, object.firstGroup + object.groupCount);
 }
 
-void DxfWriteBack::writeNewBlocks() {
+void DxfWriteBack::writeNewBlocks(DxfStream& dxf) {
     DxfHandle next = m_firstRunning;
     int k = 0;
     for (EntityWalk walk(m_newEntities, m_numbersTaken); !m_dxf.failed() && walk.next();) {
         if (!walk.entity().block.empty()) {
-            writeEntityBlock(m_dxf, walk.entity(), m_firstBlockRecord + DxfHandle(k++), next);
+            writeEntityBlock(dxf, walk.entity(), m_firstBlockRecord + DxfHandle(k++), next);
         }
     }
 }
 
-void DxfWriteBack::writeNewEntities() {
+void DxfWriteBack::writeNewEntities(DxfStream& dxf) {
     size_t k = 0;
     for (EntityWalk walk(m_newEntities, m_numbersTaken); !m_dxf.failed() && walk.next(); ++k) {
-        writeEntity(m_dxf, walk.entity(), m_newEntityHandles[k], m_modelSpace);
+        writeEntity(dxf, walk.entity(), m_newEntityHandles[k], m_modelSpace);
     }
 }
 
@@ -262,10 +290,13 @@ void DxfWriteBack::writeSection(const DxfSection& section) {
     if (m_upgrade && name == "TABLES") {
         writeBlockRecordTable();
     }
+    if (m_r12Form && name == "TABLES") {
+        writeMissingTables();
+    }
     if (name == "BLOCKS") {
-        writeNewBlocks();
+        added([&](DxfStream& dxf) { writeNewBlocks(dxf); });
     } else if (name == "ENTITIES") {
-        writeNewEntities();
+        added([&](DxfStream& dxf) { writeNewEntities(dxf); });
     }
     const uint32_t afterObjects =
         section.objectCount
@@ -307,8 +338,18 @@ bool DxfWriteBack::write() {
     return m_dxf.finish();
 }
 
-std::string dxfWriteBackLacks(const DxfReadDocument& document) {
-    const bool upgraded = isDxfBeforeRelease2000(document);
+std::string dxfWriteBackLacks(const DxfReadDocument& document, DxfSaveRelease release) {
+    const bool release12 = isDxfBeforeRelease2000(document);
+    // In its own form a file of release 12 needs only its sections; the tables
+    // that get records are added where it lacks them.
+    if (release12 && release != DxfSaveRelease::R2000) {
+        bool whole = dxfHandlesFitWriter(document);
+        for (const char* section : {"HEADER", "TABLES", "BLOCKS", "ENTITIES"}) {
+            whole = whole && document.section(section);
+        }
+        return whole ? std::string() : dxfWriteBackLacks(document, DxfSaveRelease::R2000);
+    }
+    const bool upgraded = release12;
     if (!dxfHoldsWhatIsAdded(document, upgraded) ||
         (upgraded ? !dxfUpgradable(document) : !dxfModelSpaceRecord(document)) ||
         !dxfHandlesFitWriter(document)) {
@@ -321,6 +362,6 @@ std::string dxfWriteBackLacks(const DxfReadDocument& document) {
 }
 
 bool writeDxfBack(const DxfReadDocument& document, const DxfDrawingLinks& links,
-                  const AcDbDatabase& drawing, DxfSink& sink) {
-    return DxfWriteBack(document, links, drawing, sink).write();
+                  const AcDbDatabase& drawing, DxfSink& sink, DxfSaveRelease release) {
+    return DxfWriteBack(document, links, drawing, sink, release).write();
 }
