@@ -26,4 +26,7 @@ struct KeptDrawingFile {
     // is the one that keeps this) over the ones read. Only when nothing is lacked;
     // false when the sink refused a write.
     virtual bool writeBack(const AcDbDatabase& drawing, DrawingFileSink& sink) const = 0;
+    // Whether the file can be written in that release ("R12", "R2000", "R2018");
+    // when it can, the saves from now on write it so.
+    virtual bool writeAs(const std::string& release) = 0;
 };

@@ -82,12 +82,52 @@ std::string refusedName(const std::string& name) {
     return std::string();
 }
 
+// What a save command does beyond writing the file: SAVE and SAVEAS name the
+// drawing after it, SAVEAS offers the release to write.
+struct SaveKind {
+    bool namesDrawing;
+    bool offersFormat;
+};
+
+bool isAnswer(const std::string& answer, const char* word) {
+    return lstrcmpiA(answer.c_str(), word) == 0;
+}
+
+// The release asked for, until one the drawing can be written in; false when
+// the question is cancelled. Empty keeps the release as opened.
+bool askFormat() {
+    for (;;) {
+        const char* answer = hostReadWholeLine("Format [R12/R2000/R2018] <wie ge\xf6"
+                                               "ffnet>: ");
+        if (!answer || isCancelAnswer(answer)) {
+            return false;
+        }
+        const std::string release = withoutBlanksAround(answer);
+        if (release.empty()) {
+            return true;
+        }
+        KeptDrawingFile* kept = HostSide::impl(*workingDrawing()).kept.get();
+        const bool known =
+            isAnswer(release, "R12") || isAnswer(release, "R2000") || isAnswer(release, "R2018");
+        // The host's own writer writes release 2000.
+        if (known && (kept ? kept->writeAs(release) : isAnswer(release, "R2000"))) {
+            return true;
+        }
+        acutPrintf(known ? "\nIn Format %s kann diese Zeichnung nicht ganz gespeichert werden."
+                         : "\nFormat %s ist unbekannt.",
+                   release.c_str());
+    }
+}
+
 // A name the drawing cannot be saved to is said and asked again, so that in a
 // script the next line is the next name, not a command.
-HostCommandOutcome runSave(void* namesDrawing) {
+HostCommandOutcome runSave(void* context) {
+    const SaveKind& kind = *static_cast<const SaveKind*>(context);
+    const bool namesDrawing = kind.namesDrawing;
     // The drawing's own file, or a new drawing's name.
     std::string defaultName = hostDrawingPath();
-    std::string prompt = "Dateiname eingeben <" + defaultName + ">: ";
+    std::string prompt = std::string("Dateiname eingeben") +
+                         (kind.offersFormat ? " oder [Format]" : "") + " <" + defaultName + ">: ";
     std::string name;
     for (;;) {
         const char* answer = hostReadWholeLine(prompt.c_str());
@@ -96,6 +136,13 @@ HostCommandOutcome runSave(void* namesDrawing) {
             return kHostCommandCancelled;
         }
         name = withoutBlanksAround(answer);
+        if (kind.offersFormat && (isAnswer(name, "Format") || isAnswer(name, "F"))) {
+            if (!askFormat()) {
+                acutPrintf("\n*Abbruch*");
+                return kHostCommandCancelled;
+            }
+            continue;
+        }
         // A name in quotation marks may hold blanks; the marks are not part of it.
         if (name.size() >= 2 && name.front() == '"' && name.back() == '"') {
             name = name.substr(1, name.size() - 2);
@@ -141,8 +188,8 @@ void hostRegisterFileCommands() {
         return;
     }
     registered = true;
-    static int namesDrawing = 1;
-    hostAddBuiltinCommand("SAVE", runSave, &namesDrawing, 0);
-    hostAddBuiltinCommand("SAVEAS", runSave, &namesDrawing, 0);
-    hostAddBuiltinCommand("DXFOUT", runSave, nullptr, 0);
+    static SaveKind save = {true, false}, saveAs = {true, true}, copy = {false, false};
+    hostAddBuiltinCommand("SAVE", runSave, &save, 0);
+    hostAddBuiltinCommand("SAVEAS", runSave, &saveAs, 0);
+    hostAddBuiltinCommand("DXFOUT", runSave, &copy, 0);
 }

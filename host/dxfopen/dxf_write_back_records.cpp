@@ -148,7 +148,12 @@ void DxfWriteBack::writeLayerBack(const DxfObject& record, const AcDbLayerTableR
         }
         if (code == 6 && !seenLinetype) {
             seenLinetype = true;
-            dxfSameName(m_doc.hostText(i), info.linetype) ? raw(i) : m_dxf.text(6, info.linetype);
+            // A linetype the drawing lacks was opened as Continuous.
+            const std::string asRead = m_doc.hostText(i);
+            const bool asOpened =
+                dxfSameName(asRead, info.linetype) || (!m_impl.linetypeByName(asRead.c_str()) &&
+                                                       dxfSameName(info.linetype, "Continuous"));
+            asOpened ? raw(i) : m_dxf.text(6, info.linetype);
             continue;
         }
         LayerNumber* number = nullptr;

@@ -37,9 +37,9 @@ import sys
 import tempfile
 
 import ezdxf
-import matplotlib.image
 from ezdxf import recover
 
+from dxf2pdf_pictures import differing, drawn, picture
 from ezdxf_views import KNOWN_SECTIONS, containers, entities, first_difference, groups, sections
 
 NAMES = ["ezdxf_r12", "ezdxf_r2000", "ezdxf_r2000_1251", "ezdxf_r2013", "ezdxf_r2018", "gdal", "own",
@@ -275,39 +275,20 @@ def check_ogr(name, original, saved, changed, upgraded):
         fail(name, "ogrinfo reads no new feature from the changed file")
 
 
-def picture(path, folder):
-    """The file as dxf2pdf draws it, fitted to the page, as pixels (None when it
-    draws no page)."""
-    os.makedirs(folder, exist_ok=True)
-    pdf = os.path.join(folder, os.path.splitext(os.path.basename(path))[0] + ".pdf")
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-    subprocess.run(["librecad", "dxf2pdf", "-a", "-p", "297x210", "-t", folder, path], env=env,
-                   capture_output=True, timeout=120)
-    if not os.path.exists(pdf):
-        return None
-    stem = pdf[:-4]
-    subprocess.run(["pdftoppm", "-png", "-r", "60", "-singlefile", pdf, stem], check=True)
-    return matplotlib.image.imread(stem + ".png")
-
-
-def drawn(image):
-    return image is not None and (image[..., :3] < 0.9).any()
-
-
 def check_pictures(name, original, saved, changed, folder):
     before, after, later = (picture(p, os.path.join(folder, kind)) for p, kind in
                             ((original, "original"), (saved, "saved"), (changed, "changed")))
     if not drawn(before) or not drawn(after) or not drawn(later):
         fail(name, "dxf2pdf draws nothing of one of the files")
         return
-    if before.shape != after.shape:
+    share = differing(before, after)
+    if share is None:
         fail(name, "dxf2pdf: the pictures differ in size")
         return
-    differing = (abs(before - after).max(axis=-1) > 0.1).mean()
     print("%s: dxf2pdf pictures of original and saved differ in %.3f %% of the pixels"
-          % (name, 100 * differing))
-    if differing > 0.005:
-        fail(name, "dxf2pdf draws the saved file otherwise (%.2f %% of pixels)" % (100 * differing))
+          % (name, 100 * share))
+    if share > 0.005:
+        fail(name, "dxf2pdf draws the saved file otherwise (%.2f %% of pixels)" % (100 * share))
 
 
 def main():
