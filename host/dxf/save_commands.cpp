@@ -172,6 +172,11 @@ HostCommandOutcome runSave(void* context) {
     }
     acutPrintf("\nZeichnung gespeichert in \"%s\" (%d Layer, %d Objekte).", name.c_str(),
                hostLayerCount(), hostEntityCount());
+    const KeptDrawingFile* kept = HostSide::impl(*workingDrawing()).kept.get();
+    const std::string leftOut = kept ? kept->leftOutOnSave() : std::string();
+    if (!leftOut.empty()) {
+        acutPrintf("\nIm Format R12 nicht gespeichert: %s.", leftOut.c_str());
+    }
     const char* lacked = hostDrawingSaveLacks();
     if (*lacked) {
         acutPrintf("\nGespeichert sind die Layer, die Linientypen und die Objekte des "

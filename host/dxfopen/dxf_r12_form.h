@@ -5,8 +5,18 @@
 #pragma once
 #include "dxf/dxf_stream.h"
 
+#include <functional>
 #include <string>
 #include <vector>
+
+struct DxfTextGroup {
+    int code;
+    std::string value;
+};
+// The groups of text as a DxfStream writes them, object by object (each from its
+// group 0 to the next).
+void dxfEachObject(const std::string& text,
+                   const std::function<void(const std::vector<DxfTextGroup>&)>& take);
 
 // The text of whole objects as a DxfStream writes them, held until converted.
 class DxfHeldText : public DxfSink {
@@ -24,6 +34,9 @@ private:
 // The handles a release 12 form of these objects needs beyond theirs: a closed
 // polyline of the host (four points) as VERTEXes and SEQEND.
 const int kDxfR12PolylineHandles = 5;
+// Whether release 12 has entities of that type (a light polyline is written as a
+// POLYLINE; a block's start and end count as entities).
+bool isDxfRelease12Entity(const std::string& type);
 
 class DxfR12Form {
 public:
@@ -33,15 +46,12 @@ public:
         : m_out(out), m_handles(handles), m_next(next) {}
     // The objects in text (groups in the file's encoding) into the stream.
     void write(const std::string& text);
+    // One object (a record, a block's start or end, an entity) in release 12's form.
+    void object(const std::vector<DxfTextGroup>& groups);
+    void group(int code, const std::string& value) { m_out.raw(code, value.data(), value.size()); }
 
 private:
-    struct Group {
-        int code;
-        std::string value;
-    };
-    void object(const std::vector<Group>& groups);
-    void polyline(const std::vector<Group>& groups);
-    void group(int code, const std::string& value) { m_out.raw(code, value.data(), value.size()); }
+    void polyline(const std::vector<DxfTextGroup>& groups);
     void newHandle();
 
     DxfStream& m_out;

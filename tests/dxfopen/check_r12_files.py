@@ -11,6 +11,11 @@ in colour 3 and a LINE and a closed POLYLINE added there; saved as R2000 through
 SAVEAS's Format (drawings with handles) it is AC1015 with the same entities. The
 audit finds no more errors in any of them than in the original, and dxf2pdf draws
 the saved and the R2000 file as the original (at most 0.5 % of the pixels differ).
+
+The later drawings saved as R12 (als_r12/spaet_<release>.dxf) are AC1009, and hold
+every entity of the original but the spline, the ellipses and the mtext, with the
+same attributes; a light polyline as a POLYLINE of the same points, widths, bulges
+and elevation. dxf2pdf draws them as the original without those three kinds.
 """
 import logging
 import os
@@ -26,6 +31,8 @@ from ezdxf_views import containers, first_difference, groups
 logging.getLogger("ezdxf").setLevel(logging.CRITICAL)
 
 NAMES = ["alle_r12", "alt_ac1003"]
+LATER = ["spaet_r2000", "spaet_r2018"]
+LEFT_OUT = {"SPLINE", "ELLIPSE", "MTEXT"}
 NEW_LAYER = "Neu Änderung"
 FAILURES = []
 
@@ -127,6 +134,70 @@ def check(name, folder, pictures):
     check_pictures(name, original_path, others, pictures)
 
 
+def polyline_points(entity):
+    if entity.dxftype() == "LWPOLYLINE":
+        return ([tuple(p) for p in entity.get_points("xyseb")], entity.dxf.elevation,
+                entity.closed)
+    return ([(v.dxf.location.x, v.dxf.location.y, v.dxf.start_width, v.dxf.end_width,
+              v.dxf.bulge) for v in entity.vertices], entity.dxf.elevation.z, entity.is_closed)
+
+
+def holds(before, after):
+    """Whether every attribute R12 kept (in after) is the original's (lists of
+    attributes, as an insert's, item by item)."""
+    for key, value in after.items():
+        was = before.get(key)
+        if isinstance(value, list):
+            if not isinstance(was, list) or len(was) != len(value) or \
+                    not all(holds(w, v) for w, v in zip(was, value)):
+                return False
+        elif was != value:
+            return False
+    return True
+
+
+def kept_entities(doc):
+    return [(where, entity) for where, container in containers(doc)
+            if not where.startswith("layout") for entity in container]
+
+
+def check_later(name, folder, pictures):
+    original_path = os.path.join(folder, name + ".dxf")
+    path = os.path.join(folder, "als_r12", name + ".dxf")
+    original, _ = read(name, original_path)
+    doc, found_errors = read(name, path)
+    if doc.dxfversion != "AC1009":
+        fail(name, "as R12: %s" % doc.dxfversion)
+    if found_errors:
+        fail(name, "as R12: %d audit errors" % found_errors)
+    expected = [(w, e) for w, e in kept_entities(original) if e.dxftype() not in LEFT_OUT]
+    found = kept_entities(doc)
+    if [w for w, _ in expected] != [w for w, _ in found]:
+        fail(name, "as R12: entities in %s, not %s" % ([w for w, _ in found],
+                                                        [w for w, _ in expected]))
+        return
+    for (where, before), (_, after) in zip(expected, found):
+        if before.dxftype() == "LWPOLYLINE":
+            if after.dxftype() != "POLYLINE" or polyline_points(before) != polyline_points(after):
+                fail(name, "as R12: %s %s, not %s" % (after.dxftype(), polyline_points(after),
+                                                       polyline_points(before)))
+            continue
+        a, b = values(before), values(after)
+        if before.dxftype() != after.dxftype() or not holds(a, b):
+            fail(name, "as R12: %s %s, not %s %s" % (after.dxftype(), b, before.dxftype(), a))
+    # The original without what R12 cannot hold, as ezdxf writes it.
+    for entity in list(original.modelspace()):
+        if entity.dxftype() in LEFT_OUT:
+            original.modelspace().delete_entity(entity)
+    for block in original.blocks:
+        for entity in list(block):
+            if entity.dxftype() in LEFT_OUT:
+                block.delete_entity(entity)
+    without = os.path.join(pictures, name + "_ohne.dxf")
+    original.saveas(without)
+    check_pictures(name, without, [("as R12", path)], pictures)
+
+
 def main():
     folder = sys.argv[1]
     pictures = tempfile.mkdtemp(prefix="r12_pictures_")
@@ -135,6 +206,11 @@ def main():
             try:
                 check(name, folder, pictures)
             except Exception as error:  # a file ezdxf cannot read at all
+                fail(name, "%s: %s" % (type(error).__name__, error))
+        for name in LATER:
+            try:
+                check_later(name, folder, pictures)
+            except Exception as error:
                 fail(name, "%s: %s" % (type(error).__name__, error))
     finally:
         shutil.rmtree(pictures, ignore_errors=True)

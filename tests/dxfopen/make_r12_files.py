@@ -4,7 +4,10 @@ AC1003-style file written by hand (no $ACADVER, no handles, an old HEADER).
 
 make_r12_files.py FOLDER
 
-Writes FOLDER/alle_r12.dxf and FOLDER/alt_ac1003.dxf.
+Writes FOLDER/alle_r12.dxf and FOLDER/alt_ac1003.dxf, and FOLDER/spaet_<release>.dxf
+of R2000 and R2018, saved as R12 through SAVEAS: what R12 holds (a light polyline
+with bulges and widths among it) and what it does not (a spline, an ellipse, an
+mtext).
 """
 import os
 import sys
@@ -58,6 +61,30 @@ def every_kind(path):
                                                                  "xscale": 2})
     insert.add_auto_attribs({"NR": "17", "NAME": "Tür"})
     msp.add_blockref("Schild", (70, 10), dxfattribs={"extrusion": DOWN})
+    doc.saveas(path)
+
+
+def later(path, version):
+    doc = ezdxf.new(version)
+    # In millimetres, as dxf2pdf's page is given (ezdxf's default is metres).
+    doc.units = 4
+    doc.layers.add("Kanten", color=1)
+    msp = doc.modelspace()
+    msp.add_line((0, 0, 1), (10, 5, 2), dxfattribs={"layer": "Kanten"})
+    msp.add_circle((3, 3), 2, dxfattribs={"color": 6})
+    msp.add_lwpolyline([(0, 10, 0, 0, 0.5), (5, 10, 0.2, 0.4, 0), (5, 15, 0, 0, -1)],
+                       format="xyseb", dxfattribs={"layer": "Kanten", "elevation": 1.5})
+    msp.add_lwpolyline([(20, 0), (24, 0), (24, 4), (20, 4)], close=True,
+                       dxfattribs={"const_width": 0.3})
+    msp.add_text("Schild", dxfattribs={"insert": (0, -3), "height": 2})
+    block = doc.blocks.new("Marke")
+    block.add_circle((0, 0), 1)
+    block.add_attdef("NR", (0, -1.5), dxfattribs={"height": 0.5})
+    block.add_ellipse((0, 0), (2, 0), 0.5)
+    msp.add_blockref("Marke", (30, 10)).add_auto_attribs({"NR": "4"})
+    msp.add_spline([(0, 20), (5, 25), (10, 20), (15, 25)])
+    msp.add_ellipse((40, 0), (5, 0), 0.5)
+    msp.add_mtext("Zwei\\PZeilen", dxfattribs={"insert": (40, 10), "char_height": 2})
     doc.saveas(path)
 
 
@@ -337,6 +364,8 @@ def main():
     folder = sys.argv[1]
     os.makedirs(folder, exist_ok=True)
     every_kind(os.path.join(folder, "alle_r12.dxf"))
+    for version in ("R2000", "R2018"):
+        later(os.path.join(folder, "spaet_%s.dxf" % version.lower()), version)
     with open(os.path.join(folder, "alt_ac1003.dxf"), "w", newline="\r\n") as out:
         out.write(AC1003)
 

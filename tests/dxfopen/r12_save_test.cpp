@@ -188,6 +188,37 @@ TEST_P(R12Save, SaveAsOffersTheRelease) {
         << hostTranscript();
 }
 
+// A later drawing saved as R12 keeps what R12 holds and says in one line what it
+// leaves out; saved again (SAVE) it stays R12, and it opens.
+class LaterAsR12 : public R12Save {};
+
+TEST_P(LaterAsR12, KeepsWhatR12HoldsAndSaysWhatNot) {
+    ASSERT_TRUE(open(original())) << hostTranscript();
+    const std::string path = in("als_r12");
+    hostClearTranscript();
+    ASSERT_EQ(kHostCommandEnded, runWith("SAVEAS", {"Format", "R12", path.c_str()}))
+        << hostTranscript();
+    const std::string transcript = hostTranscript();
+    EXPECT_NE(std::string::npos,
+              transcript.find("\nIm Format R12 nicht gespeichert: 2 ELLIPSE, 1 MTEXT, 1 SPLINE, "
+                              "Abschnitt CLASSES, Abschnitt OBJECTS."))
+        << transcript;
+    EXPECT_TRUE(hasVersion(path, "AC1009")) << transcript;
+    const int entities = hostEntityCount();
+    hostClearTranscript();
+    ASSERT_EQ(kHostCommandEnded, runWith("SAVE", {"", "Ja"})) << hostTranscript();
+    EXPECT_TRUE(hasVersion(path, "AC1009")) << hostTranscript();
+    ResetHostWithFileCommands();
+    ASSERT_TRUE(open(path)) << hostTranscript();
+    // Model space without its spline, ellipse and mtext.
+    EXPECT_EQ(entities - 3, hostEntityCount()) << hostTranscript();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, LaterAsR12, ::testing::Values("spaet_r2000", "spaet_r2018"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
+
 INSTANTIATE_TEST_SUITE_P(Files, R12Save, ::testing::Values("alle_r12", "alt_ac1003"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
