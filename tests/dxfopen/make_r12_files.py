@@ -89,8 +89,8 @@ def later(path, version):
 
 
 # As a program of the time wrote it: a header of a few variables and no $ACADVER,
-# no handles, layers and linetypes only, a block, entities with elevation and
-# thickness and full 3D points.
+# no handles, layers and linetypes only (one of colour 0, which a layer cannot
+# have), a block, entities with elevation and thickness and full 3D points.
 AC1003 = """  0
 SECTION
   2
@@ -162,7 +162,7 @@ TABLE
   2
 LAYER
  70
-2
+3
   0
 LAYER
   2
@@ -181,6 +181,16 @@ WAND
 0
  62
 1
+  6
+CONTINUOUS
+  0
+LAYER
+  2
+OHNEFARBE
+ 70
+0
+ 62
+0
   6
 CONTINUOUS
   0
@@ -298,7 +308,7 @@ WAND
   0
 POINT
   8
-0
+OHNEFARBE
  10
 5.0
  20
