@@ -111,21 +111,10 @@ TEST_P(R12Save, ChangedIsWrittenInItsRelease) {
     ASSERT_TRUE(hostSetCurrentLayer("Neu \xc4nderung"));
     ASSERT_EQ(kHostCommandEnded, runWith("LINE", {"0,0", "50,50", ""})) << hostTranscript();
     ASSERT_EQ(kHostCommandEnded, runWith("RECTANG", {"60,60", "70,65"})) << hostTranscript();
-    AcDbBlockTable* blocks = nullptr;
-    ASSERT_EQ(Acad::eOk, acdbHostApplicationServices()->workingDatabase()->getBlockTable(
-                             blocks, AcDb::kForRead));
-    AcDbBlockTableRecord* modelSpace = nullptr;
-    ASSERT_EQ(Acad::eOk, blocks->getAt(ACDB_MODEL_SPACE, modelSpace, AcDb::kForRead));
-    blocks->close();
-    AcDbBlockTableRecordIterator* it = nullptr;
-    ASSERT_EQ(Acad::eOk, modelSpace->newIterator(it));
-    AcDbEntity* entity = nullptr;
-    ASSERT_EQ(Acad::eOk, it->getEntity(entity, AcDb::kForWrite));
-    EXPECT_EQ(Acad::eOk, entity->setLayer("Neu \xc4nderung"));
-    EXPECT_EQ(Acad::eOk, entity->setColorIndex(3));
-    entity->close();
-    delete it;
-    modelSpace->close();
+    changeEntity(0, [](AcDbEntity& entity) {
+        EXPECT_EQ(Acad::eOk, entity.setLayer("Neu \xc4nderung"));
+        EXPECT_EQ(Acad::eOk, entity.setColorIndex(3));
+    });
     const std::vector<std::string> before = drawingLines(read);
     const std::string changed = in("changed");
     ASSERT_TRUE(hostSaveDrawingDxf(changed.c_str())) << hostLastSaveError();

@@ -87,28 +87,6 @@ unsigned long long handleValue(const char* text) {
     return strtoull(text, nullptr, 16);
 }
 
-// Through the sdk, as a module does it: the entity at place index of model space,
-// open for write, to change.
-template <class Change> void changeEntity(int index, Change change) {
-    AcDbBlockTable* blocks = nullptr;
-    ASSERT_EQ(Acad::eOk, acdbHostApplicationServices()->workingDatabase()->getBlockTable(
-                             blocks, AcDb::kForRead));
-    AcDbBlockTableRecord* modelSpace = nullptr;
-    ASSERT_EQ(Acad::eOk, blocks->getAt(ACDB_MODEL_SPACE, modelSpace, AcDb::kForRead));
-    blocks->close();
-    AcDbBlockTableRecordIterator* it = nullptr;
-    ASSERT_EQ(Acad::eOk, modelSpace->newIterator(it));
-    for (int i = 0; i < index && !it->done(); ++i) {
-        it->step();
-    }
-    AcDbEntity* entity = nullptr;
-    ASSERT_EQ(Acad::eOk, it->getEntity(entity, AcDb::kForWrite));
-    change(*entity);
-    entity->close();
-    delete it;
-    modelSpace->close();
-}
-
 // The host's own drawing for the "own" round trip, saved by the host's writer.
 void saveOwnDrawing() {
     hostRegisterDrawingCommands();
