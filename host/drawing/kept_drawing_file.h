@@ -26,4 +26,10 @@ struct KeptDrawingFile {
     // is the one that keeps this) over the ones read. Only when nothing is lacked;
     // false when the sink refused a write.
     virtual bool writeBack(const AcDbDatabase& drawing, DrawingFileSink& sink) const = 0;
+    // Whether the file can be written in that release ("R12", "R2000", "R2018");
+    // when it can, the saves from now on write it so.
+    virtual bool writeAs(const std::string& release) = 0;
+    // What the last writeBack left out because its release cannot hold it, in
+    // words ("2 SPLINE, Abschnitt OBJECTS"); empty when nothing.
+    virtual std::string leftOutOnSave() const = 0;
 };

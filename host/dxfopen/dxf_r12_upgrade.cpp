@@ -142,7 +142,7 @@ void DxfWriteBack::writeUpgradedObject(uint32_t index, const char* section) {
                 return;
             }
             if (index == table.endObject) {
-                writeAdditions(table);
+                writeAdditions(m_dxf, table);
                 rawRange(object.firstGroup, object.firstGroup + object.groupCount);
                 return;
             }

@@ -9,6 +9,22 @@
 #include <string.h>
 #include <unordered_set>
 
+namespace {
+
+// Whether a file of release 12 has the sections its own form is written in; one
+// without them (its ENTITIES alone, as many programs write) is written as release
+// 2000 with what a reader needs added around it.
+bool holdsOwnSections(const DxfReadDocument& document) {
+    for (const char* section : {"HEADER", "TABLES", "BLOCKS", "ENTITIES"}) {
+        if (!document.section(section)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 std::string DxfWriteBack::layerName(AcDbObjectId id) const {
     const AcDbLayerTableRecord* layer = m_impl.layerById(id);
     const char* name = nullptr;
@@ -16,6 +32,15 @@ std::string DxfWriteBack::layerName(AcDbObjectId id) const {
         return "0";
     }
     return name;
+}
+
+// Layer 0 as every reader takes it when a file lacks it, which a file of release
+// 12 need not have.
+bool DxfWriteBack::isPlainLayerZero(const AcDbLayerTableRecord& layer) const {
+    HostLayerInfo info;
+    fillLayerInfo(m_drawing, layer, &info);
+    return strcmp(info.name, "0") == 0 && info.colorIndex == 7 && !info.off && !info.frozen &&
+           !info.locked && dxfSameName(info.linetype, "Continuous") && !info.description[0];
 }
 
 void DxfWriteBack::planLayers() {
@@ -28,7 +53,7 @@ void DxfWriteBack::planLayers() {
         }
     }
     for (const AcDbLayerTableRecord* layer : HostSide::index(*m_impl.table).inOrder) {
-        if (!recordOfLayer.count(layer)) {
+        if (!recordOfLayer.count(layer) && !(m_r12Form && isPlainLayerZero(*layer))) {
             m_newLayers.push_back(layer);
         }
         m_newAppId = m_newAppId || layer->description()[0];
@@ -109,6 +134,10 @@ void DxfWriteBack::rawWithGivenHandle(uint32_t group) {
 
 void DxfWriteBack::plan() {
     planGivenHandles();
+    const bool release12 = isDxfBeforeRelease2000(m_doc);
+    m_upgrade = release12 && (m_release == DxfSaveRelease::R2000 || !holdsOwnSections(m_doc));
+    m_r12Form = release12 && !m_upgrade;
+    m_fileHandles = dxfHighestHandle(m_doc) != 0;
     const DxfSection* header = m_doc.section("HEADER");
     for (const DxfHeaderVariable& variable : m_doc.headerVariables()) {
         if (header && variable.firstGroup >= header->firstGroup + header->groupCount) {
@@ -117,7 +146,6 @@ void DxfWriteBack::plan() {
             moved.count = variable.firstGroup + variable.groupCount - moved.first;
         }
     }
-    m_upgrade = isDxfBeforeRelease2000(m_doc);
     m_modelSpace = dxfModelSpaceRecord(m_doc);
     m_numbersTaken = dxfBlockNumbersTaken(m_doc);
     m_layerTable.table = m_doc.table("LAYER");
@@ -150,6 +178,21 @@ void DxfWriteBack::plan() {
         }
     }
     m_seed = running;
+    if (m_r12Form) {
+        // Each closed polyline it adds is a POLYLINE with its parts there.
+        m_nextPolylinePart = m_seed;
+        for (EntityWalk walk(m_newEntities, m_numbersTaken); walk.next();) {
+            const EntityShape& shape = walk.entity().shape;
+            for (const DxfPrimitive& part : shape.parts) {
+                const bool drawn =
+                    !walk.entity().block.empty() ||
+                    (shape.kind == EntityShape::kClosedPolyline && &part == &shape.parts.front());
+                if (drawn && part.kind == DxfPrimitive::kClosedPolyline) {
+                    m_seed += kDxfR12PolylineHandles;
+                }
+            }
+        }
+    }
 }
 
 // Every variable as read but the handle seed, which is above every handle now,
@@ -180,7 +223,8 @@ void DxfWriteBack::writeHeader(const DxfSection& section) {
             m_dxf.text(9, "$ACADVER");
             m_dxf.text(1, kDxfFirstWrittenRelease);
         }
-        if (isEnd && !seedWritten) {
+        // A file of release 12 without handles keeps none.
+        if (isEnd && !seedWritten && (m_fileHandles || !m_r12Form)) {
             m_dxf.text(9, "$HANDSEED");
             m_dxf.handle(5, m_seed);
         }
@@ -234,7 +278,7 @@ void DxfWriteBack::writeObject(uint32_t index, bool growsTables) {
                 return;
             }
             if (index == grown->table->endObject) {
-                writeAdditions(*grown->table);
+                added([&](DxfStream& dxf) { writeAdditions(dxf, *grown->table); });
                 rawRange(object.firstGroup, object.firstGroup + object.groupCount);
                 return;
             }
@@ -242,7 +286,7 @@ void DxfWriteBack::writeObject(uint32_t index, bool growsTables) {
             if (grown->table->endObject == kDxfNoObject &&
                 index + 1 == grown->table->firstRecord + grown->table->recordCount) {
                 writeObject(index, false);
-                writeAdditions(*grown->table);
+                added([&](DxfStream& dxf) { writeAdditions(dxf, *grown->table); });
                 return;
             }
         }
@@ -266,20 +310,20 @@ void DxfWriteBack::writeObject(uint32_t index, bool growsTables) {
     rawRange(object.firstGroup, object.firstGroup + object.groupCount);
 }
 
-void DxfWriteBack::writeNewBlocks() {
+void DxfWriteBack::writeNewBlocks(DxfStream& dxf) {
     DxfHandle next = m_firstRunning;
     int k = 0;
     for (EntityWalk walk(m_newEntities, m_numbersTaken); !m_dxf.failed() && walk.next();) {
         if (!walk.entity().block.empty()) {
-            writeEntityBlock(m_dxf, walk.entity(), m_firstBlockRecord + DxfHandle(k++), next);
+            writeEntityBlock(dxf, walk.entity(), m_firstBlockRecord + DxfHandle(k++), next);
         }
     }
 }
 
-void DxfWriteBack::writeNewEntities() {
+void DxfWriteBack::writeNewEntities(DxfStream& dxf) {
     size_t k = 0;
     for (EntityWalk walk(m_newEntities, m_numbersTaken); !m_dxf.failed() && walk.next(); ++k) {
-        writeEntity(m_dxf, walk.entity(), m_newEntityHandles[k], m_modelSpace);
+        writeEntity(dxf, walk.entity(), m_newEntityHandles[k], m_modelSpace);
     }
 }
 
@@ -306,10 +350,13 @@ void DxfWriteBack::writeSection(const DxfSection& section) {
         }
         writeBlockRecordTable();
     }
+    if (m_r12Form && name == "TABLES") {
+        writeMissingTables();
+    }
     if (name == "BLOCKS") {
-        writeNewBlocks();
+        added([&](DxfStream& dxf) { writeNewBlocks(dxf); });
     } else if (name == "ENTITIES") {
-        writeNewEntities();
+        added([&](DxfStream& dxf) { writeNewEntities(dxf); });
     }
     const uint32_t afterObjects =
         section.objectCount
@@ -353,8 +400,16 @@ bool DxfWriteBack::write() {
     return m_dxf.finish();
 }
 
-std::string dxfWriteBackLacks(const DxfReadDocument& document) {
-    const bool upgraded = isDxfBeforeRelease2000(document);
+std::string dxfWriteBackLacks(const DxfReadDocument& document, DxfSaveRelease release) {
+    const bool release12 = isDxfBeforeRelease2000(document);
+    // In its own form a file of release 12 needs only its sections; the tables
+    // that get records are added where it lacks them.
+    if (release12 && release != DxfSaveRelease::R2000) {
+        return holdsOwnSections(document) && dxfHandlesFitWriter(document)
+                   ? std::string()
+                   : dxfWriteBackLacks(document, DxfSaveRelease::R2000);
+    }
+    const bool upgraded = release12;
     if (!dxfHoldsWhatIsAdded(document, upgraded) ||
         (upgraded ? !dxfUpgradable(document) : !dxfModelSpaceRecord(document)) ||
         !dxfHandlesFitWriter(document)) {
@@ -367,6 +422,6 @@ std::string dxfWriteBackLacks(const DxfReadDocument& document) {
 }
 
 bool writeDxfBack(const DxfReadDocument& document, const DxfDrawingLinks& links,
-                  const AcDbDatabase& drawing, DxfSink& sink) {
-    return DxfWriteBack(document, links, drawing, sink).write();
+                  const AcDbDatabase& drawing, DxfSink& sink, DxfSaveRelease release) {
+    return DxfWriteBack(document, links, drawing, sink, release).write();
 }

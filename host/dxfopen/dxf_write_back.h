@@ -10,10 +10,15 @@
 
 #include <string>
 
+// The release a save writes: the read file's, or one chosen for it (SAVEAS).
+enum class DxfSaveRelease { AsRead, R12, R2000, R2018 };
+
 // What such a save of the read file would leave out, in words that end the
 // sentence "... fehlen darin"; empty when it writes the file back whole.
-std::string dxfWriteBackLacks(const DxfReadDocument& document);
+std::string dxfWriteBackLacks(const DxfReadDocument& document,
+                              DxfSaveRelease release = DxfSaveRelease::AsRead);
 
 // False when the sink refused a write.
 bool writeDxfBack(const DxfReadDocument& document, const DxfDrawingLinks& links,
-                  const AcDbDatabase& drawing, DxfSink& sink);
+                  const AcDbDatabase& drawing, DxfSink& sink,
+                  DxfSaveRelease release = DxfSaveRelease::AsRead);

@@ -113,10 +113,10 @@ void DxfWriteBack::writeAddedTables() {
     beginTable(m_dxf, "LTYPE", h.linetypeTable, 2 + int(m_newLinetypes.size()));
     writePlainLinetypeRecord(m_dxf, "ByBlock", h.byBlock, h.linetypeTable);
     writePlainLinetypeRecord(m_dxf, "ByLayer", h.byLayer, h.linetypeTable);
-    writeNewRecords(m_linetypeTable, h.linetypeTable);
+    writeNewRecords(m_dxf, m_linetypeTable, h.linetypeTable);
     m_dxf.text(0, "ENDTAB");
     beginTable(m_dxf, "LAYER", h.layerTable, int(m_newLayers.size()));
-    writeNewRecords(m_layerTable, h.layerTable);
+    writeNewRecords(m_dxf, m_layerTable, h.layerTable);
     m_dxf.text(0, "ENDTAB");
     beginTable(m_dxf, "STYLE", h.styleTable, 1);
     writeTextStyleRecord(m_dxf, h.standardStyle, h.styleTable);
@@ -149,6 +149,6 @@ void DxfWriteBack::writeAddedLayoutBlocks() {
 void DxfWriteBack::writeAddedBlocks() {
     beginSection(m_dxf, "BLOCKS");
     writeAddedLayoutBlocks();
-    writeNewBlocks();
+    added([&](DxfStream& dxf) { writeNewBlocks(dxf); });
     m_dxf.text(0, "ENDSEC");
 }

@@ -21,7 +21,8 @@ void DxfWriteBack::writeCommon(const std::vector<uint32_t>& groups, const DxfLoo
         if (change->linetype && data.linetype) {
             m_dxf.text(6, data.linetype);
         }
-        if (change->weight && data.lineWeight != AcDb::kLnWtByLayer) {
+        // Release 12 has no lineweight.
+        if (change->weight && data.lineWeight != AcDb::kLnWtByLayer && !m_r12Form) {
             m_dxf.integer(370, data.lineWeight);
         }
     };

@@ -11,6 +11,7 @@ namespace {
 // record lacks it, so that a record is given the group only where the layer has
 // another (kWrittenAlways: a group every record is given).
 const int kWrittenAlways = -32768;
+const int kDxfNewLayerColor = 7;
 struct LayerNumber {
     int code;
     int missing;
@@ -30,6 +31,14 @@ int layerNumber(const HostLayerInfo& info, int code, int asRead) {
         return info.lineweight;
     }
 }
+// Whether the layer's value is the one OPEN made of the value read: a colour
+// outside 1 to 255 (0, by block, has no meaning for a layer) gave the colour of
+// a new layer.
+bool asOpened(const HostLayerInfo& info, int code, int value, int asRead) {
+    const int index = asRead < 0 ? -asRead : asRead;
+    return value == asRead || (code == 62 && (index < 1 || index > 255) &&
+                               info.colorIndex == kDxfNewLayerColor && info.off == (asRead < 0));
+}
 } // namespace
 
 // A table's head with the count of its records, as read when it gets none.
@@ -46,7 +55,7 @@ void DxfWriteBack::writeTableHead(const DxfObject& object, int records) {
     }
 }
 
-void DxfWriteBack::writeAdditions(const DxfTable& table) {
+void DxfWriteBack::writeAdditions(DxfStream& dxf, const DxfTable& table) {
     // A table read without its head: its records' owner, as they name it.
     const DxfHandle owner = table.tableObject == kDxfNoObject
                                 ? m_doc.owner(m_doc.objects()[table.firstRecord])
@@ -54,35 +63,70 @@ void DxfWriteBack::writeAdditions(const DxfTable& table) {
     for (const DxfGrownTable* grown :
          {&m_layerTable, &m_linetypeTable, &m_appIdTable, &m_blockRecordTable}) {
         if (&table == grown->table) {
-            writeNewRecords(*grown, owner);
+            writeNewRecords(dxf, *grown, owner);
         }
     }
 }
 
-void DxfWriteBack::writeNewRecords(const DxfGrownTable& grown, DxfHandle owner) {
+void DxfWriteBack::writeNewRecords(DxfStream& dxf, const DxfGrownTable& grown, DxfHandle owner) {
     if (&grown == &m_layerTable) {
         HostLayerInfo info;
         for (size_t i = 0; i < m_newLayers.size(); ++i) {
             fillLayerInfo(m_drawing, *m_newLayers[i], &info);
-            writeLayerRecord(m_dxf, info, m_firstAdded + DxfHandle(i), owner, m_plotStyle);
+            writeLayerRecord(dxf, info, m_firstAdded + DxfHandle(i), owner, m_plotStyle);
         }
     } else if (&grown == &m_linetypeTable) {
         HostLinetypeInfo info;
         for (size_t i = 0; i < m_newLinetypes.size(); ++i) {
             fillLinetypeInfo(*m_newLinetypes[i], &info);
-            writeLinetypeRecord(m_dxf, info, m_firstAdded + DxfHandle(m_newLayers.size() + i),
-                                owner);
+            writeLinetypeRecord(dxf, info, m_firstAdded + DxfHandle(m_newLayers.size() + i), owner);
         }
     } else if (&grown == &m_appIdTable && m_newAppId) {
-        writeAppIdRecord(m_dxf, kDxfLayerDescriptionApp, m_firstBlockRecord - 1, owner);
+        writeAppIdRecord(dxf, kDxfLayerDescriptionApp, m_firstBlockRecord - 1, owner);
     } else if (&grown == &m_blockRecordTable) {
         int k = 0;
         for (EntityWalk walk(m_newEntities, m_numbersTaken); walk.next();) {
             if (!walk.entity().block.empty()) {
-                writeBlockRecord(m_dxf, walk.entity().block, m_firstBlockRecord + DxfHandle(k++),
+                writeBlockRecord(dxf, walk.entity().block, m_firstBlockRecord + DxfHandle(k++),
                                  owner, 0);
             }
         }
+    }
+}
+
+void DxfWriteBack::writeMissingTables() {
+    struct Missing {
+        const char* name;
+        int records;
+    } missing[] = {{"LTYPE", m_linetypeTable.table ? 0 : int(m_newLinetypes.size())},
+                   {"LAYER", m_layerTable.table ? 0 : int(m_newLayers.size())},
+                   {"APPID", m_appIdTable.table || !m_newAppId ? 0 : 1}};
+    for (const Missing& table : missing) {
+        if (!table.records) {
+            continue;
+        }
+        m_dxf.text(0, "TABLE");
+        m_dxf.text(2, table.name);
+        m_dxf.integer(70, table.records);
+        added([&](DxfStream& dxf) {
+            HostLayerInfo layer;
+            HostLinetypeInfo linetype;
+            if (table.name[1] == 'T') {
+                for (size_t i = 0; i < m_newLinetypes.size(); ++i) {
+                    fillLinetypeInfo(*m_newLinetypes[i], &linetype);
+                    writeLinetypeRecord(dxf, linetype,
+                                        m_firstAdded + DxfHandle(m_newLayers.size() + i), 0);
+                }
+            } else if (table.name[1] == 'A') {
+                for (size_t i = 0; i < m_newLayers.size(); ++i) {
+                    fillLayerInfo(m_drawing, *m_newLayers[i], &layer);
+                    writeLayerRecord(dxf, layer, m_firstAdded + DxfHandle(i), 0, 0);
+                }
+            } else {
+                writeAppIdRecord(dxf, kDxfLayerDescriptionApp, m_firstBlockRecord - 1, 0);
+            }
+        });
+        m_dxf.text(0, "ENDTAB");
     }
 }
 
@@ -113,7 +157,12 @@ void DxfWriteBack::writeLayerBack(const DxfObject& record, const AcDbLayerTableR
         }
         if (code == 6 && !seenLinetype) {
             seenLinetype = true;
-            dxfSameName(m_doc.hostText(i), info.linetype) ? raw(i) : m_dxf.text(6, info.linetype);
+            // A linetype the drawing lacks was opened as Continuous.
+            const std::string asRead = m_doc.hostText(i);
+            const bool asOpened =
+                dxfSameName(asRead, info.linetype) || (!m_impl.linetypeByName(asRead.c_str()) &&
+                                                       dxfSameName(info.linetype, "Continuous"));
+            asOpened ? raw(i) : m_dxf.text(6, info.linetype);
             continue;
         }
         LayerNumber* number = nullptr;
@@ -127,11 +176,14 @@ void DxfWriteBack::writeLayerBack(const DxfObject& record, const AcDbLayerTableR
         number->seen = true;
         const int asRead = atoi(m_groups[i].text);
         const int value = layerNumber(info, code, asRead);
-        value == asRead ? raw(i) : m_dxf.integer(code, value);
+        asOpened(info, code, value, asRead) ? raw(i) : m_dxf.integer(code, value);
     }
     for (const LayerNumber& number : numbers) {
         const int value = layerNumber(info, number.code, 0);
-        if (!number.seen && (number.missing == kWrittenAlways || value != number.missing)) {
+        // Release 12 has no plot flag and no lineweight.
+        const bool inRelease = !m_r12Form || number.code == 70 || number.code == 62;
+        if (!number.seen && inRelease &&
+            (number.missing == kWrittenAlways || value != number.missing)) {
             m_dxf.integer(number.code, value);
         }
     }

@@ -2,7 +2,8 @@
 // in pieces: the plan of what is added and the sections (dxf_write_back.cpp), the
 // table records (dxf_write_back_records.cpp), the entities as read with what
 // changed (dxf_write_back_entities.cpp), a release 12 file written as one of
-// release 2000 (dxf_r12_upgrade.cpp).
+// release 2000 (dxf_r12_upgrade.cpp) or in its own form, what is added in that
+// release's form (dxf_r12_form.h).
 #pragma once
 #include "drawing/database_impl.h"
 #include "drawing/host_side.h"
@@ -11,7 +12,9 @@
 #include "dxf/dxf_source.h"
 #include "dxf/dxf_stream.h"
 #include "dxfopen/dxf_read_facts.h"
+#include "dxfopen/dxf_r12_form.h"
 #include "dxfopen/dxf_text_encoding.h"
+#include "dxfopen/dxf_write_back.h"
 #include "dxfopen/kept_dxf_document.h"
 
 #include <string>
@@ -62,16 +65,18 @@ struct DxfLookChange {
 class DxfWriteBack {
 public:
     DxfWriteBack(const DxfReadDocument& document, const DxfDrawingLinks& links,
-                 const AcDbDatabase& drawing, DxfSink& sink)
-        : m_doc(document), m_groups(document.groups()), m_links(links), m_drawing(drawing),
-          m_impl(HostSide::impl(drawing)), m_encoding(document.decoder().codePage()),
-          m_dxf(sink, &m_encoding), m_entities(HostSide::contents(*m_impl.modelSpace).entities),
+                 const AcDbDatabase& drawing, DxfSink& sink, DxfSaveRelease release)
+        : m_release(release), m_doc(document), m_groups(document.groups()), m_links(links),
+          m_drawing(drawing), m_impl(HostSide::impl(drawing)),
+          m_encoding(document.decoder().codePage()), m_dxf(sink, &m_encoding),
+          m_entities(HostSide::contents(*m_impl.modelSpace).entities),
           m_newEntities(m_entities, links.entities.size()) {}
 
     bool write();
 
 private:
     void plan();
+    bool isPlainLayerZero(const AcDbLayerTableRecord& layer) const;
     void planLayers();
     void planLinetypes();
     void planEntities();
@@ -102,10 +107,10 @@ private:
     // last record of a table without ENDTAB, after which they follow).
     void writeObject(uint32_t index, bool growsTables = true);
     void writeTableHead(const DxfObject& object, int records);
-    void writeAdditions(const DxfTable& table);
+    void writeAdditions(DxfStream& dxf, const DxfTable& table);
     // The records the drawing added to a table (one of m_layerTable ...), owned by
     // the table of that handle.
-    void writeNewRecords(const DxfGrownTable& grown, DxfHandle owner);
+    void writeNewRecords(DxfStream& dxf, const DxfGrownTable& grown, DxfHandle owner);
     // The sections a file before release 2000 lacks (dxf_write_back_added.cpp):
     // their handles, and those that go before the section of that name (null:
     // the end of the file).
@@ -116,6 +121,21 @@ private:
     void writeAddedBlocks();
     void writeAddedAppIds();
     void writeAddedLayoutBlocks();
+    // What the host adds, written by write into dxf; in a file of release 12 kept
+    // in its form, in that form.
+    template <class Write> void added(Write write) {
+        if (!m_r12Form) {
+            write(m_dxf);
+            return;
+        }
+        DxfHeldText held;
+        DxfStream dxf(held, &m_encoding);
+        write(dxf);
+        dxf.finish();
+        DxfR12Form(m_dxf, m_fileHandles, m_nextPolylinePart).write(held.text());
+    }
+    // The tables of release 12 a file lacks that get records (no handle for their head).
+    void writeMissingTables();
     void writeLayerBack(const DxfObject& record, const AcDbLayerTableRecord& layer);
     void writeCommon(const std::vector<uint32_t>& groups, const DxfLookChange* change);
     void writeEntityBack(const DxfObject& object, const DxfLookChange& change);
@@ -127,10 +147,11 @@ private:
     void writeUpgraded(const DxfObject& object, DxfHandle owner, const DxfLookChange* change);
     void writeUpgradedObject(uint32_t index, const char* section);
     void writeBlockRecordTable();
-    void writeNewBlocks();
-    void writeNewEntities();
+    void writeNewBlocks(DxfStream& dxf);
+    void writeNewEntities(DxfStream& dxf);
     std::string layerName(AcDbObjectId id) const;
 
+    const DxfSaveRelease m_release;
     const DxfReadDocument& m_doc;
     const DxfGroupStore& m_groups;
     const DxfDrawingLinks& m_links;
@@ -158,6 +179,11 @@ private:
     // (of its tables, the block records, the objects section), the record of each
     // block in file order, the entity that owns the parts after it.
     bool m_upgrade = false;
+    // A file of release 12 written in its own form: whether it has handles (one
+    // without keeps none), the next handle for the parts of added polylines.
+    bool m_r12Form = false;
+    bool m_fileHandles = true;
+    DxfHandle m_nextPolylinePart = 0;
     std::unordered_map<uint32_t, DxfHandle> m_tableHandles;
     DxfHandle m_blockRecordTableHandle = 0;
     std::vector<DxfHandle> m_blockRecords;

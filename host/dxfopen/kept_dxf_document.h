@@ -46,10 +46,15 @@ struct KeptDxfDocument : KeptDrawingFile {
 
     std::string lackedOnSave() const override;
     bool writeBack(const AcDbDatabase& drawing, DrawingFileSink& sink) const override;
+    bool writeAs(const std::string& release) override;
+    std::string leftOutOnSave() const override { return m_leftOut; }
 
     std::unique_ptr<DxfReadDocument> document;
     DxfDrawingLinks links;
 
 private:
     std::string m_lacked;
+    // As read, or the release chosen since (DxfSaveRelease).
+    int m_release = 0;
+    mutable std::string m_leftOut;
 };

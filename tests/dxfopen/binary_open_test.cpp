@@ -1,8 +1,8 @@
 // OPEN and SAVE of binary DXF: ezdxf's drawings of each release as ASCII and as
 // binary DXF of the same groups (make_binary_files.py). The binary one opens as
 // the ASCII one does; saved unchanged it comes out as binary DXF of the release
-// its ASCII twin is saved in, with the same groups, and of release 2000 on group
-// for group the file it was read from; saved after a change it reads back with it.
+// its ASCII twin is saved in, with the same groups, and group for group (byte for
+// byte) the file it was read from; saved after a change it reads back with it.
 // The saved files stay in binary/saved/ and binary/changed/ for
 // check_binary_files.py, which reads them with ezdxf.
 #include "dxfopen/dxf_binary_sink.h"
@@ -144,10 +144,9 @@ TEST_P(BinaryOpen, SavesBackAsBinaryOfItsRelease) {
     // The same groups as the drawing's text form saved, so the same release.
     EXPECT_EQ("", firstDifference(*savedText, *savedBinary, false)) << GetParam();
     EXPECT_EQ(savedText->headerText("$ACADVER"), savedBinary->headerText("$ACADVER"));
-    if (original->headerText("$ACADVER") >= "AC1015") {
-        EXPECT_EQ("", firstDifference(*original, *savedBinary, true)) << GetParam();
-        EXPECT_EQ(dorq_test::ReadRawFile(binary()), bytes) << GetParam() << ": not byte for byte";
-    }
+    // Of every release, R12 included, which stays R12.
+    EXPECT_EQ("", firstDifference(*original, *savedBinary, true)) << GetParam();
+    EXPECT_EQ(dorq_test::ReadRawFile(binary()), bytes) << GetParam() << ": not byte for byte";
 
     ResetHost();
     ASSERT_TRUE(open(saved("_bin"))) << hostTranscript();

@@ -37,6 +37,7 @@ The drawings are judged in parallel, one process per processor this one may use.
 """
 import collections
 import hashlib
+import io
 import logging
 import multiprocessing
 import os
@@ -46,6 +47,8 @@ import tempfile
 
 import ezdxf
 from ezdxf import recover
+from ezdxf.lldxf.tagger import binary_tags_loader
+from ezdxf.lldxf.tagwriter import TagWriter
 
 from ezdxf_views import entities, file_handles, first_difference, groups
 from pictures import BOUND, differing, drawn, picture
@@ -131,11 +134,28 @@ def header_whole(path, folder):
     return copy
 
 
+def as_text(path, folder):
+    """The file itself, or a binary one as the same groups in text: dxf2pdf never
+    ends on a binary file of release 12."""
+    with open(path, "rb") as dxf:
+        data = dxf.read()
+    if not data.startswith(b"AutoCAD Binary DXF\r\n\x1a\x00"):
+        return path
+    text = io.StringIO()
+    writer = TagWriter(text)
+    for tag in binary_tags_loader(data):
+        writer.write_tag(tag)
+    converted = os.path.join(folder, "saved_as_text.dxf")
+    with open(converted, "w", encoding="cp1252", errors="replace", newline="\r\n") as out:
+        out.write(text.getvalue())
+    return converted
+
+
 def draw_both(original, source, saved):
     folder = tempfile.mkdtemp(prefix="library_pictures_")
     try:
         return (picture(source or header_whole(original, folder), os.path.join(folder, "original")),
-                picture(saved, os.path.join(folder, "saved")))
+                picture(as_text(saved, folder), os.path.join(folder, "saved")))
     finally:
         shutil.rmtree(folder, ignore_errors=True)
 

@@ -96,8 +96,19 @@ def attributes(doc):
     return found
 
 
+def check_release12(name, original, saved):
+    """A release 12 file saved in its own release: every entity with all it says."""
+    if saved.dxfversion != original.dxfversion:
+        fail(name, "saved as %s, not %s" % (saved.dxfversion, original.dxfversion))
+    before, after = attributes(original), attributes(saved)
+    for handle, value in before.items():
+        if after.get(handle) != value:
+            fail(name, "saved: entity %s is %s, not %s" % (handle, after.get(handle), value))
+
+
 def check_upgraded(name, original, saved):
-    """A release 12 file saved as release 2000: every entity with all it says."""
+    """A release 12 file without the sections of its own form, saved as release
+    2000 with them added: every entity with all it says."""
     if saved.dxfversion != "AC1015":
         fail(name, "saved as %s, not AC1015" % saved.dxfversion)
     before, after = attributes(original), attributes(saved)
@@ -107,15 +118,20 @@ def check_upgraded(name, original, saved):
 
 
 def check_saved(name, original, saved, original_path, saved_path):
-    if original.dxfversion < "AC1015":
-        check_upgraded(name, original, saved)
     # Nothing changed, so nothing is written otherwise: group for group the file.
     mended = SAVED_AS.get(name)
     before_groups = groups(os.path.join(os.path.dirname(original_path), mended + ".dxf")
                            if mended else original_path)
     after_groups = groups(saved_path)
+    own_form = {b"HEADER", b"TABLES", b"BLOCKS", b"ENTITIES"} <= {
+        section for section, _ in sections(groups(original_path))}
+    if original.dxfversion < "AC1015":
+        if own_form:
+            check_release12(name, original, saved)
+        else:
+            check_upgraded(name, original, saved)
     at = first_difference(before_groups, after_groups)
-    if original.dxfversion >= "AC1015" and at is not None:
+    if (original.dxfversion >= "AC1015" or own_form) and at is not None:
         fail(name, "saved: group %d is %s, not %s" % (
             at, after_groups[at:at + 1], before_groups[at:at + 1]))
     before, after = entities(original), entities(saved)
@@ -201,7 +217,9 @@ def check_changed(name, original, changed, changed_path, account):
     layer = changed.layers.get(name_)
     found = (layer.dxf.linetype.upper(), abs(layer.dxf.color), layer.is_off(),
              layer.dxf.lineweight, layer.dxf.plot, layer.description)
-    if found != (linetype, color_, True, lineweight, 0, description):
+    # Release 12 has no plot flag: the layer plots.
+    plot = 0 if changed.dxfversion >= "AC1015" else 1
+    if found != (linetype, color_, True, lineweight, plot, description):
         fail(name, "changed: layer %s is %s" % (name_, found))
     if linetype not in changed.linetypes:
         fail(name, "changed: the linetype %s is missing" % linetype)

@@ -87,28 +87,6 @@ unsigned long long handleValue(const char* text) {
     return strtoull(text, nullptr, 16);
 }
 
-// Through the sdk, as a module does it: the entity at place index of model space,
-// open for write, to change.
-template <class Change> void changeEntity(int index, Change change) {
-    AcDbBlockTable* blocks = nullptr;
-    ASSERT_EQ(Acad::eOk, acdbHostApplicationServices()->workingDatabase()->getBlockTable(
-                             blocks, AcDb::kForRead));
-    AcDbBlockTableRecord* modelSpace = nullptr;
-    ASSERT_EQ(Acad::eOk, blocks->getAt(ACDB_MODEL_SPACE, modelSpace, AcDb::kForRead));
-    blocks->close();
-    AcDbBlockTableRecordIterator* it = nullptr;
-    ASSERT_EQ(Acad::eOk, modelSpace->newIterator(it));
-    for (int i = 0; i < index && !it->done(); ++i) {
-        it->step();
-    }
-    AcDbEntity* entity = nullptr;
-    ASSERT_EQ(Acad::eOk, it->getEntity(entity, AcDb::kForWrite));
-    change(*entity);
-    entity->close();
-    delete it;
-    modelSpace->close();
-}
-
 // The host's own drawing for the "own" round trip, saved by the host's writer.
 void saveOwnDrawing() {
     hostRegisterDrawingCommands();
@@ -164,8 +142,13 @@ TEST_P(RoundTrip, SavedDrawingReadsBackEqual) {
 // entity of the file moved onto it with a colour of its own, another one by layer
 // in colour but with a linetype and lineweight of its own, a third with only a
 // lineweight of its own, a layer of the file with other properties: all of it in
-// the saved file, the new objects with handles of their own above the file's.
+// the saved file, the new objects with handles of their own above the file's. A
+// file of release 12 stays of that release, which has no lineweights and no plot
+// flag: those changes are not made there.
 TEST_P(RoundTrip, ChangedDrawingReadsBackWithItsChanges) {
+    const bool release12 = std::string(GetParam()) == "ezdxf_r12";
+    const int weight35 = release12 ? AcDb::kLnWtByLayer : AcDb::kLnWt035;
+    const int weight50 = release12 ? AcDb::kLnWtByLayer : AcDb::kLnWt050;
     ASSERT_TRUE(open(original())) << hostTranscript();
     const int readEntities = hostEntityCount();
     unsigned long long highestRead = 0;
@@ -186,14 +169,19 @@ TEST_P(RoundTrip, ChangedDrawingReadsBackWithItsChanges) {
         EXPECT_EQ(Acad::eOk, entity.setLayer(layer.c_str()));
         EXPECT_EQ(Acad::eOk, entity.setColorIndex(3));
     });
-    changeEntity(1, [](AcDbEntity& entity) {
+    changeEntity(1, [release12](AcDbEntity& entity) {
         EXPECT_EQ(Acad::eOk, entity.setColorIndex(256));
         EXPECT_EQ(Acad::eOk, entity.setLinetype("GESTRICHELT"));
-        EXPECT_EQ(Acad::eOk, entity.setLineWeight(AcDb::kLnWt035));
+        if (!release12) {
+            EXPECT_EQ(Acad::eOk, entity.setLineWeight(AcDb::kLnWt035));
+        }
     });
     // Its lineweight only: the one change of the third.
-    changeEntity(
-        2, [](AcDbEntity& entity) { EXPECT_EQ(Acad::eOk, entity.setLineWeight(AcDb::kLnWt050)); });
+    if (!release12) {
+        changeEntity(2, [](AcDbEntity& entity) {
+            EXPECT_EQ(Acad::eOk, entity.setLineWeight(AcDb::kLnWt050));
+        });
+    }
     ASSERT_TRUE(hostGetEntityInfo(2, &info));
     const std::string weighted = info.handle;
     ASSERT_TRUE(hostGetEntityInfo(0, &info));
@@ -205,8 +193,10 @@ TEST_P(RoundTrip, ChangedDrawingReadsBackWithItsChanges) {
     ASSERT_TRUE(hostSetLayerLinetype(altered.c_str(), "GESTRICHELT"));
     ASSERT_TRUE(hostSetLayerColor(altered.c_str(), 4));
     ASSERT_TRUE(hostSetLayerOff(altered.c_str(), true));
-    ASSERT_TRUE(hostSetLayerLineweight(altered.c_str(), 50));
-    ASSERT_TRUE(hostSetLayerPlottable(altered.c_str(), false));
+    if (!release12) {
+        ASSERT_TRUE(hostSetLayerLineweight(altered.c_str(), 50));
+        ASSERT_TRUE(hostSetLayerPlottable(altered.c_str(), false));
+    }
     // Characters that code page 1251 holds too, so that the description reads
     // back from every file as it was given.
     ASSERT_TRUE(hostSetLayerDescription(altered.c_str(), "Kosten in \x80, \xa7 3"));
@@ -215,9 +205,11 @@ TEST_P(RoundTrip, ChangedDrawingReadsBackWithItsChanges) {
 
     std::ofstream account(folder() + "changed\\" + GetParam() + ".txt", std::ios::binary);
     account << "moved\t" << moved << "\t" << layer << "\t3\n";
-    account << "looked\t" << looked << "\t256\tGESTRICHELT\t35\n";
-    account << "weighted\t" << weighted << "\t50\n";
-    account << "altered\t" << altered << "\tGESTRICHELT\t4\t50\tKosten in \x80, \xa7 3\n";
+    // Without a lineweight ezdxf gives an entity -1 (by layer), a layer -3.
+    account << "looked\t" << looked << "\t256\tGESTRICHELT\t" << weight35 << "\n";
+    account << "weighted\t" << weighted << "\t" << weight50 << "\n";
+    account << "altered\t" << altered << "\tGESTRICHELT\t4\t" << (release12 ? -3 : 50)
+            << "\tKosten in \x80, \xa7 3\n";
     std::set<unsigned long long> newHandles;
     ResetHost();
     ASSERT_TRUE(open(changed())) << hostTranscript();

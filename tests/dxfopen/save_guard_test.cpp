@@ -99,12 +99,14 @@ TEST_F(SaveGuard, ReadOnlyDrawingIsNotReplaced) {
     ASSERT_EQ(kHostCommandEnded, runWith("OPEN", {"plan.dxf"})) << hostTranscript();
     ASSERT_STREQ("", hostDrawingSaveLacks());
     ASSERT_TRUE(hostCreateLayer("Neu", 2));
-    const char kRefused[] = "\nZeichnung \"plan.dxf\" ist schreibgesch\xfctzt: unter einem "
-                            "anderen Namen speichern.\nDateiname eingeben <";
+    const std::string kRefused = "\nZeichnung \"plan.dxf\" ist schreibgesch\xfctzt: unter einem "
+                                 "anderen Namen speichern.\nDateiname eingeben";
     for (const char* command : {"SAVE", "SAVEAS", "DXFOUT"}) {
         hostClearTranscript();
         EXPECT_EQ(kHostCommandCancelled, runWith(command, {"plan.dxf", "ESC"})) << command;
-        EXPECT_EQ(1, said(kRefused)) << command << "\n" << hostTranscript();
+        // SAVEAS offers the release beside the name.
+        const char* offer = strcmp(command, "SAVEAS") == 0 ? " oder [Format]" : "";
+        EXPECT_EQ(1, said(kRefused + offer + " <")) << command << "\n" << hostTranscript();
         EXPECT_EQ(0, said("Ersetzen?")) << command << "\n" << hostTranscript();
         EXPECT_TRUE(hostDrawingModified()) << command;
     }
@@ -112,7 +114,7 @@ TEST_F(SaveGuard, ReadOnlyDrawingIsNotReplaced) {
     hostClearTranscript();
     DeleteFileA("anders.dxf");
     EXPECT_EQ(kHostCommandEnded, runWith("SAVE", {"", "anders.dxf"})) << hostTranscript();
-    EXPECT_EQ(1, said(kRefused)) << hostTranscript();
+    EXPECT_EQ(1, said(kRefused + " <")) << hostTranscript();
     EXPECT_EQ(1, said("Zeichnung gespeichert in \"anders.dxf\"")) << hostTranscript();
     EXPECT_FALSE(hostDrawingModified());
     DeleteFileA("anders.dxf");

@@ -24,6 +24,11 @@ namespace {
 using dorq_test::CountOf;
 using dorq_test::NamesInFolder;
 
+// The name prompt of a save command: SAVEAS offers the release beside the name.
+std::string promptOf(const std::string& command) {
+    return command == "SAVEAS" ? "Dateiname eingeben oder [Format]" : "Dateiname eingeben";
+}
+
 std::string readFile(const std::string& path) {
     std::string contents;
     FILE* file = fopen(path.c_str(), "rb");
@@ -232,7 +237,7 @@ TEST_F(DxfSave, CommandAsksForANameAndNeverLosesAFile) {
         ASSERT_EQ(kHostCommandEnded, run("LINE", {"0,0", "10,10", ""}));
         EXPECT_EQ(c.outcome, run(c.command, c.answers));
         std::string transcript = hostTranscript();
-        EXPECT_NE(std::string::npos, transcript.find("Dateiname eingeben <Zeichnung.dxf>: "))
+        EXPECT_NE(std::string::npos, transcript.find(promptOf(c.command) + " <Zeichnung.dxf>: "))
             << transcript;
         EXPECT_NE(std::string::npos, transcript.find(c.printed)) << transcript;
         std::string contents = readFile(target);
@@ -338,8 +343,8 @@ TEST_F(DxfSave, DeviceNamesAreRefusedAndNearMissesSaved) {
         const std::string target = testFolder() + c.file;
         if (c.device) {
             EXPECT_NE(std::string::npos,
-                      transcript.find(std::string("\nDatei \"") + c.file + "\" " + kRefused +
-                                      "\nDateiname eingeben <Zeichnung.dxf>: "))
+                      transcript.find(std::string("\nDatei \"") + c.file + "\" " + kRefused + "\n" +
+                                      promptOf(command) + " <Zeichnung.dxf>: "))
                 << transcript;
             EXPECT_EQ(filesBefore, NamesInFolder(testFolder())) << "nothing is written";
             EXPECT_EQ(subBefore, NamesInFolder(testFolder() + "sub\\")) << "nothing is written";
