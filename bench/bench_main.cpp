@@ -10,7 +10,7 @@
 #include "bench/floor_cycle.h"
 #include "bench/project_presets.h"
 #include "bench/open_figure.h"
-#include "bench/stopwatch.h"
+#include "tests/support/stopwatch.h"
 #include "bench/time_batch.h"
 
 #include "inspect/host_view_core.h"

@@ -3,7 +3,7 @@
 #include "bench/beside_program.h"
 #include "bench/bench_drawing.h"
 #include "bench/check_drawing_file.h"
-#include "bench/stopwatch.h"
+#include "tests/support/stopwatch.h"
 
 #include "hostapi/block_table.h"
 #include "hostapi/entity.h"

@@ -2,7 +2,7 @@
 #include "bench/beside_program.h"
 #include "bench/figure_line.h"
 #include "bench/process_memory.h"
-#include "bench/stopwatch.h"
+#include "tests/support/stopwatch.h"
 
 #include "inspect/dxf_api.h"
 #include "inspect/dxf_open_api.h"

@@ -2,7 +2,7 @@
 
 #include "bench/bench_drawing.h"
 #include "bench/floor_cycle.h"
-#include "bench/stopwatch.h"
+#include "tests/support/stopwatch.h"
 #include "bench/time_batch.h"
 
 #include "hostapi/database.h"

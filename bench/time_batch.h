@@ -1,6 +1,6 @@
 // One batch of cycles timed as the figures of the benchmark take it.
 #pragma once
-#include "bench/stopwatch.h"
+#include "tests/support/stopwatch.h"
 
 #include "inspect/host_view_core.h"
 

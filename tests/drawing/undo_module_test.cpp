@@ -10,6 +10,7 @@
 #include "inspect/dxf_open_api.h"
 #include "inspect/host_view_drawing.h"
 #include "tests/drawing/drawing_picture.h"
+#include "tests/support/stopwatch.h"
 #include "tests/support/test_files.h"
 #include "tests/support/test_paths.h"
 
@@ -267,13 +268,6 @@ TEST_F(UndoWithModule, CommandsThatChangeNothingAreNoStep) {
     EXPECT_EQ("\n-LAYER wiederhergestellt.", Step("REDO"));
 }
 
-double Seconds(const LARGE_INTEGER& from) {
-    LARGE_INTEGER now, frequency;
-    QueryPerformanceCounter(&now);
-    QueryPerformanceFrequency(&frequency);
-    return double(now.QuadPart - from.QuadPart) / double(frequency.QuadPart);
-}
-
 // A step keeps what it changed, not the drawing: the tidy of 100,000 objects
 // costs some bytes per moved object, and taking it back no longer than the tidy.
 TEST_F(UndoWithModule, TheCostOfATidyOfHundredThousandObjects) {
@@ -284,10 +278,9 @@ TEST_F(UndoWithModule, TheCostOfATidyOfHundredThousandObjects) {
     WritePresets(kPresets);
     ASSERT_TRUE(hostOpenDrawingDxf(path.c_str())) << hostLastOpenError();
     const DrawingPicture before = DrawingPicture::Take();
-    LARGE_INTEGER start;
-    QueryPerformanceCounter(&start);
+    const Stopwatch tidying;
     RunCommand(kCheck, {"Ja"});
-    const double tidy = Seconds(start);
+    const double tidy = tidying.seconds();
     const DrawingPicture after = DrawingPicture::Take();
     const size_t bytes = hostUndoBytes();
     const size_t changed = hostUndoObjectCount();
@@ -296,15 +289,15 @@ TEST_F(UndoWithModule, TheCostOfATidyOfHundredThousandObjects) {
     EXPECT_LE(bytes, 64 * changed) << bytes << " bytes for " << changed << " objects";
     std::vector<double> undos, redos;
     for (int round = 0; round < 5; ++round) {
-        QueryPerformanceCounter(&start);
+        const Stopwatch undoing;
         RunCommand("U", {});
-        undos.push_back(Seconds(start));
+        undos.push_back(undoing.seconds());
         if (round == 0) {
             EXPECT_EQ("", DrawingPicture::Take().differenceTo(before));
         }
-        QueryPerformanceCounter(&start);
+        const Stopwatch redoing;
         RunCommand("REDO", {});
-        redos.push_back(Seconds(start));
+        redos.push_back(redoing.seconds());
     }
     EXPECT_EQ("", DrawingPicture::Take().differenceTo(after));
     std::sort(undos.begin(), undos.end());

@@ -8,6 +8,7 @@
 #include "inspect/host_view_drawing.h"
 #include "tests/dxfopen/open_support.h"
 #include "tests/dxfread/dxf_mutants.h"
+#include "tests/support/stopwatch.h"
 #include "tests/support/test_files.h"
 #include "tests/support/test_paths.h"
 
@@ -18,13 +19,6 @@
 namespace {
 const unsigned kMutantsEach = 60;
 const double kSecondsEach = 2.0;
-
-double secondsSince(const LARGE_INTEGER& start) {
-    LARGE_INTEGER now, frequency;
-    QueryPerformanceCounter(&now);
-    QueryPerformanceFrequency(&frequency);
-    return double(now.QuadPart - start.QuadPart) / double(frequency.QuadPart);
-}
 
 class MendedFormMutants : public OpenTest {};
 
@@ -49,8 +43,7 @@ TEST_F(MendedFormMutants, OpenAndSaveBackOrAreRefusedInOneLine) {
             ASSERT_TRUE(dorq_test::WriteRawFile(path, dxfMutant(bytes, seed, how)));
             const std::string which =
                 std::string(name) + ", seed " + std::to_string(seed) + " (" + how + ")";
-            LARGE_INTEGER start;
-            QueryPerformanceCounter(&start);
+            const Stopwatch opening;
             if (!hostOpenDrawingDxf(path.c_str())) {
                 ++refused;
                 const std::string line = hostLastOpenError();
@@ -73,7 +66,7 @@ TEST_F(MendedFormMutants, OpenAndSaveBackOrAreRefusedInOneLine) {
             EXPECT_EQ(read, hostEntityCount()) << which << ": the saved file holds other objects";
             HostLayerInfo layer = {};
             EXPECT_TRUE(hostGetLayerInfo("Neu", &layer)) << which << ": the new layer is missing";
-            EXPECT_LT(secondsSince(start), kSecondsEach) << which;
+            EXPECT_LT(opening.seconds(), kSecondsEach) << which;
             EXPECT_EQ(0, hostOpenObjectCount()) << which;
         }
     }

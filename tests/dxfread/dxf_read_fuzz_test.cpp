@@ -5,6 +5,7 @@
 // leaves no handle open.
 #include "dxfread/dxf_read_file.h"
 #include "tests/dxfread/dxf_mutants.h"
+#include "tests/support/stopwatch.h"
 #include "tests/support/test_files.h"
 #include "tests/support/test_paths.h"
 
@@ -16,13 +17,6 @@
 namespace {
 const int kMutations = 600;
 const double kSecondsEach = 2.0;
-
-double secondsSince(const LARGE_INTEGER& start) {
-    LARGE_INTEGER now, frequency;
-    QueryPerformanceCounter(&now);
-    QueryPerformanceFrequency(&frequency);
-    return double(now.QuadPart - start.QuadPart) / double(frequency.QuadPart);
-}
 
 TEST(DxfReadFuzz, EveryMutantIsReadOrRefusedInOneLine) {
     const std::string original = dorq_test::ReadRawFile(testFolder() + "files\\r2000.dxf");
@@ -40,11 +34,10 @@ TEST(DxfReadFuzz, EveryMutantIsReadOrRefusedInOneLine) {
         std::string how;
         const std::string bytes = dxfMutant(original, seed, how);
         ASSERT_TRUE(dorq_test::WriteRawFile(path, bytes)) << "seed " << seed;
-        LARGE_INTEGER start;
-        QueryPerformanceCounter(&start);
+        const Stopwatch reading;
         std::string failure;
         std::unique_ptr<DxfReadDocument> document = readDxfFile(path, failure);
-        const double seconds = secondsSince(start);
+        const double seconds = reading.seconds();
         EXPECT_LT(seconds, kSecondsEach) << "seed " << seed << " (" << how << ")";
         if (document) {
             ++read;

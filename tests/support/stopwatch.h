@@ -1,4 +1,5 @@
-// Wall-clock timing with the performance counter, and the median of a sample.
+// Wall-clock timing with the performance counter, and the median of a sample,
+// for the tests and the benchmark.
 #pragma once
 #include <windows.h>
 
