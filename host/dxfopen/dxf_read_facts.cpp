@@ -57,7 +57,7 @@ std::string dxfBlockNameOf2000(const std::string& name) {
 }
 
 bool isDxfBeforeRelease2000(const DxfReadDocument& document) {
-    return document.headerText("$ACADVER").compare(kDxfFirstWrittenRelease) < 0;
+    return document.release().compare(kDxfFirstWrittenRelease) < 0;
 }
 
 int dxfFlagsOf(const DxfReadDocument& document, const DxfObject& object) {
@@ -146,9 +146,10 @@ bool dxfHandlesFitWriter(const DxfReadDocument& document) {
 
 bool dxfHoldsWhatIsAdded(const DxfReadDocument& document, bool beforeRelease2000) {
     const DxfAddedSections sections = dxfAddedSections(document);
+    const bool headerAdded = sections.header;
     if (!document.section("ENTITIES") ||
-        (!beforeRelease2000 && (!document.section("HEADER") || !document.section("TABLES") ||
-                                !document.section("BLOCKS")))) {
+        (!beforeRelease2000 && ((!document.section("HEADER") && !headerAdded) ||
+                                !document.section("TABLES") || !document.section("BLOCKS")))) {
         return false;
     }
     for (const char* table : {"LAYER", "LTYPE", "APPID", "BLOCK_RECORD"}) {
@@ -158,12 +159,15 @@ bool dxfHoldsWhatIsAdded(const DxfReadDocument& document, bool beforeRelease2000
             return false;
         }
     }
-    return beforeRelease2000 || document.headerVariable("$ACADVER") != nullptr;
+    return beforeRelease2000 || headerAdded || document.headerVariable("$ACADVER") != nullptr;
 }
 
 DxfAddedSections dxfAddedSections(const DxfReadDocument& document) {
     if (!isDxfBeforeRelease2000(document)) {
-        return DxfAddedSections{};
+        DxfAddedSections added;
+        // Of release 2000 or later, taken from what the file holds.
+        added.header = !document.section("HEADER");
+        return added;
     }
     DxfAddedSections added;
     added.header = !document.section("HEADER");

@@ -52,7 +52,8 @@ bool dxfUpgradable(const DxfReadDocument& document);
 // a file of its entities alone) may lack the header, the tables and the blocks:
 // it is written as one of release 2000 with those added (dxfAddedSections).
 bool dxfHoldsWhatIsAdded(const DxfReadDocument& document, bool beforeRelease2000);
-// The sections a save adds to a file before release 2000 that has none of the kind:
+// The sections a save adds to a file before release 2000 that has none of the kind
+// (and the header alone to one of 2000 or later without it, DxfReadDocument::release):
 // the header with its release and handle seed, the tables every reader needs with
 // the drawing's layers and linetypes, the blocks of model and paper space.
 // Of sections the file has: the table of applications (appIds), and the blocks of

@@ -16,5 +16,6 @@ std::string dxfRepairsText(const DxfReadRepairs& repairs) {
     addRepair(text, repairs.headerVariablesAfterEnd, "Kopfvariable", "Kopfvariablen");
     addRepair(text, repairs.tableHeads, "Tabellenkopf", "Tabellenk\xf6pfe");
     addRepair(text, repairs.recordsOutsideTable, "Tabelleneintrag", "Tabelleneintr\xe4ge");
+    addRepair(text, repairs.releaseTaken, "Dateiversion", "Dateiversionen");
     return text;
 }

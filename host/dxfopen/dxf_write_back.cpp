@@ -162,6 +162,10 @@ void DxfWriteBack::plan() {
     DxfHandle next = m_impl.nextHandle > first ? m_impl.nextHandle : first;
     if (m_upgrade) {
         planUpgrade(next);
+    } else if (!release12) {
+        // Of release 2000 or later only the header may be added, which takes no handle;
+        // a file of release 12 in its own form gets what it lacks by writeMissingTables.
+        m_added = dxfAddedSections(m_doc);
     }
     m_firstAdded = next;
     m_layerTable.added = int(m_newLayers.size());

@@ -3,6 +3,8 @@
 // of its entities alone leave out the header, the tables and the blocks, which a
 // reader of release 2000 needs; others the table of applications, or the blocks
 // of model and paper space. The handles of what is added lie above the file's.
+// A file of release 2000 or later that lacks its header alone gets it, with the
+// release taken from what the file holds (DxfReadDocument::release).
 #include "dxfopen/dxf_write_back_writer.h"
 #include "dxfopen/dxf_read_facts.h"
 #include "dxf/dxf_objects.h"
@@ -83,7 +85,10 @@ void DxfWriteBack::writeAddedBefore(const char* sectionName) {
     if (m_added.header && !m_addedWritten.header && rank > 0) {
         m_addedWritten.header = true;
         writeAddedHeader();
-        writeClasses(m_dxf);
+        // A file of release 2000 or later keeps the classes it has.
+        if (m_upgrade) {
+            writeClasses(m_dxf);
+        }
     }
     if (m_added.tables && !m_addedWritten.tables && rank > kTablesRank) {
         m_addedWritten.tables = true;
@@ -98,7 +103,11 @@ void DxfWriteBack::writeAddedBefore(const char* sectionName) {
 void DxfWriteBack::writeAddedHeader() {
     beginSection(m_dxf, "HEADER");
     m_dxf.text(9, "$ACADVER");
-    m_dxf.text(1, kDxfFirstWrittenRelease);
+    m_dxf.text(1, m_upgrade ? std::string(kDxfFirstWrittenRelease) : m_doc.release());
+    // What the reader took: readers look for the code page by the release, of 2007
+    // on UTF-8, and some do only where both are named.
+    m_dxf.text(9, "$DWGCODEPAGE");
+    m_dxf.text(3, "ANSI_1252");
     m_dxf.text(9, "$HANDSEED");
     m_dxf.handle(5, m_seed);
     m_dxf.text(9, "$CLAYER");

@@ -31,7 +31,7 @@ std::string KeptDxfDocument::lackedOnSave() const {
 // in its own release or as one of release 12.
 bool KeptDxfDocument::writeAs(const std::string& release) {
     const bool release12 = isDxfBeforeRelease2000(*document);
-    const std::string read = document->headerText("$ACADVER");
+    const std::string read = document->release();
     DxfSaveRelease chosen = DxfSaveRelease::AsRead;
     if (lstrcmpiA(release.c_str(), "R12") == 0) {
         chosen = DxfSaveRelease::R12;

@@ -341,9 +341,9 @@ bool DxfDocumentBuilder::finish(unsigned long lastLine, DxfReadFailure& failure)
     switch (m_state) {
     case State::Complete:
         countTableRepairs();
+        takeRelease();
         giveHandles();
-        m_document.m_decoder.chooseFor(m_document.headerText("$ACADVER"),
-                                       m_document.headerText("$DWGCODEPAGE"));
+        m_document.m_decoder.chooseFor(m_document.release(), m_document.headerText("$DWGCODEPAGE"));
         return true;
     case State::BeforeSection:
         expected = "\"EOF\"";

@@ -53,6 +53,8 @@ private:
     // A new handle for every object whose handle is empty, missing or, after the
     // first, one another object has (dxf_given_handles.cpp).
     void giveHandles();
+    // dxf_taken_release.cpp
+    void takeRelease();
     bool closeObject(DxfReadFailure& failure);
     bool endSection(uint32_t index, DxfReadFailure& failure);
     void closeHeaderVariable(uint32_t index);

@@ -66,7 +66,7 @@ std::vector<uint32_t> givenTwiceBySorting(const DxfReadDocument& document) {
 
 void DxfDocumentBuilder::giveHandles() {
     DxfReadDocument& document = m_document;
-    const bool before2000 = document.headerText("$ACADVER").compare("AC1015") < 0;
+    const bool before2000 = document.release().compare("AC1015") < 0;
     unsigned long long highest = 0;
     std::vector<uint32_t> wanting;
     // A mark for each handle an object of the drawing has, while the handles are

@@ -49,6 +49,10 @@ std::string DxfReadDocument::headerText(const char* name) const {
     return textOf(m_groups, variable->firstGroup + 1);
 }
 
+std::string DxfReadDocument::release() const {
+    return m_takenRelease.empty() ? headerText("$ACADVER") : m_takenRelease;
+}
+
 const DxfTable* DxfReadDocument::table(const char* name) const {
     const DxfTable* headless = nullptr;
     for (const DxfTable& table : m_tables) {

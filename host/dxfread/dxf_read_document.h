@@ -100,12 +100,15 @@ struct DxfBlock {
 // What the reader mended in its views over the file's groups, as careful readers
 // do: handles given anew (dxf_given_handles.cpp), header variables after the
 // HEADER's ENDSEC (as dxflib 2 writes them) taken as the header's, tables without
-// their TABLE head, table records outside their table. The groups stay as read.
+// their TABLE head, table records outside their table, the release of a file of
+// 2000 or later without its header taken from what it holds. The groups stay as read.
 struct DxfReadRepairs {
     uint32_t handlesGiven = 0;
     uint32_t headerVariablesAfterEnd = 0;
     uint32_t tableHeads = 0;
     uint32_t recordsOutsideTable = 0;
+    // The release of a file of 2000 or later without its header (release()).
+    uint32_t releaseTaken = 0;
 };
 
 // A range of objects() indexes.
@@ -137,6 +140,10 @@ public:
     const DxfHeaderVariable* headerVariable(const char* name) const;
     // The first value of a header variable as raw bytes; empty when it is missing.
     std::string headerText(const char* name) const;
+    // The file's $ACADVER; of a file of release 2000 or later without its header the
+    // release its contents show (dxf_taken_release.cpp); empty for one of release 12
+    // that does not say.
+    std::string release() const;
     // The table of that name ("LAYER", compared without case), or null; of a table
     // in parts the first with its head, if any has one.
     const DxfTable* table(const char* name) const;
@@ -190,6 +197,7 @@ private:
     DxfTextDecoder m_decoder;
     bool m_binary = false;
     DxfReadRepairs m_repairs;
+    std::string m_takenRelease;
     // By objects() index, ascending.
     std::vector<std::pair<uint32_t, unsigned long long>> m_givenHandles;
 };

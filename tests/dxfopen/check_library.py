@@ -202,7 +202,7 @@ def compare_pictures(original, source, saved):
 
 def judge(job):
     """(outcome, failure or None, share of differing pixels or None) of one drawing."""
-    (kind, original, detail), (form, digest, source), draw = job
+    (kind, original, detail), (form, digest, source, drawn_as), draw = job
     if digest:
         with open(original, "rb") as dxf:
             if hashlib.sha256(dxf.read()).hexdigest() != digest:
@@ -244,7 +244,7 @@ def judge(job):
             after_errors, reference[1])
     share = None
     if not wrong and draw:
-        share, wrong = compare_pictures(original, source, saved)
+        share, wrong = compare_pictures(original, None if drawn_as == "itself" else source, saved)
     if wrong:
         return "different", "%s: %s" % (original, wrong), share
     return "whole" if whole else "same", None, share
@@ -257,7 +257,7 @@ def main():
         for line in listed:
             fields = line.rstrip("\n").split("\t")
             if fields[0]:
-                listing[fields[0]] = (fields + ["", "", ""])[1:4]
+                listing[fields[0]] = (fields + ["", "", "", ""])[1:5]
     with open(os.path.join(folder, "results.txt"), encoding="cp1252") as listed:
         rows = [line.rstrip("\n").split("\t") for line in listed if line.strip()]
     if list(listing) == ["fehlt"] or not rows:
@@ -266,7 +266,7 @@ def main():
     saved = [index for index, row in enumerate(rows) if row[0] == "opened"]
     every = 1 if os.environ.get("DORQ_LIBRARY_PICTURES") == "all" else max(1, len(saved) // PICTURES)
     drawn_ones = set(saved[::every])
-    jobs = [((kind, linux_path(path), detail), listing.get(path, ("", "", "")),
+    jobs = [((kind, linux_path(path), detail), listing.get(path, ("", "", "", "")),
              index in drawn_ones or bool(listing.get(path, ("",))[0]))
             for index, (kind, path, detail) in enumerate(rows)]
     with multiprocessing.Pool(len(os.sched_getaffinity(0))) as pool:
@@ -287,7 +287,7 @@ def main():
               "%d more of which it draws nothing, neither of the original nor of the saved file"
               % (sum(share <= BOUND for share, _ in shares), len(shares), 100 * worst[0],
                  worst[1], blank))
-    for (kind, original, detail), (form, _, _) in (job[0:2] for job in jobs):
+    for (kind, original, detail), (form, _, _, _) in (job[0:2] for job in jobs):
         if kind in ("lacking", "refused"):
             print("  %s%s %s: %s" % (kind, " (" + form + ")" if form else "", original, detail))
     for failure in failures:

@@ -45,15 +45,17 @@ from pictures import BOUND, differing, drawn, picture
 
 NAMES = ["ezdxf_r12", "ezdxf_r2000", "ezdxf_r2000_1251", "ezdxf_r2013", "ezdxf_r2018", "gdal", "own",
          "vorschau_r2018", "namen_r2000", "klasse_r2013", "kopf_dxflib_r2000", "tabellen_r2013",
-         "kennungen_r2018", "nur_entities", "ohne_kennungen"]
+         "kennungen_r2018", "nur_entities", "ohne_kennungen", "ohne_kopf_r2018"]
 # A file whose save mends it (the host names the repair when it opens it): the
 # file it was made from, which its save is, group for group.
 SAVED_AS = {"kopf_dxflib_r2000": "ezdxf_r2000"}
 # A file whose objects the host gave handles (empty, missing, another's): what is
 # compared is the file with those handles in place (kept_forms.handle_faults),
 # which readers read as the host does, while they read the file itself otherwise
-# (ezdxf drops the later of two entities of one handle).
-READ_AS = {"kennungen_r2018": "kennungen_r2018_gegeben", "ohne_kennungen": "ohne_kennungen_gegeben"}
+# (ezdxf drops the later of two entities of one handle). So for a file the host
+# gave a header: ezdxf reads one of release 2000 or later without it as release 12.
+READ_AS = {"kennungen_r2018": "kennungen_r2018_gegeben", "ohne_kennungen": "ohne_kennungen_gegeben",
+           "ohne_kopf_r2018": "ohne_kopf_r2018_gegeben"}
 FAILURES = []
 
 

@@ -26,8 +26,13 @@ forms itself):
 - ohne_kennungen: the same without any handle; ohne_kennungen_gegeben is it
   with the handles the host gives it, from 1 on in file order.
 
-Beside kopf_dxflib_r2000, tabellen_r2013, kennungen_r2018 and ohne_kennungen,
-<name>.ergaenzt holds what OPEN names as mended.
+- ohne_kopf_r2018: a drawing of release 2018 without its HEADER; beside it,
+  ohne_kopf_r2018_gegeben is it with the header its save adds: the release its
+  texts show (UTF-8 beyond ASCII: 2007, AC1021), the code page, the handle seed
+  above its handles and the current layer.
+
+Beside kopf_dxflib_r2000, tabellen_r2013, kennungen_r2018, ohne_kennungen and
+ohne_kopf_r2018, <name>.ergaenzt holds what OPEN names as mended.
 """
 import re
 
@@ -156,6 +161,21 @@ def handle_faults(source, target, given_target):
     seeded = before.replace(seed_match.group(0), "$HANDSEED\n  5\n%X\n" % (seed + len(faults)))
     write_text(given_target, seeded + given + after)
     _write_mended(target, "%d Kennungen" % len(faults))
+
+
+def without_header(source, target, given_target):
+    text = read_text(source)
+    start = text.index("  0\nSECTION\n  2\nHEADER\n")
+    end = text.index("  0\nENDSEC\n", start) + len("  0\nENDSEC\n")
+    rest = text[:start] + text[end:]
+    write_text(target, rest)
+    handles = re.findall(r"\n(?:  5|105)\n([0-9A-Fa-f]+)\n", rest)
+    highest = max(int(handle, 16) for handle in handles)
+    release = "AC1021" if any(ord(c) >= 0x80 for c in rest) else "AC1015"
+    header = ("  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\n%s\n  9\n$DWGCODEPAGE\n  3\nANSI_1252\n"
+              "  9\n$HANDSEED\n  5\n%X\n  9\n$CLAYER\n  8\n0\n  0\nENDSEC\n" % (release, highest + 1))
+    write_text(given_target, rest[:start] + header + rest[start:])
+    _write_mended(target, "1 Dateiversion")
 
 
 def entities_only(source, target):

@@ -5,8 +5,10 @@ R2013 and R2018 edited by hand into each form, and small files written by hand.
 make_form_files.py FOLDER
 
 Writes FOLDER/<name>.dxf and FOLDER/library.txt, one line a drawing:
-"path<TAB>form<TAB>sha256<TAB>source" (the path as Wine sees it; source is the
-drawing an edited one was made from, empty for the others). The forms, per release:
+"path<TAB>form<TAB>sha256<TAB>source<TAB>drawn" (the path as Wine sees it;
+source is the drawing an edited one was made from, empty for the others; drawn is
+"itself" for one whose pictures are drawn of it rather than of its source). The
+forms, per release:
 - vorschau: a preview image (THUMBNAILIMAGE) and a data section (ACDSDATA);
 - namen (from R2000): a dimension style's text style named where its handle belongs;
 - kopf_dxflib (from R2000): the HEADER as dxflib 2 writes it, most of its
@@ -124,38 +126,42 @@ def main():
 
     def edited(name, form, source, change):
         kept_forms.write_text(path(name), change(kept_forms.read_text(source)))
-        made.append((name, form, source))
+        made.append((name, form, source, ""))
 
     for release in RELEASES:
         base = "ezdxf_" + release.lower()
         doc = drawing(release)
         doc.saveas(path(base))
-        made.append((base, "ezdxf", None))
+        made.append((base, "ezdxf", None, ""))
         edited(base + "_vorschau", "vorschau", path(base), with_sections)
         if release != "R12":
             kept_forms.with_names(path(base), path(base + "_namen"))
-            made.append((base + "_namen", "namen", path(base)))
+            made.append((base + "_namen", "namen", path(base), ""))
             kept_forms.dxflib_header(path(base), path(base + "_kopf_dxflib"))
-            made.append((base + "_kopf_dxflib", "kopf_dxflib", path(base)))
+            made.append((base + "_kopf_dxflib", "kopf_dxflib", path(base), ""))
         edited(base + "_leere_kennung", "leere_kennung*", path(base), empty_handle)
         edited(base + "_doppelte_kennung", "doppelte_kennung*", path(base), duplicate_handle)
         # Drawn as itself: without the header's dimension and text variables dxf2pdf
         # draws it otherwise than the drawing it was made from, and so must the save.
+        # ezdxf reads a file of release 2000 or later without its header as one of
+        # release 12, which it cannot: its entities are compared with those of the
+        # drawing it was made from.
         kept_forms.write_text(path(base + "_ohne_kopf"), without_header(kept_forms.read_text(path(base))))
-        made.append((base + "_ohne_kopf", "ohne_kopf*", None))
+        made.append((base + "_ohne_kopf", "ohne_kopf*", None if release == "R12" else path(base),
+                     "itself"))
         without_handles(drawing(release), path(base + "_ohne_kennungen"))
-        made.append((base + "_ohne_kennungen", "ohne_kennungen*", path(base)))
+        made.append((base + "_ohne_kennungen", "ohne_kennungen*", path(base), ""))
         drawing(release).saveas(path(base + "_binaer"), fmt="bin")
-        made.append((base + "_binaer", "binaer", path(base)))
+        made.append((base + "_binaer", "binaer", path(base), ""))
     kept_forms.write_text(path("ac1003"), AC1003)
-    made.append(("ac1003", "ac1003*", None))
+    made.append(("ac1003", "ac1003*", None, ""))
     with open(os.path.join(folder, "library.txt"), "w", encoding="utf-8", newline="\n") as out:
-        for name, form, source in made:
+        for name, form, source, drawn in made:
             with open(path(name), "rb") as dxf:
                 digest = hashlib.sha256(dxf.read()).hexdigest()
             wine = "Z:" + os.path.abspath(path(name)).replace("/", "\\")
-            out.write("%s\t%s\t%s\t%s\n" % (wine, form, digest, source or ""))
-    print("%d drawings in %d forms" % (len(made), len({form for _, form, _ in made})))
+            out.write("%s\t%s\t%s\t%s\t%s\n" % (wine, form, digest, source or "", drawn))
+    print("%d drawings in %d forms" % (len(made), len({form for _, form, _, _ in made})))
 
 
 main()

@@ -12,7 +12,8 @@ Writes FOLDER/<name>.dxf for the names ezdxf_r12, ezdxf_r2000, ezdxf_r2000_1251
 (its texts in code page 1251), ezdxf_r2013, ezdxf_r2018 and gdal, and the forms of
 kept_forms.py made from them: vorschau_r2018, namen_r2000, klasse_r2013,
 kennungen_r2018 (with kennungen_r2018_gegeben), nur_entities and ohne_kennungen
-(with ohne_kennungen_gegeben, from nur_entities_quelle),
+(with ohne_kennungen_gegeben, from nur_entities_quelle), ohne_kopf_r2018 (with
+ohne_kopf_r2018_gegeben),
 kopf_dxflib_r2000 and tabellen_r2013.
 """
 import json
@@ -226,6 +227,8 @@ def main():
     kept_forms.table_forms(path("ezdxf_r2013"), path("tabellen_r2013"))
     kept_forms.handle_faults(path("ezdxf_r2018"), path("kennungen_r2018"),
                              path("kennungen_r2018_gegeben"))
+    kept_forms.without_header(path("ezdxf_r2018"), path("ohne_kopf_r2018"),
+                              path("ohne_kopf_r2018_gegeben"))
     write_entities_source(path("nur_entities_quelle"))
     kept_forms.entities_only(path("nur_entities_quelle"), path("nur_entities"))
     kept_forms.without_handles(path("nur_entities"), path("ohne_kennungen"),

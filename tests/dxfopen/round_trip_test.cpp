@@ -227,8 +227,9 @@ TEST_P(RoundTrip, ChangedDrawingReadsBackWithItsChanges) {
 class OpenLine : public OpenTest {};
 
 TEST_F(OpenLine, NamesWhatTheReaderMended) {
-    for (const char* name : {"ezdxf_r2000", "vorschau_r2018", "kopf_dxflib_r2000", "tabellen_r2013",
-                             "kennungen_r2018", "nur_entities", "ohne_kennungen"}) {
+    for (const char* name :
+         {"ezdxf_r2000", "vorschau_r2018", "kopf_dxflib_r2000", "tabellen_r2013", "kennungen_r2018",
+          "nur_entities", "ohne_kennungen", "ohne_kopf_r2018"}) {
         ResetHost();
         ASSERT_TRUE(open(folder() + name + ".dxf")) << hostTranscript();
         const std::string line = hostTranscript();
@@ -245,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(Files, RoundTrip,
                                            "ezdxf_r2013", "ezdxf_r2018", "gdal", "own",
                                            "vorschau_r2018", "namen_r2000", "klasse_r2013",
                                            "kopf_dxflib_r2000", "tabellen_r2013", "kennungen_r2018",
-                                           "nur_entities", "ohne_kennungen"),
+                                           "nur_entities", "ohne_kennungen", "ohne_kopf_r2018"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
                          });
