@@ -9,6 +9,7 @@
 #include "dxf/device_names.h"
 #include "dxf/drawing_backup.h"
 #include "dxf/dxf_drawing.h"
+#include "dxf/dxf_written_count.h"
 #include "dxf/file_identity.h"
 #include "dxf/partial_file.h"
 #include "dxf/save_failure.h"
@@ -79,7 +80,8 @@ DrawingSaveResult failed(DWORD error, std::string& why) {
 }
 
 // The writers take the working drawing; another one is lent as it for the write.
-DrawingSaveResult writeInto(AcDbDatabase& drawing, const std::string& path, std::string& why) {
+DrawingSaveResult writeInto(AcDbDatabase& drawing, const std::string& path, std::string& why,
+                            DrawingWritten& counts) {
     if (nameTooLong(path.c_str())) {
         return failed(ERROR_FILENAME_EXCED_RANGE, why);
     }
@@ -93,8 +95,14 @@ DrawingSaveResult writeInto(AcDbDatabase& drawing, const std::string& path, std:
         lent.reset(new WorkingDrawingLent(drawing));
     }
     const KeptDrawingFile* kept = HostSide::impl(drawing).kept.get();
-    bool written = kept && kept->lackedOnSave().empty() ? kept->writeBack(drawing, sink)
-                                                        : writeDrawingDxf(sink);
+    bool written = false;
+    if (kept && kept->lackedOnSave().empty()) {
+        written = kept->writeBack(drawing, sink, counts);
+    } else {
+        DxfWrittenCount counted(sink);
+        written = writeDrawingDxf(counted);
+        counts = counted.written();
+    }
     lent.reset();
     if (!written) {
         return failed(sink.error(), why);
@@ -152,8 +160,9 @@ std::string drawingSaveRefusal(const AcDbDatabase& drawing, const std::string& n
 }
 
 DrawingSaveResult saveDrawingFile(AcDbDatabase& drawing, const std::string& name, SavedFile file,
-                                  std::string& why) {
+                                  std::string& why, DrawingWritten* written) {
     why.clear();
+    DrawingWritten counts;
     if (name.empty()) {
         why = "kein Dateiname";
         return DrawingSaveResult::kFailed;
@@ -166,9 +175,12 @@ DrawingSaveResult saveDrawingFile(AcDbDatabase& drawing, const std::string& name
     if (!why.empty()) {
         return DrawingSaveResult::kRefused;
     }
-    const DrawingSaveResult result = writeInto(drawing, name, why);
+    const DrawingSaveResult result = writeInto(drawing, name, why, counts);
     if (result != DrawingSaveResult::kSaved) {
         return result;
+    }
+    if (written) {
+        *written = counts;
     }
     if (file == SavedFile::kNowItsFile) {
         nameDrawing(drawing, name);

@@ -4,6 +4,7 @@
 // partial file first and sweeps those a stopped save left, and keeps the file it
 // replaces as plan.bak.
 #pragma once
+#include "drawing/kept_drawing_file.h"
 #include "hostapi/database.h"
 
 #include <string>
@@ -26,6 +27,7 @@ enum class SavedFile {
 std::string drawingSaveRefusal(const AcDbDatabase& drawing, const std::string& name);
 
 // Saves the drawing into name unless drawingSaveRefusal refuses it. why is the
-// refusal's line, or the reason the file could not be written.
+// refusal's line, or the reason the file could not be written; written, when
+// given, gets what a save put into the file.
 DrawingSaveResult saveDrawingFile(AcDbDatabase& drawing, const std::string& name, SavedFile file,
-                                  std::string& why);
+                                  std::string& why, DrawingWritten* written = nullptr);

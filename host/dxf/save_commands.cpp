@@ -120,8 +120,10 @@ HostCommandOutcome runSave(void* context) {
         return kHostCommandEnded;
     }
     std::string why;
+    DrawingWritten written;
     switch (saveDrawingFile(*workingDrawing(), name,
-                            namesDrawing ? SavedFile::kNowItsFile : SavedFile::kCopy, why)) {
+                            namesDrawing ? SavedFile::kNowItsFile : SavedFile::kCopy, why,
+                            &written)) {
     case DrawingSaveResult::kSaved:
         break;
     case DrawingSaveResult::kRefused:
@@ -133,7 +135,7 @@ HostCommandOutcome runSave(void* context) {
         return kHostCommandFailed;
     }
     acutPrintf("\nZeichnung gespeichert in \"%s\" (%d Layer, %d Objekte).", name.c_str(),
-               hostLayerCount(), hostEntityCount());
+               written.layers, written.entities);
     const KeptDrawingFile* kept = HostSide::impl(*workingDrawing()).kept.get();
     const std::string leftOut = kept ? kept->leftOutOnSave() : std::string();
     if (!leftOut.empty()) {

@@ -52,7 +52,7 @@ HostCommandOutcome saveAndQuit(QuitState& state) {
         return kHostCommandFailed;
     }
     acutPrintf("\nZeichnung gespeichert in \"%s\" (%d Layer, %d Objekte).", path.c_str(),
-               hostLayerCount(), hostEntityCount());
+               hostLastSavedLayerCount(), hostLastSavedEntityCount());
     state.quit = true;
     return kHostCommandEnded;
 }
