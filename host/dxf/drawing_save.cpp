@@ -96,7 +96,7 @@ DrawingSaveResult writeInto(AcDbDatabase& drawing, const std::string& path, std:
     }
     const KeptDrawingFile* kept = HostSide::impl(drawing).kept.get();
     bool written = false;
-    if (kept && kept->lackedOnSave().empty()) {
+    if (kept) {
         written = kept->writeBack(drawing, sink, counts);
     } else {
         DxfWrittenCount counted(sink);
@@ -143,18 +143,16 @@ std::string drawingSaveRefusal(const AcDbDatabase& drawing, const std::string& n
                           "Namen speichern.",
                           name.substr(name.find_last_of("\\/:") + 1).c_str());
     }
-    // Over the file the drawing came from, a save that cannot write it back whole
-    // would take away what it leaves out.
+    return drawingSaveLoss(drawing);
+}
+
+std::string drawingSaveLoss(const AcDbDatabase& drawing) {
+    // Written as the host models it, the file would lose what the host does not
+    // model, and turning that into other entities would change the drawing.
     const HostSide::DatabaseImpl& impl = HostSide::impl(drawing);
-    const bool lacks = impl.kept && !impl.kept->lackedOnSave().empty();
-    if (lacks && !impl.openedFrom.empty() && namesSameFile(name, impl.openedFrom)) {
-        return formatText("Die Zeichnung wurde aus \"%s\" ge\xf6"
-                          "ffnet; Speichern schreibt noch "
-                          "nicht alles zur\xfc"
-                          "ck, was diese Datei enth\xe4"
-                          "lt. Damit sie nichts "
-                          "verliert, bitte unter einem anderen Namen speichern.",
-                          name.c_str());
+    const std::string lacked = impl.kept ? impl.kept->lackedOnSave() : std::string();
+    if (!lacked.empty()) {
+        return formatText("Nicht gespeichert: %s gingen verloren.", lacked.c_str());
     }
     return std::string();
 }
