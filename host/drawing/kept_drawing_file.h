@@ -25,8 +25,9 @@ struct DrawingWritten {
 
 struct KeptDrawingFile {
     virtual ~KeptDrawingFile() = default;
-    // What a save of the drawing leaves out of the file, in words that end the
-    // sentence "... fehlen darin"; empty when writeBack writes the file back whole.
+    // What a save of the drawing would lose of the file, in words that begin the
+    // sentence "... gingen verloren", so it is refused; empty when writeBack writes
+    // the file back whole.
     virtual std::string lackedOnSave() const = 0;
     // The file again, everything it held, with the drawing's own records (drawing
     // is the one that keeps this) over the ones read. Only when nothing is lacked;
