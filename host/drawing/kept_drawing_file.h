@@ -17,15 +17,23 @@ protected:
     ~DrawingFileSink() = default;
 };
 
+// The layers and entities a save wrote into the file.
+struct DrawingWritten {
+    int layers = 0;
+    int entities = 0;
+};
+
 struct KeptDrawingFile {
     virtual ~KeptDrawingFile() = default;
-    // What a save of the drawing leaves out of the file, in words that end the
-    // sentence "... fehlen darin"; empty when writeBack writes the file back whole.
+    // What a save of the drawing would lose of the file, in words that begin the
+    // sentence "... gingen verloren", so it is refused; empty when writeBack writes
+    // the file back whole.
     virtual std::string lackedOnSave() const = 0;
     // The file again, everything it held, with the drawing's own records (drawing
     // is the one that keeps this) over the ones read. Only when nothing is lacked;
-    // false when the sink refused a write.
-    virtual bool writeBack(const AcDbDatabase& drawing, DrawingFileSink& sink) const = 0;
+    // false when the sink refused a write. written is what went into the file.
+    virtual bool writeBack(const AcDbDatabase& drawing, DrawingFileSink& sink,
+                           DrawingWritten& written) const = 0;
     // Whether the file can be written in that release ("R12", "R2000", "R2018");
     // when it can, the saves from now on write it so.
     virtual bool writeAs(const std::string& release) = 0;

@@ -9,6 +9,7 @@
 #include "dxf/device_names.h"
 #include "dxf/drawing_backup.h"
 #include "dxf/dxf_drawing.h"
+#include "dxf/dxf_written_count.h"
 #include "dxf/file_identity.h"
 #include "dxf/partial_file.h"
 #include "dxf/save_failure.h"
@@ -79,7 +80,8 @@ DrawingSaveResult failed(DWORD error, std::string& why) {
 }
 
 // The writers take the working drawing; another one is lent as it for the write.
-DrawingSaveResult writeInto(AcDbDatabase& drawing, const std::string& path, std::string& why) {
+DrawingSaveResult writeInto(AcDbDatabase& drawing, const std::string& path, std::string& why,
+                            DrawingWritten& counts) {
     if (nameTooLong(path.c_str())) {
         return failed(ERROR_FILENAME_EXCED_RANGE, why);
     }
@@ -93,8 +95,14 @@ DrawingSaveResult writeInto(AcDbDatabase& drawing, const std::string& path, std:
         lent.reset(new WorkingDrawingLent(drawing));
     }
     const KeptDrawingFile* kept = HostSide::impl(drawing).kept.get();
-    bool written = kept && kept->lackedOnSave().empty() ? kept->writeBack(drawing, sink)
-                                                        : writeDrawingDxf(sink);
+    bool written = false;
+    if (kept) {
+        written = kept->writeBack(drawing, sink, counts);
+    } else {
+        DxfWrittenCount counted(sink);
+        written = writeDrawingDxf(counted);
+        counts = counted.written();
+    }
     lent.reset();
     if (!written) {
         return failed(sink.error(), why);
@@ -135,25 +143,24 @@ std::string drawingSaveRefusal(const AcDbDatabase& drawing, const std::string& n
                           "Namen speichern.",
                           name.substr(name.find_last_of("\\/:") + 1).c_str());
     }
-    // Over the file the drawing came from, a save that cannot write it back whole
-    // would take away what it leaves out.
+    return drawingSaveLoss(drawing);
+}
+
+std::string drawingSaveLoss(const AcDbDatabase& drawing) {
+    // Written as the host models it, the file would lose what the host does not
+    // model, and turning that into other entities would change the drawing.
     const HostSide::DatabaseImpl& impl = HostSide::impl(drawing);
-    const bool lacks = impl.kept && !impl.kept->lackedOnSave().empty();
-    if (lacks && !impl.openedFrom.empty() && namesSameFile(name, impl.openedFrom)) {
-        return formatText("Die Zeichnung wurde aus \"%s\" ge\xf6"
-                          "ffnet; Speichern schreibt noch "
-                          "nicht alles zur\xfc"
-                          "ck, was diese Datei enth\xe4"
-                          "lt. Damit sie nichts "
-                          "verliert, bitte unter einem anderen Namen speichern.",
-                          name.c_str());
+    const std::string lacked = impl.kept ? impl.kept->lackedOnSave() : std::string();
+    if (!lacked.empty()) {
+        return formatText("Nicht gespeichert: %s gingen verloren.", lacked.c_str());
     }
     return std::string();
 }
 
 DrawingSaveResult saveDrawingFile(AcDbDatabase& drawing, const std::string& name, SavedFile file,
-                                  std::string& why) {
+                                  std::string& why, DrawingWritten* written) {
     why.clear();
+    DrawingWritten counts;
     if (name.empty()) {
         why = "kein Dateiname";
         return DrawingSaveResult::kFailed;
@@ -166,9 +173,12 @@ DrawingSaveResult saveDrawingFile(AcDbDatabase& drawing, const std::string& name
     if (!why.empty()) {
         return DrawingSaveResult::kRefused;
     }
-    const DrawingSaveResult result = writeInto(drawing, name, why);
+    const DrawingSaveResult result = writeInto(drawing, name, why, counts);
     if (result != DrawingSaveResult::kSaved) {
         return result;
+    }
+    if (written) {
+        *written = counts;
     }
     if (file == SavedFile::kNowItsFile) {
         nameDrawing(drawing, name);

@@ -4,6 +4,7 @@
 // partial file first and sweeps those a stopped save left, and keeps the file it
 // replaces as plan.bak.
 #pragma once
+#include "drawing/kept_drawing_file.h"
 #include "hostapi/database.h"
 
 #include <string>
@@ -21,11 +22,16 @@ enum class SavedFile {
 
 // Why the drawing cannot be saved into name before anything is written, as the
 // line that says so (without a line break before it); empty when it can: a name
-// that is no .dxf, a device, a folder, a read-only file, and the file the drawing
-// was opened from while the save cannot write back all that file holds.
+// that is no .dxf, a device, a folder, a read-only file, and any name while the
+// save cannot write back all the drawing's file holds (drawingSaveLoss).
 std::string drawingSaveRefusal(const AcDbDatabase& drawing, const std::string& name);
 
+// The line that names what a save would lose of the file the drawing was read
+// from, under any name; empty when the save writes it whole.
+std::string drawingSaveLoss(const AcDbDatabase& drawing);
+
 // Saves the drawing into name unless drawingSaveRefusal refuses it. why is the
-// refusal's line, or the reason the file could not be written.
+// refusal's line, or the reason the file could not be written; written, when
+// given, gets what a save put into the file.
 DrawingSaveResult saveDrawingFile(AcDbDatabase& drawing, const std::string& name, SavedFile file,
-                                  std::string& why);
+                                  std::string& why, DrawingWritten* written = nullptr);

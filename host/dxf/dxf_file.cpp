@@ -12,6 +12,7 @@ namespace {
 struct LastSave {
     std::string text;
     bool refused = false;
+    DrawingWritten written;
 };
 
 LastSave& lastSave() {
@@ -23,9 +24,10 @@ LastSave& lastSave() {
 bool hostSaveDrawingDxf(const char* path) {
     LastSave& last = lastSave();
     last.refused = false;
+    last.written = DrawingWritten();
     try {
-        const DrawingSaveResult result =
-            saveDrawingFile(*workingDrawing(), path ? path : "", SavedFile::kItsFile, last.text);
+        const DrawingSaveResult result = saveDrawingFile(
+            *workingDrawing(), path ? path : "", SavedFile::kItsFile, last.text, &last.written);
         last.refused = result == DrawingSaveResult::kRefused;
         return result == DrawingSaveResult::kSaved;
     } catch (const std::bad_alloc&) {
@@ -40,4 +42,12 @@ const char* hostLastSaveError() {
 
 bool hostLastSaveRefused() {
     return lastSave().refused;
+}
+
+int hostLastSavedLayerCount() {
+    return lastSave().written.layers;
+}
+
+int hostLastSavedEntityCount() {
+    return lastSave().written.entities;
 }

@@ -82,6 +82,12 @@ HostCommandOutcome runSave(void* context) {
     const bool namesDrawing = kind.namesDrawing;
     // The drawing's own file, or a new drawing's name.
     std::string defaultName = hostDrawingPath();
+    // No name would get the drawing whole, so none is asked for.
+    const std::string loss = drawingSaveLoss(*workingDrawing());
+    if (!loss.empty()) {
+        acutPrintf("\n%s", loss.c_str());
+        return kHostCommandFailed;
+    }
     std::string prompt = std::string("Dateiname eingeben") +
                          (kind.offersFormat ? " oder [Format]" : "") + " <" + defaultName + ">: ";
     std::string name;
@@ -120,8 +126,10 @@ HostCommandOutcome runSave(void* context) {
         return kHostCommandEnded;
     }
     std::string why;
+    DrawingWritten written;
     switch (saveDrawingFile(*workingDrawing(), name,
-                            namesDrawing ? SavedFile::kNowItsFile : SavedFile::kCopy, why)) {
+                            namesDrawing ? SavedFile::kNowItsFile : SavedFile::kCopy, why,
+                            &written)) {
     case DrawingSaveResult::kSaved:
         break;
     case DrawingSaveResult::kRefused:
@@ -133,17 +141,11 @@ HostCommandOutcome runSave(void* context) {
         return kHostCommandFailed;
     }
     acutPrintf("\nZeichnung gespeichert in \"%s\" (%d Layer, %d Objekte).", name.c_str(),
-               hostLayerCount(), hostEntityCount());
+               written.layers, written.entities);
     const KeptDrawingFile* kept = HostSide::impl(*workingDrawing()).kept.get();
     const std::string leftOut = kept ? kept->leftOutOnSave() : std::string();
     if (!leftOut.empty()) {
         acutPrintf("\nIm Format R12 nicht gespeichert: %s.", leftOut.c_str());
-    }
-    const char* lacked = hostDrawingSaveLacks();
-    if (*lacked) {
-        acutPrintf("\nGespeichert sind die Layer, die Linientypen und die Objekte des "
-                   "Modellbereichs, wie der Zeichnungseditor sie kennt; %s fehlen darin.",
-                   lacked);
     }
     return kHostCommandEnded;
 }

@@ -13,8 +13,8 @@
 // The release a save writes: the read file's, or one chosen for it (SAVEAS).
 enum class DxfSaveRelease { AsRead, R12, R2000, R2018 };
 
-// What such a save of the read file would leave out, in words that end the
-// sentence "... fehlen darin"; empty when it writes the file back whole.
+// What a save of the read file would lose, in words that begin the sentence
+// "... gingen verloren"; empty when it writes the file back whole.
 std::string dxfWriteBackLacks(const DxfReadDocument& document,
                               DxfSaveRelease release = DxfSaveRelease::AsRead);
 

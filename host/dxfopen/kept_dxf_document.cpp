@@ -4,6 +4,7 @@
 #include "dxfopen/dxf_r12_form.h"
 #include "dxfopen/dxf_read_facts.h"
 #include "dxfopen/dxf_write_back.h"
+#include "dxf/dxf_written_count.h"
 
 #include <windows.h>
 
@@ -49,7 +50,8 @@ bool KeptDxfDocument::writeAs(const std::string& release) {
     return true;
 }
 
-bool KeptDxfDocument::writeBack(const AcDbDatabase& drawing, DrawingFileSink& sink) const {
+bool KeptDxfDocument::writeBack(const AcDbDatabase& drawing, DrawingFileSink& sink,
+                                DrawingWritten& written) const {
     DrawingSinkStream stream(sink);
     const DxfSaveRelease release = DxfSaveRelease(m_release);
     m_leftOut.clear();
@@ -64,10 +66,16 @@ bool KeptDxfDocument::writeBack(const AcDbDatabase& drawing, DrawingFileSink& si
         m_leftOut = leftOut.words();
         return written;
     };
+    // Counted in the text form, before a binary file's groups are turned into bytes.
     if (!document->binary()) {
-        return write(stream);
+        DxfWrittenCount counted(stream);
+        const bool done = write(counted);
+        written = counted.written();
+        return done;
     }
     DxfBinarySink binary(stream);
-    const bool written = write(binary);
-    return binary.finish() && written;
+    DxfWrittenCount counted(binary);
+    const bool done = write(counted);
+    written = counted.written();
+    return binary.finish() && done;
 }

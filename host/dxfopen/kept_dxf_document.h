@@ -45,7 +45,8 @@ struct KeptDxfDocument : KeptDrawingFile {
     KeptDxfDocument(std::unique_ptr<DxfReadDocument> read, DxfDrawingLinks drawingLinks);
 
     std::string lackedOnSave() const override;
-    bool writeBack(const AcDbDatabase& drawing, DrawingFileSink& sink) const override;
+    bool writeBack(const AcDbDatabase& drawing, DrawingFileSink& sink,
+                   DrawingWritten& written) const override;
     bool writeAs(const std::string& release) override;
     std::string leftOutOnSave() const override { return m_leftOut; }
 

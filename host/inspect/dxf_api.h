@@ -17,6 +17,9 @@
 HOST_API bool hostSaveDrawingDxf(const char* path);
 HOST_API const char* hostLastSaveError();
 HOST_API bool hostLastSaveRefused();
+// The layers and entities the last hostSaveDrawingDxf that saved put into the file.
+HOST_API int hostLastSavedLayerCount();
+HOST_API int hostLastSavedEntityCount();
 
 // Adds SAVE, SAVEAS and DXFOUT to the host's commands (a second call does
 // nothing). Each asks for a file name (".dxf" is added when it has no extension),

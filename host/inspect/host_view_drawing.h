@@ -17,9 +17,9 @@ HOST_API bool hostDrawingModified();
 // The full path of the file the working drawing was opened from, or of a new
 // drawing the name it is offered to be saved under ("Zeichnung.dxf").
 HOST_API const char* hostDrawingPath();
-// What a save of the working drawing leaves out of the file it was read from, in
-// words that end a sentence "... fehlen darin"; empty when the save writes that
-// file back whole, and for a drawing not read from a file.
+// What a save of the working drawing would lose of the file it was read from, so
+// that it is refused, in words that begin a sentence "... gingen verloren"; empty when the save
+// writes that file back whole, and for a drawing not read from a file.
 HOST_API const char* hostDrawingSaveLacks();
 
 // ---- Host heap and result buffers -------------------------------------------------

@@ -44,6 +44,10 @@ HostCommandOutcome saveAndQuit(QuitState& state) {
     if (!hostSaveDrawingDxf(path.c_str())) {
         if (hostLastSaveRefused()) {
             acutPrintf("\n%s", hostLastSaveError());
+            // No name would get the drawing whole: it stays open, with its changes.
+            if (*hostDrawingSaveLacks()) {
+                return kHostCommandFailed;
+            }
             state.saveFirst = true;
             return kHostCommandEnded;
         }
@@ -52,7 +56,7 @@ HostCommandOutcome saveAndQuit(QuitState& state) {
         return kHostCommandFailed;
     }
     acutPrintf("\nZeichnung gespeichert in \"%s\" (%d Layer, %d Objekte).", path.c_str(),
-               hostLayerCount(), hostEntityCount());
+               hostLastSavedLayerCount(), hostLastSavedEntityCount());
     state.quit = true;
     return kHostCommandEnded;
 }

@@ -413,6 +413,35 @@ TEST(ShellSession, QuitsJaSavesThroughSavesOwnGuards) {
     SetFileAttributesA(plan.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
+// A drawing whose file the save cannot write back whole (its handles leave the
+// host no room) is not saved by QUIT's Ja under any name: the line names what
+// would be lost, no name is asked, the file stays, and the shell goes on with
+// the drawing changed, so the next QUIT asks again.
+TEST(ShellSession, QuitsJaRefusesADrawingItCannotWriteWhole) {
+    const std::string folder = shellFolder("session_quit_lacking", nullptr);
+    const std::string plan = folder + "\\plan.dxf";
+    DeleteFileA((folder + "\\plan.bak").c_str());
+    writeFile(plan, "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1015\n  9\n$HANDSEED\n"
+                    "  5\nFFFFFFFF00000010\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n"
+                    "  0\nLINE\n  5\nFFFFFFFF00000001\n  8\n0\n 10\n0.0\n 20\n0.0\n 30\n0.0\n"
+                    " 11\n1.0\n 21\n1.0\n 31\n0.0\n  0\nENDSEC\n  0\nEOF\n");
+    const std::string before = dorq_test::ReadRawFile(plan);
+    ShellRun run = runShell(
+        folder, "", "OPEN\nplan.dxf\n" + std::string(kDrawsALine) + "QUIT\nJa\nQUIT\nNein\n");
+    ASSERT_TRUE(run.finished) << run.output;
+    EXPECT_NE(std::string::npos,
+              run.output.find("[Ja/Nein/Abbrechen] <Ja>: Ja\n\nNicht gespeichert: Bl\xc3\xb6"
+                              "cke, Objekte anderer Arten und die \xc3\xbc"
+                              "brigen Inhalte der ge\xc3\xb6"
+                              "ffneten Datei gingen verloren.\n"))
+        << run.output;
+    EXPECT_EQ(std::string::npos, run.output.find("Dateiname eingeben")) << run.output;
+    EXPECT_EQ(std::string::npos, run.output.find("Zeichnung gespeichert")) << run.output;
+    EXPECT_EQ(2, countIn(run.output, "speichern? [Ja/Nein/Abbrechen]")) << run.output;
+    EXPECT_EQ(before, dorq_test::ReadRawFile(plan));
+    EXPECT_FALSE(dorq_test::FileOrFolderExists(folder + "\\plan.bak"));
+}
+
 // A session file is read as typed: one without QUIT ends as the input does.
 TEST(ShellSession, SessionFileWithoutQuitSavesNothing) {
     const std::string folder = shellFolder("session_file_quit", nullptr);

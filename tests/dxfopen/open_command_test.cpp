@@ -136,10 +136,11 @@ TEST_F(OpenCommand, BadFileLeavesTheDrawingAsItWas) {
     }
 }
 
-// SAVE offers the opened file, but does not write over it while it cannot write
-// back all that file holds (here: its handles lie beyond the ones the host
-// writes); another name is saved, with a line on what is in it.
-TEST_F(OpenCommand, SaveOffersTheOpenedFileButKeepsItAsItWas) {
+// While a save cannot write back all the opened file holds (here: its handles lie
+// beyond the ones the host writes), SAVE, SAVEAS and DXFOUT refuse in one line that
+// names what would be lost, ask no name and write nothing, under the file's name
+// or another; the drawing stays open with its changes.
+TEST_F(OpenCommand, SaveRefusesWhatWouldLoseTheFile) {
     std::string copy = testFolder() + "offen.dxf";
     std::string other = testFolder() + "anders.dxf";
     DeleteFileA(other.c_str());
@@ -147,34 +148,35 @@ TEST_F(OpenCommand, SaveOffersTheOpenedFileButKeepsItAsItWas) {
     const std::string before = dorq_test::ReadRawFile(copy);
     ASSERT_EQ(kHostCommandEnded, runWith("OPEN", {copy.c_str()})) << hostTranscript();
     ASSERT_TRUE(hostCreateLayer("Neu", 2));
-    hostClearTranscript();
-    EXPECT_EQ(kHostCommandCancelled, runWith("SAVE", {"", copy.c_str(), "ESC"}));
-    EXPECT_TRUE(transcriptHas("Dateiname eingeben <" + copy + ">: ")) << hostTranscript();
-    EXPECT_EQ(2, transcriptCount("Die Zeichnung wurde aus \"" + copy +
-                                 "\" ge\xf6"
-                                 "ffnet; Speichern schreibt noch nicht alles zur\xfc"
-                                 "ck"))
-        << hostTranscript();
-    EXPECT_FALSE(transcriptHas("Ersetzen?")) << hostTranscript();
-    EXPECT_EQ(before, dorq_test::ReadRawFile(copy)) << "the opened file was written";
-    EXPECT_TRUE(hostDrawingModified());
-
-    hostClearTranscript();
-    EXPECT_EQ(kHostCommandEnded, runWith("SAVE", {other.c_str()}));
-    EXPECT_TRUE(transcriptHas("Zeichnung gespeichert in \"" + other + "\"")) << hostTranscript();
-    EXPECT_TRUE(transcriptHas("Bl\xf6"
+    const std::string kLost = "\nNicht gespeichert: Bl\xf6"
                               "cke, Objekte anderer Arten und die \xfc"
                               "brigen Inhalte der ge\xf6"
-                              "ffneten Datei fehlen darin."))
-        << hostTranscript();
-    EXPECT_FALSE(hostDrawingModified()) << "a saved drawing has no unsaved changes";
-    hostClearTranscript();
-    EXPECT_EQ(kHostCommandEnded, runWith("OPEN", {other.c_str()}));
-    EXPECT_FALSE(transcriptHas(kDiscardQuestion)) << hostTranscript();
+                              "ffneten Datei gingen verloren.";
+    for (const char* command : {"SAVE", "SAVEAS", "DXFOUT"}) {
+        for (const std::string& name : {std::string(), copy, other}) {
+            hostClearTranscript();
+            EXPECT_EQ(kHostCommandFailed, runWith(command, {name.c_str(), "Ja"}))
+                << command << " " << name;
+            EXPECT_EQ(kLost, std::string(hostTranscript()).substr(0, kLost.size()))
+                << command << " " << name << "\n"
+                << hostTranscript();
+            EXPECT_FALSE(transcriptHas("Dateiname eingeben")) << command << hostTranscript();
+            EXPECT_FALSE(transcriptHas("Zeichnung gespeichert")) << command << hostTranscript();
+            EXPECT_EQ(before, dorq_test::ReadRawFile(copy)) << command << ": the file was written";
+            EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(other.c_str()))
+                << command << ": another file was written";
+            EXPECT_TRUE(hostDrawingModified()) << command;
+        }
+    }
+    // The inspection's save, as QUIT's Ja and a plug-in's save back use it.
+    EXPECT_FALSE(hostSaveDrawingDxf(other.c_str()));
+    EXPECT_TRUE(hostLastSaveRefused());
+    EXPECT_EQ(kLost.substr(1), hostLastSaveError());
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(other.c_str()));
+    EXPECT_TRUE(hostDrawingModified());
     HostLayerInfo info;
-    EXPECT_TRUE(hostGetLayerInfo("Neu", &info)) << "the saved layer is in the file";
+    EXPECT_TRUE(hostGetLayerInfo("Neu", &info)) << "the drawing is still the changed one";
     DeleteFileA(copy.c_str());
-    DeleteFileA(other.c_str());
 }
 
 // A file whose handles lie beyond the ones the host writes, or without the places
@@ -200,9 +202,8 @@ TEST_F(OpenCommand, SaysWhatCannotBeWrittenBack) {
 // and from its $HANDSEED on, past 32 bits too: the line drawn after OPEN gets the
 // seed as its handle and the file is written back. A file where that first handle
 // leaves no room below 2^64 (FFFFFFFF00000001 over low handles) is not written
-// back, so SAVE keeps it as it was; under another name the drawing is saved with
-// handles of the host's own. check_saved_handles.py reads the saved files and the
-// kept ones with ezdxf: every handle once, each below $HANDSEED.
+// back, so SAVE refuses and writes nothing, under any name. check_saved_handles.py reads the saved
+// files and the kept ones with ezdxf: every handle once, each below $HANDSEED.
 TEST_F(OpenCommand, HandlesGoOnOnlyWithinWhatTheHostWrites) {
     struct Case {
         const char* seed;
@@ -230,15 +231,15 @@ TEST_F(OpenCommand, HandlesGoOnOnlyWithinWhatTheHostWrites) {
             EXPECT_EQ(kHostCommandEnded, runWith("SAVE", {"", "Ja"})) << c.seed << hostTranscript();
             EXPECT_NE(before, dorq_test::ReadRawFile(copy)) << c.seed << ": not written back";
         } else {
-            EXPECT_EQ(kHostCommandEnded, runWith("SAVE", {"", other.c_str()}))
+            EXPECT_EQ(kHostCommandFailed, runWith("SAVE", {"", other.c_str()}))
                 << c.seed << hostTranscript();
-            EXPECT_TRUE(transcriptHas("Speichern schreibt noch nicht alles zur\xfc"
-                                      "ck"))
-                << c.seed << hostTranscript();
+            EXPECT_TRUE(transcriptHas("Nicht gespeichert: ")) << c.seed << hostTranscript();
             EXPECT_EQ(before, dorq_test::ReadRawFile(copy))
                 << c.seed << ": the opened file was written";
+            EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(other.c_str())) << c.seed;
+            continue;
         }
-        const std::string saved = c.writtenBack ? copy : other;
+        const std::string& saved = copy;
         ResetHost();
         ASSERT_EQ(kHostCommandEnded, runWith("OPEN", {saved.c_str()}))
             << c.seed << hostTranscript();

@@ -17,6 +17,9 @@
 #include "tests/support/test_paths.h"
 
 #include <climits>
+#include <fstream>
+#include <sstream>
+#include <stdlib.h>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -183,6 +186,103 @@ TEST_P(LaterAsR12, KeepsWhatR12HoldsAndSaysWhatNot) {
     ASSERT_TRUE(open(path)) << hostTranscript();
     // Model space without its spline, ellipse and mtext.
     EXPECT_EQ(entities - 3, hostEntityCount()) << hostTranscript();
+}
+
+// What the file holds, counted from its groups: the records of the LAYER table,
+// and the entities of the ENTITIES section without the parts of one.
+struct InFile {
+    int layers = 0;
+    int entities = 0;
+};
+
+InFile countedIn(const std::string& path) {
+    std::istringstream text(dorq_test::ReadRawFile(path));
+    InFile in;
+    std::string code, value, section;
+    bool sectionName = false;
+    while (std::getline(text, code) && std::getline(text, value)) {
+        if (!value.empty() && value.back() == '\r') {
+            value.pop_back();
+        }
+        const int number = atoi(code.c_str());
+        if (sectionName && number == 2) {
+            section = value;
+        }
+        sectionName = number == 0 && value == "SECTION";
+        if (number != 0) {
+            continue;
+        }
+        if (value == "ENDSEC") {
+            section.clear();
+        } else if (section == "TABLES" && value == "LAYER") {
+            ++in.layers;
+        } else if (section == "ENTITIES" && value != "VERTEX" && value != "SEQEND" &&
+                   value != "ATTRIB") {
+            ++in.entities;
+        }
+    }
+    return in;
+}
+
+// A hatch pattern's drawing as LibreCAD's are: release 12 without $ACADVER or
+// handles, and no layer 0 in its table.
+void writePatternLike(const std::string& path) {
+    std::ofstream(path, std::ios::binary)
+        << "0\nSECTION\n2\nHEADER\n9\n$EXTMIN\n10\n0.0\n20\n0.0\n0\nENDSEC\n"
+           "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n70\n1\n"
+           "0\nLAYER\n2\ndefault\n70\n0\n62\n7\n6\nCONTINUOUS\n0\nENDTAB\n0\nENDSEC\n"
+           "0\nSECTION\n2\nBLOCKS\n0\nENDSEC\n"
+           "0\nSECTION\n2\nENTITIES\n"
+           "0\nLINE\n8\ndefault\n10\n0.0\n20\n0.0\n11\n1.0\n21\n1.0\n"
+           "0\nLINE\n8\ndefault\n10\n1.0\n20\n0.0\n11\n2.0\n21\n1.0\n"
+           "0\nENDSEC\n0\nEOF\n";
+}
+
+// The line after a save counts what went into the file: a later drawing saved as
+// R12 without the entities R12 has no kind for, a pattern without the layer 0 the
+// host always has, an unchanged drawing all the host has.
+TEST(SavedCount, TheLineCountsWhatTheFileHolds) {
+    struct Case {
+        const char* what;
+        const char* file; // in r12\, or empty for the pattern written here
+        std::vector<const char*> answers;
+        int layersLeftOut;
+        int entitiesLeftOut;
+    };
+    const Case cases[] = {
+        {"a later drawing as R12", "spaet_r2000", {"Format", "R12"}, 0, 3},
+        {"a pattern without layer 0", "", {}, 1, 0},
+        {"an unchanged later drawing", "spaet_r2018", {}, 0, 0},
+    };
+    CreateDirectoryA((folder() + "gezaehlt").c_str(), nullptr);
+    for (const Case& c : cases) {
+        ResetHostWithFileCommands();
+        std::string original = folder() + c.file + ".dxf";
+        if (!*c.file) {
+            original = folder() + "gezaehlt\\muster.dxf";
+            writePatternLike(original);
+        }
+        ASSERT_EQ(kHostCommandEnded, runWith("OPEN", {original.c_str()})) << c.what << "\n"
+                                                                          << hostTranscript();
+        const std::string path =
+            folder() + "gezaehlt\\" + (*c.file ? c.file : "muster") + "_gespeichert.dxf";
+        DeleteFileA(path.c_str());
+        std::vector<const char*> answers = c.answers;
+        answers.push_back(path.c_str());
+        hostClearTranscript();
+        ASSERT_EQ(kHostCommandEnded, runWith("SAVEAS", answers)) << c.what << "\n"
+                                                                 << hostTranscript();
+        const InFile in = countedIn(path);
+        EXPECT_EQ(hostLayerCount() - c.layersLeftOut, in.layers) << c.what;
+        EXPECT_EQ(hostEntityCount() - c.entitiesLeftOut, in.entities) << c.what;
+        const std::string line = "Zeichnung gespeichert in \"" + path + "\" (" +
+                                 std::to_string(in.layers) + " Layer, " +
+                                 std::to_string(in.entities) + " Objekte).";
+        EXPECT_NE(std::string::npos, std::string(hostTranscript()).find(line))
+            << c.what << ": no line " << line << " in\n"
+            << hostTranscript();
+        EXPECT_EQ(0, hostOpenObjectCount()) << c.what;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, LaterAsR12, ::testing::Values("spaet_r2000", "spaet_r2018"),

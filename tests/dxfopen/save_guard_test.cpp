@@ -44,13 +44,12 @@ protected:
     }
 };
 
-const char kNotAll[] = "Speichern schreibt noch nicht alles zur\xfc"
-                       "ck";
+const char kNotAll[] = "\nNicht gespeichert: ";
 
 // The drawing of ordner\offen.dxf has handles beyond the ones the host writes, so
-// it is not written back; SAVE knows the file by what the system says of it, not by
-// the spelling of its name. A copy beside it is another file and may be replaced.
-TEST_F(SaveGuard, OpenedFileIsKnownUnderEveryName) {
+// it is not written back, and SAVE writes it under no name: not under any other
+// spelling of the opened file's, nor as a copy beside it. It asks no name.
+TEST_F(SaveGuard, NoNameTakesADrawingThatCannotBeWrittenWhole) {
     const std::string opened = root() + "ordner\\offen.dxf";
     const std::string copy = root() + "ordner\\kopie.dxf";
     ASSERT_TRUE(CopyFileA(opened.c_str(), copy.c_str(), FALSE));
@@ -70,7 +69,7 @@ TEST_F(SaveGuard, OpenedFileIsKnownUnderEveryName) {
         {"opened through Y:, saved by its name", "Y:\\offen.dxf", opened, true},
         {"through a linked folder", opened, root() + "verknuepft\\offen.dxf", true},
         {"relative, through the linked folder", opened, "ordner\\..\\verknuepft\\offen", true},
-        {"a copy beside it", opened, copy, false},
+        {"a copy beside it", opened, copy, true},
     };
     for (const Case& c : cases) {
         ResetHost();
@@ -86,6 +85,8 @@ TEST_F(SaveGuard, OpenedFileIsKnownUnderEveryName) {
         EXPECT_EQ(c.refused ? 0 : 1, said("Ersetzen?")) << c.how << "\n" << hostTranscript();
         EXPECT_EQ(before, dorq_test::ReadRawFile(opened))
             << c.how << ": the opened file was written";
+        EXPECT_EQ(before, dorq_test::ReadRawFile(copy)) << c.how << ": the copy was written";
+        EXPECT_EQ(0, said("Dateiname eingeben")) << c.how << "\n" << hostTranscript();
         EXPECT_TRUE(hostDrawingModified()) << c.how;
     }
     DeleteFileA(copy.c_str());
