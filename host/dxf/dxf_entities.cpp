@@ -209,21 +209,6 @@ void dimension(DxfStream& dxf, const PlacedEntity& entity, DxfHandle handle, Dxf
         break;
     }
 }
-
-// flags: 1 for an anonymous block.
-void beginBlock(DxfStream& dxf, const std::string& name, int flags, DxfHandle record,
-                DxfHandle handle) {
-    beginEntity(dxf, "BLOCK", handle, record, "0", "AcDbBlockBegin");
-    dxf.text(2, name);
-    dxf.integer(70, flags);
-    dxf.point(10, 0, 0);
-    dxf.text(3, name);
-    dxf.text(1, ""); // no external reference
-}
-
-void endBlock(DxfStream& dxf, DxfHandle record, DxfHandle handle) {
-    beginEntity(dxf, "ENDBLK", handle, record, "0", "AcDbBlockEnd");
-}
 } // namespace
 
 // The parts of a block lie on the layer of the entity that shows the block, with

@@ -9,6 +9,11 @@ void beginTable(DxfStream& dxf, const char* name, DxfHandle handle, int entries)
     dxf.integer(70, entries);
 }
 
+void writeEmptyTable(DxfStream& dxf, const char* name, DxfHandle handle) {
+    beginTable(dxf, name, handle, 0);
+    dxf.text(0, "ENDTAB");
+}
+
 void beginTableRecord(DxfStream& dxf, const char* type, DxfHandle handle, DxfHandle owner,
                       const char* subclass) {
     dxf.text(0, type);
@@ -35,4 +40,18 @@ void beginEntity(DxfStream& dxf, const char* type, DxfHandle handle, DxfHandle o
         dxf.integer(370, look.lineweight);
     }
     dxf.text(100, subclass);
+}
+
+void beginBlock(DxfStream& dxf, const std::string& name, int flags, DxfHandle record,
+                DxfHandle handle) {
+    beginEntity(dxf, "BLOCK", handle, record, "0", "AcDbBlockBegin");
+    dxf.text(2, name);
+    dxf.integer(70, flags);
+    dxf.point(10, 0, 0);
+    dxf.text(3, name);
+    dxf.text(1, ""); // no external reference
+}
+
+void endBlock(DxfStream& dxf, DxfHandle record, DxfHandle handle) {
+    beginEntity(dxf, "ENDBLK", handle, record, "0", "AcDbBlockEnd");
 }

@@ -6,6 +6,8 @@
 
 // A table: its name, handle and the number of its records.
 void beginTable(DxfStream& dxf, const char* name, DxfHandle handle, int entries);
+// A table without records.
+void writeEmptyTable(DxfStream& dxf, const char* name, DxfHandle handle);
 // A record of the table owner, with the record's own subclass marker.
 void beginTableRecord(DxfStream& dxf, const char* type, DxfHandle handle, DxfHandle owner,
                       const char* subclass);
@@ -25,3 +27,9 @@ struct DxfEntityLook {
 // linetype and lineweight if it has them, and its class marker.
 void beginEntity(DxfStream& dxf, const char* type, DxfHandle handle, DxfHandle owner,
                  const DxfEntityLook& look, const char* subclass);
+
+// The BLOCK that opens a block of the record's (flags: 1 for an anonymous block)
+// and the ENDBLK that closes it.
+void beginBlock(DxfStream& dxf, const std::string& name, int flags, DxfHandle record,
+                DxfHandle handle);
+void endBlock(DxfStream& dxf, DxfHandle record, DxfHandle handle);

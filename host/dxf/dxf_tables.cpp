@@ -177,11 +177,6 @@ void styleTable(DxfStream& dxf) {
     dxf.text(0, "ENDTAB");
 }
 
-void emptyTable(DxfStream& dxf, const char* name, DxfHandle handle) {
-    beginTable(dxf, name, handle, 0);
-    dxf.text(0, "ENDTAB");
-}
-
 void appIdTable(DxfStream& dxf) {
     beginTable(dxf, "APPID", kHandleAppIdTable, 3);
     const struct {
@@ -282,8 +277,8 @@ void writeTables(DxfStream& dxf, const DxfDrawingSource& source, const DxfHandle
     linetypeTable(dxf, source, handles);
     layerTable(dxf, source, handles);
     styleTable(dxf);
-    emptyTable(dxf, "VIEW", kHandleViewTable);
-    emptyTable(dxf, "UCS", kHandleUcsTable);
+    writeEmptyTable(dxf, "VIEW", kHandleViewTable);
+    writeEmptyTable(dxf, "UCS", kHandleUcsTable);
     appIdTable(dxf);
     dimensionStyleTable(dxf);
     blockRecordTable(dxf, handles);

@@ -33,22 +33,10 @@ void beginSection(DxfStream& dxf, const char* name) {
     dxf.text(2, name);
 }
 
-void emptyTable(DxfStream& dxf, const char* name, DxfHandle handle) {
-    beginTable(dxf, name, handle, 0);
-    dxf.text(0, "ENDTAB");
-}
-
 void layoutBlock(DxfStream& dxf, const char* name, DxfHandle begin, DxfHandle end,
                  DxfHandle record) {
-    beginEntity(dxf, "BLOCK", begin, record, DxfEntityLook("0"), "AcDbBlockBegin");
-    dxf.text(2, name);
-    dxf.integer(70, 0);
-    dxf.real(10, 0.0);
-    dxf.real(20, 0.0);
-    dxf.real(30, 0.0);
-    dxf.text(3, name);
-    dxf.text(1, "");
-    beginEntity(dxf, "ENDBLK", end, record, DxfEntityLook("0"), "AcDbBlockEnd");
+    beginBlock(dxf, name, 0, record, begin);
+    endBlock(dxf, record, end);
 }
 } // namespace
 
@@ -118,7 +106,7 @@ void DxfWriteBack::writeAddedHeader() {
 void DxfWriteBack::writeAddedTables() {
     const DxfAddedHandles& h = m_addedHandles;
     beginSection(m_dxf, "TABLES");
-    emptyTable(m_dxf, "VPORT", h.vportTable);
+    writeEmptyTable(m_dxf, "VPORT", h.vportTable);
     beginTable(m_dxf, "LTYPE", h.linetypeTable, 2 + int(m_newLinetypes.size()));
     writePlainLinetypeRecord(m_dxf, "ByBlock", h.byBlock, h.linetypeTable);
     writePlainLinetypeRecord(m_dxf, "ByLayer", h.byLayer, h.linetypeTable);
@@ -130,8 +118,8 @@ void DxfWriteBack::writeAddedTables() {
     beginTable(m_dxf, "STYLE", h.styleTable, 1);
     writeTextStyleRecord(m_dxf, h.standardStyle, h.styleTable);
     m_dxf.text(0, "ENDTAB");
-    emptyTable(m_dxf, "VIEW", h.viewTable);
-    emptyTable(m_dxf, "UCS", h.ucsTable);
+    writeEmptyTable(m_dxf, "VIEW", h.viewTable);
+    writeEmptyTable(m_dxf, "UCS", h.ucsTable);
     writeAddedAppIds();
     beginTable(m_dxf, "DIMSTYLE", h.dimStyleTable, 1);
     m_dxf.text(100, "AcDbDimStyleTable");
