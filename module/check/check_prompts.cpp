@@ -2,6 +2,7 @@
 
 #include "hostapi/cmdline.h"
 #include "presets/preset_text.h"
+#include "presets/typed_answer.h"
 
 namespace {
 
@@ -10,23 +11,10 @@ const size_t kAnswerBuffer = 2048;
 
 const char kAll[] = "ALLE";
 
-// RTNORM with the answer, or false on ESC, at the end of the input or for an
-// answer that does not fit.
+// The answer, or false on ESC or at the end of the input; one that does not fit
+// is asked again.
 bool Ask(const std::string& prompt, std::string& answer) {
-    for (;;) {
-        char buffer[kAnswerBuffer] = {};
-        const int status = acedGetString(0, prompt.c_str(), buffer, sizeof buffer);
-        if (status == RTNORM) {
-            answer = buffer;
-            return true;
-        }
-        if (status != RTREJ) {
-            return false;
-        }
-        acutPrintf("\nDie Eingabe ist zu lang (h\xF6"
-                   "chstens %d Zeichen).",
-                   int(kAnswerBuffer - 1));
-    }
+    return AskWholeAnswer(0, prompt, kAnswerBuffer - 1, answer);
 }
 
 bool Begins(const char* word, const std::string& typed) {

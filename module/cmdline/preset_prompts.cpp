@@ -1,6 +1,7 @@
 #include "cmdline/preset_prompts.h"
 
 #include "presets/preset_text.h"
+#include "presets/typed_answer.h"
 #include "hostapi/cmdline.h"
 #include "layers/layer_name_check.h"
 
@@ -15,20 +16,7 @@ const size_t kAnswerBuffer = 512;
 // RTNORM with the answer, or RTCAN. Refuses an answer that does not fit and asks
 // again: a cut name would be saved as another name.
 int AskAnswer(int cronly, const std::string& prompt, std::string& answer) {
-    for (;;) {
-        char buffer[kAnswerBuffer] = {};
-        const int status = acedGetString(cronly, prompt.c_str(), buffer, sizeof buffer);
-        if (status == RTNORM) {
-            answer = buffer;
-            return RTNORM;
-        }
-        if (status != RTREJ) {
-            return RTCAN;
-        }
-        acutPrintf("\nDie Eingabe ist zu lang (h\xF6"
-                   "chstens %d Zeichen).",
-                   int(kAnswerBuffer - 1));
-    }
+    return AskWholeAnswer(cronly, prompt, kAnswerBuffer - 1, answer) ? RTNORM : RTCAN;
 }
 
 std::string CategoryPrompt(const std::vector<PresetCategoryChoice>& choices) {
