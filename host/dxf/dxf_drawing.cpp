@@ -1,5 +1,5 @@
 #include "dxf/dxf_drawing.h"
-#include "dxf/dxf_document.h"
+#include "dxfwrite/dxf_document.h"
 
 #include "inspect/host_view_drawing.h"
 

@@ -3,7 +3,7 @@
 // hold an entity leaves it out, and a file without a layer 0 gets none.
 #pragma once
 #include "drawing/kept_drawing_file.h"
-#include "dxf/dxf_stream.h"
+#include "dxfwrite/dxf_stream.h"
 
 #include <string>
 

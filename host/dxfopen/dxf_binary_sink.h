@@ -7,7 +7,7 @@
 // is known. Every value that a binary file gave as text comes out as the bytes it
 // was read from.
 #pragma once
-#include "dxf/dxf_stream.h"
+#include "dxfwrite/dxf_stream.h"
 
 #include <string>
 #include <utility>

@@ -1,6 +1,6 @@
 // The text of a read TEXT, MTEXT or dimension as the host holds it: the DXF's
 // escapes turned back into the characters they stand for, the mirror of what the
-// host's writer makes of its texts (dxf/dxf_text_values.h). "%%c", "%%d", "%%p"
+// host's writer makes of its texts (dxfwrite/dxf_text_values.h). "%%c", "%%d", "%%p"
 // and "%%%" stay as they are: the host holds them so and writes them so.
 #pragma once
 #include <string>

@@ -4,7 +4,7 @@
 // of kinds it lacks, the table of block records, the sections of classes and
 // objects and any other section of the later release.
 #pragma once
-#include "dxf/dxf_stream.h"
+#include "dxfwrite/dxf_stream.h"
 
 #include <map>
 #include <string>

@@ -3,7 +3,7 @@
 // markers, owners and groups that release lacks, a light polyline as a POLYLINE
 // with its VERTEXes and SEQEND, and without handles in a file that has none.
 #pragma once
-#include "dxf/dxf_stream.h"
+#include "dxfwrite/dxf_stream.h"
 
 #include <functional>
 #include <string>

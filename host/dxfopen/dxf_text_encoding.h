@@ -4,7 +4,7 @@
 // as itself (ezdxf and GDAL read it so), an earlier one its code page, where a
 // character that page lacks stays \U+XXXX.
 #pragma once
-#include "dxf/dxf_stream.h"
+#include "dxfwrite/dxf_stream.h"
 
 #include <string>
 

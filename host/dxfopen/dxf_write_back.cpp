@@ -2,9 +2,9 @@
 #include "dxfopen/dxf_write_back_writer.h"
 #include "dxfopen/dxf_read_facts.h"
 #include "dxfopen/dxf_values.h"
-#include "dxf/dxf_entities.h"
-#include "dxf/dxf_entity_walk.h"
-#include "dxf/dxf_tables.h"
+#include "dxfwrite/dxf_entities.h"
+#include "dxfwrite/dxf_entity_walk.h"
+#include "dxfwrite/dxf_tables.h"
 
 #include <string.h>
 #include <unordered_set>

@@ -5,7 +5,7 @@
 // since (layers, linetypes, entities and the blocks that draw them) added with
 // handles above every handle of the file; $HANDSEED is above them all.
 #pragma once
-#include "dxf/dxf_stream.h"
+#include "dxfwrite/dxf_stream.h"
 #include "dxfopen/kept_dxf_document.h"
 
 #include <string>

@@ -7,9 +7,9 @@
 // release taken from what the file holds (DxfReadDocument::release).
 #include "dxfopen/dxf_write_back_writer.h"
 #include "dxfopen/dxf_read_facts.h"
-#include "dxf/dxf_objects.h"
-#include "dxf/dxf_records.h"
-#include "dxf/dxf_tables.h"
+#include "dxfwrite/dxf_objects.h"
+#include "dxfwrite/dxf_records.h"
+#include "dxfwrite/dxf_tables.h"
 
 #include <string.h>
 

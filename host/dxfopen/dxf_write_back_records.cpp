@@ -1,7 +1,7 @@
 #include "dxfopen/dxf_write_back_writer.h"
 #include "dxfopen/dxf_read_facts.h"
-#include "dxf/dxf_entity_walk.h"
-#include "dxf/dxf_tables.h"
+#include "dxfwrite/dxf_entity_walk.h"
+#include "dxfwrite/dxf_tables.h"
 
 #include <stdlib.h>
 #include <string.h>

@@ -1,5 +1,5 @@
 #include "dxfopen/host_form_from_dxf.h"
-#include "dxf/dxf_host_form.h"
+#include "dxfwrite/dxf_host_form.h"
 #include "dxfopen/dxf_plain_text.h"
 #include "dxfopen/dxf_values.h"
 #include "dxfopen/saved_shape.h"

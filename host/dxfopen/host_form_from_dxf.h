@@ -1,5 +1,5 @@
 // The host's own form of an entity, which its SAVE writes as extended data where
-// the DXF form does not hold all of the entity (dxf/dxf_host_form.h).
+// the DXF form does not hold all of the entity (dxfwrite/dxf_host_form.h).
 #pragma once
 #include "drawing/database_impl.h"
 #include "dxfread/dxf_read_document.h"

@@ -1,7 +1,7 @@
 // The shape the host's SAVE gives an entity of that kind, points and text.
 #pragma once
 #include "drawing/database_impl.h"
-#include "dxf/entity_shapes.h"
+#include "dxfwrite/entity_shapes.h"
 
 #include <string>
 #include <vector>

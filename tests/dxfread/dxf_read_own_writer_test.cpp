@@ -1,7 +1,7 @@
 // A drawing written by the host's own writer (the one SAVE uses), read back: its
 // header, its layers with their colours, every entity on its layer with its handle
 // and owner, a text longer than one value whole, and the umlauts of 1252.
-#include "dxf/dxf_document.h"
+#include "dxfwrite/dxf_document.h"
 #include "dxfread/dxf_read_file.h"
 #include "tests/support/dxf_file_sink.h"
 #include "tests/support/test_paths.h"

@@ -1,7 +1,7 @@
 // The DXF writer given a drawing of its own rather than the host's: layers with
 // every property (linetype, lineweight, plot flag, description) and linetypes with
 // their patterns, written for the DXF reader check (check_dxf.py properties) to read.
-#include "dxf/dxf_document.h"
+#include "dxfwrite/dxf_document.h"
 #include "tests/support/dxf_file_sink.h"
 #include "tests/support/test_files.h"
 #include "tests/support/test_paths.h"

@@ -1,8 +1,8 @@
 // The values an MTEXT's text is written in: the characters of its format codes
 // escaped, chunks of at most 250 bytes that split no escape, the rest in group 1;
 // a TEXT's value, its carets escaped; a dimension's measurement as its style shows it.
-#include "dxf/dxf_tables.h"
-#include "dxf/dxf_text_values.h"
+#include "dxfwrite/dxf_tables.h"
+#include "dxfwrite/dxf_text_values.h"
 
 #include <gtest/gtest.h>
 #include <string>

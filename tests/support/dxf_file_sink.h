@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "dxf/dxf_document.h"
+#include "dxfwrite/dxf_document.h"
 #include "inspect/host_view_drawing.h"
 
 namespace dorq_test {

@@ -2,9 +2,9 @@
 // name of the anonymous block that draws it, and what one walk over all of them
 // finds: the extents and how many blocks and block parts the file will hold.
 #pragma once
-#include "dxf/dxf_records.h"
-#include "dxf/dxf_source.h"
-#include "dxf/entity_shapes.h"
+#include "dxfwrite/dxf_records.h"
+#include "dxfwrite/dxf_source.h"
+#include "dxfwrite/entity_shapes.h"
 
 #include <string>
 

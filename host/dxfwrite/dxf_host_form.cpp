@@ -1,5 +1,5 @@
-#include "dxf/dxf_host_form.h"
-#include "dxf/dxf_text_values.h"
+#include "dxfwrite/dxf_host_form.h"
+#include "dxfwrite/dxf_text_values.h"
 
 #include <string.h>
 

@@ -1,9 +1,9 @@
-#include "dxf/dxf_entities.h"
-#include "dxf/dxf_entity_walk.h"
-#include "dxf/dxf_host_form.h"
-#include "dxf/dxf_records.h"
-#include "dxf/dxf_tables.h"
-#include "dxf/dxf_text_values.h"
+#include "dxfwrite/dxf_entities.h"
+#include "dxfwrite/dxf_entity_walk.h"
+#include "dxfwrite/dxf_host_form.h"
+#include "dxfwrite/dxf_records.h"
+#include "dxfwrite/dxf_tables.h"
+#include "dxfwrite/dxf_text_values.h"
 
 #include <math.h>
 

@@ -1,10 +1,10 @@
-#include "dxf/dxf_document.h"
+#include "dxfwrite/dxf_document.h"
 #include "core/host_code_page.h"
-#include "dxf/dxf_entities.h"
-#include "dxf/dxf_entity_walk.h"
-#include "dxf/dxf_handles.h"
-#include "dxf/dxf_objects.h"
-#include "dxf/dxf_tables.h"
+#include "dxfwrite/dxf_entities.h"
+#include "dxfwrite/dxf_entity_walk.h"
+#include "dxfwrite/dxf_handles.h"
+#include "dxfwrite/dxf_objects.h"
+#include "dxfwrite/dxf_tables.h"
 
 #include <stdio.h>
 

@@ -1,4 +1,4 @@
-#include "dxf/dxf_stream.h"
+#include "dxfwrite/dxf_stream.h"
 
 #include <math.h>
 #include <stdio.h>

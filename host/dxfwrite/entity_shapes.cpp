@@ -1,4 +1,4 @@
-#include "dxf/entity_shapes.h"
+#include "dxfwrite/entity_shapes.h"
 
 #include <math.h>
 #include <stdio.h>

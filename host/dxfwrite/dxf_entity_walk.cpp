@@ -1,4 +1,4 @@
-#include "dxf/dxf_entity_walk.h"
+#include "dxfwrite/dxf_entity_walk.h"
 
 #include <stdio.h>
 

@@ -2,10 +2,10 @@
 // patterns, layers with every property, text style, views, coordinate systems,
 // application names, dimension style and the block records.
 #pragma once
-#include "dxf/dxf_entity_walk.h"
-#include "dxf/dxf_handles.h"
-#include "dxf/dxf_source.h"
-#include "dxf/dxf_stream.h"
+#include "dxfwrite/dxf_entity_walk.h"
+#include "dxfwrite/dxf_handles.h"
+#include "dxfwrite/dxf_source.h"
+#include "dxfwrite/dxf_stream.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // the group dictionary, the layouts of model and paper space and the plot style
 // every layer names.
 #pragma once
-#include "dxf/dxf_stream.h"
+#include "dxfwrite/dxf_stream.h"
 
 // The handles of the objects section and of the block records its layouts name.
 struct DxfObjectHandles {

@@ -1,5 +1,5 @@
-#include "dxf/dxf_objects.h"
-#include "dxf/dxf_handles.h"
+#include "dxfwrite/dxf_objects.h"
+#include "dxfwrite/dxf_handles.h"
 
 namespace {
 struct Entry {

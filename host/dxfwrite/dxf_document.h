@@ -3,7 +3,7 @@
 // drawing is walked a few times rather than held, so the memory it takes does not
 // grow with the drawing. False when the sink refused a write.
 #pragma once
-#include "dxf/dxf_source.h"
-#include "dxf/dxf_stream.h"
+#include "dxfwrite/dxf_source.h"
+#include "dxfwrite/dxf_stream.h"
 
 bool writeDxfDocument(DxfSink& sink, const DxfDrawingSource& source);

@@ -1,4 +1,4 @@
-#include "dxf/dxf_text_values.h"
+#include "dxfwrite/dxf_text_values.h"
 #include "core/host_code_page.h"
 
 #include <windows.h>

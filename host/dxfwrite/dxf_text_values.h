@@ -3,7 +3,7 @@
 // characters); an MTEXT carries a longer string as group 3 chunks of 250 followed
 // by the rest in group 1, so a text of any length stays whole there.
 #pragma once
-#include "dxf/dxf_stream.h"
+#include "dxfwrite/dxf_stream.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "dxf/dxf_tables.h"
-#include "dxf/dxf_host_form.h"
-#include "dxf/dxf_records.h"
+#include "dxfwrite/dxf_tables.h"
+#include "dxfwrite/dxf_host_form.h"
+#include "dxfwrite/dxf_records.h"
 
 #include <stdio.h>
 

@@ -1,6 +1,6 @@
 // The opening group codes every object of a release 2000 file starts with.
 #pragma once
-#include "dxf/dxf_stream.h"
+#include "dxfwrite/dxf_stream.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "dxf/dxf_records.h"
+#include "dxfwrite/dxf_records.h"
 
 void beginTable(DxfStream& dxf, const char* name, DxfHandle handle, int entries) {
     dxf.text(0, "TABLE");

@@ -2,10 +2,10 @@
 // an anonymous block for each dimension and each entity drawn as parts, and every
 // entity of the drawing in model space. next is the handle the next object takes.
 #pragma once
-#include "dxf/dxf_entity_walk.h"
-#include "dxf/dxf_handles.h"
-#include "dxf/dxf_source.h"
-#include "dxf/dxf_stream.h"
+#include "dxfwrite/dxf_entity_walk.h"
+#include "dxfwrite/dxf_handles.h"
+#include "dxfwrite/dxf_source.h"
+#include "dxfwrite/dxf_stream.h"
 
 // One entity as the entity of the block whose record is owner; one drawn as a block
 // names its block (entity.block), which writeEntityBlock writes, in its record, with

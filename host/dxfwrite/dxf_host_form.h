@@ -8,7 +8,7 @@
 // text in TEXT's form in chunks (1000). Other readers pass over it; the host's
 // OPEN takes the entity back from it.
 #pragma once
-#include "dxf/dxf_stream.h"
+#include "dxfwrite/dxf_stream.h"
 #include "inspect/host_view_drawing.h"
 
 extern const char kDxfHostFormApp[];
