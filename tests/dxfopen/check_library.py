@@ -18,7 +18,8 @@ layer, as many of each (more only of what the drawing it was made from holds);
 by handle too where the original gives the handle to one object only; and the
 saved file's ENTITIES section holds as many entities of each type as the
 original's (ezdxf drops one of two entities of the same handle). ezdxf's audit
-finds no more errors in the saved file than in the original. A drawing that
+finds no more errors in the saved file than in the original. A binary file is
+saved as binary DXF, a text file as text. A drawing that
 ezdxf cannot read and that names nothing to hold it against must be saved group
 for group.
 dxf2pdf draws the saved file as the original (as the drawing it was made
@@ -28,10 +29,9 @@ at most 0.5 % of their pixels. Drawn are the made drawings, and of the library
 one in every n/60 of the n saved ones (so at least 60) or, with
 DORQ_LIBRARY_PICTURES=all, every one.
 
-A refused drawing must be one ezdxf cannot read, or be of a form whose name ends
-in "*" (one a reader must give handles or a header anew), and the file must be as
-it was made. Such a form may also be opened and not saved whole; anything else
-opened must be saved. The tally names the drawings in each weaker state.
+A refused drawing of the library must be one ezdxf cannot read, and the file
+must be as it was made; a made drawing, of a form careful readers read, must be
+opened and saved whole. The tally names the drawings in each weaker state.
 
 The drawings are judged in parallel, one process per processor this one may use.
 """
@@ -86,10 +86,19 @@ def readable(path):
         return None
 
 
-def handles_given_once(path, doc):
-    if is_binary(path):
-        return set(entities(doc))
-    counted = collections.Counter(file_handles(path))
+def binary_file_handles(path):
+    """file_handles of a binary file: ezdxf gives handles of its own to objects
+    that have none."""
+    with open(path, "rb") as dxf:
+        tags = list(binary_tags_loader(dxf.read()))
+    return [int(tag.value, 16) for before, tag in zip(tags, tags[1:])
+            if tag.code in (5, 105) and before.value != "$HANDSEED"
+            and all(c in "0123456789ABCDEFabcdef" for c in str(tag.value)) and tag.value]
+
+
+def handles_given_once(path):
+    counted = collections.Counter(binary_file_handles(path) if is_binary(path)
+                                  else file_handles(path))
     return {"%X" % h for h, n in counted.items() if n == 1}
 
 
@@ -207,15 +216,18 @@ def judge(job):
         with open(original, "rb") as dxf:
             if hashlib.sha256(dxf.read()).hexdigest() != digest:
                 return "changed", "%s: the original file was written" % original, None
-    may_fall_short = form.endswith("*")
+    # A made drawing is of a form careful readers read: it opens and saves whole.
     if kind == "lacking":
-        if form and not may_fall_short:
+        if form:
             return "lacking", "%s: opened, not saved whole (%s)" % (original, detail), None
         return "lacking", None, None
     if kind == "unsaved":
         return "unsaved", "%s: opened, its save failed: %s" % (original, detail), None
     if kind != "opened":
-        if may_fall_short or readable(original) is None:
+        if form:
+            return "refused", "%s: the host refused a drawing of the form %s: %s" % (
+                original, form, detail), None
+        if readable(original) is None:
             return "refused", None, None
         return "refused", "%s: the host refused a drawing ezdxf reads: %s" % (original,
                                                                             detail), None
@@ -232,8 +244,10 @@ def judge(job):
         after, after_errors = read(saved)
     except Exception as error:
         return "unread", "%s: ezdxf cannot read the saved file: %s" % (original, error), None
-    once = handles_given_once(original, first[0]) if first else set()
+    once = handles_given_once(original) if first else set()
     wrong = compare_entities(reference[0], made_from and made_from[0], after, once)
+    if not wrong and is_binary(original) != is_binary(saved):
+        wrong = "saved as %s DXF" % ("text" if is_binary(original) else "binary")
     if not wrong and not is_binary(original) and not is_binary(saved):
         # ezdxf drops an entity whose handle another one has; the file keeps it.
         fewer = entities_in_file(original) - entities_in_file(saved)
@@ -244,7 +258,8 @@ def judge(job):
             after_errors, reference[1])
     share = None
     if not wrong and draw:
-        share, wrong = compare_pictures(original, None if drawn_as == "itself" else source, saved)
+        share, wrong = compare_pictures(original, None if drawn_as == "itself" else
+                                        drawn_as or source, saved)
     if wrong:
         return "different", "%s: %s" % (original, wrong), share
     return "whole" if whole else "same", None, share

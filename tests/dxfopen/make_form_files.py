@@ -7,7 +7,8 @@ make_form_files.py FOLDER
 Writes FOLDER/<name>.dxf and FOLDER/library.txt, one line a drawing:
 "path<TAB>form<TAB>sha256<TAB>source<TAB>drawn" (the path as Wine sees it;
 source is the drawing an edited one was made from, empty for the others; drawn is
-"itself" for one whose pictures are drawn of it rather than of its source). The
+"itself" for one whose pictures are drawn of it rather than of its source, or the
+path of the file whose picture stands for it). The
 forms, per release:
 - vorschau: a preview image (THUMBNAILIMAGE) and a data section (ACDSDATA);
 - namen (from R2000): a dimension style's text style named where its handle belongs;
@@ -17,13 +18,14 @@ forms, per release:
 - doppelte_kennung: two entities with the same handle;
 - ohne_kopf: no HEADER section;
 - ohne_kennungen: no group 5 anywhere (R12 with $HANDLING 0);
-- binaer: the drawing as binary DXF.
+- binaer: the drawing as binary DXF;
+- binaer_ohne_kopf, binaer_ohne_kennungen: the forms without HEADER and without
+  handles as binary DXF (the text twin is what dxf2pdf draws of the first, as
+  it draws no binary file without a header).
 By hand: ac1003, a file of release 2.x: a short HEADER, ENTITIES, no handles, no
 tables.
 
-A form whose name ends in "*" in library.txt is one a reader has to give handles
-anew or a header: the check takes "refused with one line, the file untouched" or
-"opened, not saved whole" from it as well as a save equal to ezdxf's reading.
+Every one of them must open, and save whole.
 """
 import hashlib
 import os
@@ -31,6 +33,9 @@ import re
 import sys
 
 import ezdxf
+from ezdxf.lldxf.const import acad_release_to_dxf_version
+from ezdxf.lldxf.types import BINARY_DATA
+from ezdxf.lldxf.tagwriter import BinaryTagWriter
 
 import kept_forms
 
@@ -97,6 +102,22 @@ def without_handles(doc, path):
     kept_forms.write_text(path, text)
 
 
+def as_binary(source, path, version):
+    """The groups of a text file as binary DXF of that release, as they stand: a
+    file without a header keeps none (ezdxf's own binary save writes its document
+    whole)."""
+    with open(source, "rb") as dxf:
+        lines = dxf.read().decode("utf-8" if version >= "R2007" else "cp1252").splitlines()
+    with open(path, "wb") as out:
+        writer = BinaryTagWriter(out, dxfversion=acad_release_to_dxf_version[version],
+                                 encoding="utf-8" if version >= "R2007" else "cp1252")
+        writer.write_signature()
+        for code, value in zip(lines[0::2], lines[1::2]):
+            code = int(code)
+            value = value.strip() if code != 1 else value
+            writer.write_tag2(code, bytes.fromhex(value) if code in BINARY_DATA else value)
+
+
 def with_sections(text):
     """The preview and the data section after the last section (R12 has no OBJECTS)."""
     end = text.rindex("  0\nEOF")
@@ -139,22 +160,27 @@ def main():
             made.append((base + "_namen", "namen", path(base), ""))
             kept_forms.dxflib_header(path(base), path(base + "_kopf_dxflib"))
             made.append((base + "_kopf_dxflib", "kopf_dxflib", path(base), ""))
-        edited(base + "_leere_kennung", "leere_kennung*", path(base), empty_handle)
-        edited(base + "_doppelte_kennung", "doppelte_kennung*", path(base), duplicate_handle)
+        edited(base + "_leere_kennung", "leere_kennung", path(base), empty_handle)
+        edited(base + "_doppelte_kennung", "doppelte_kennung", path(base), duplicate_handle)
         # Drawn as itself: without the header's dimension and text variables dxf2pdf
         # draws it otherwise than the drawing it was made from, and so must the save.
         # ezdxf reads a file of release 2000 or later without its header as one of
         # release 12, which it cannot: its entities are compared with those of the
         # drawing it was made from.
         kept_forms.write_text(path(base + "_ohne_kopf"), without_header(kept_forms.read_text(path(base))))
-        made.append((base + "_ohne_kopf", "ohne_kopf*", None if release == "R12" else path(base),
+        made.append((base + "_ohne_kopf", "ohne_kopf", None if release == "R12" else path(base),
                      "itself"))
         without_handles(drawing(release), path(base + "_ohne_kennungen"))
-        made.append((base + "_ohne_kennungen", "ohne_kennungen*", path(base), ""))
+        made.append((base + "_ohne_kennungen", "ohne_kennungen", path(base), ""))
         drawing(release).saveas(path(base + "_binaer"), fmt="bin")
         made.append((base + "_binaer", "binaer", path(base), ""))
+        as_binary(path(base + "_ohne_kopf"), path(base + "_binaer_ohne_kopf"), release)
+        made.append((base + "_binaer_ohne_kopf", "binaer_ohne_kopf",
+                     None if release == "R12" else path(base), path(base + "_ohne_kopf")))
+        as_binary(path(base + "_ohne_kennungen"), path(base + "_binaer_ohne_kennungen"), release)
+        made.append((base + "_binaer_ohne_kennungen", "binaer_ohne_kennungen", path(base), ""))
     kept_forms.write_text(path("ac1003"), AC1003)
-    made.append(("ac1003", "ac1003*", None, ""))
+    made.append(("ac1003", "ac1003", None, ""))
     with open(os.path.join(folder, "library.txt"), "w", encoding="utf-8", newline="\n") as out:
         for name, form, source, drawn in made:
             with open(path(name), "rb") as dxf:
