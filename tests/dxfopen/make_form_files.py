@@ -18,6 +18,10 @@ forms, per release:
 - doppelte_kennung: two entities with the same handle;
 - ohne_kopf: no HEADER section;
 - ohne_kennungen: no group 5 anywhere (R12 with $HANDLING 0);
+- block_ohne_name: a block without its name;
+- block_ohne_eintrag, ohne_layouts, ohne_layoutverweise (from R2000): a block
+  without its block record, no LAYOUT objects, block records without the handle
+  of their layout;
 - binaer: the drawing as binary DXF;
 - binaer_ohne_kopf, binaer_ohne_kennungen: the forms without HEADER and without
   handles as binary DXF (the text twin is what dxf2pdf draws of the first, as
@@ -85,6 +89,57 @@ def without_header(text):
     start = text.index("  0\nSECTION\n  2\nHEADER\n")
     end = text.index("  0\nENDSEC\n", start) + len("  0\nENDSEC\n")
     return text[:start] + text[end:]
+
+
+def _objects(text, section):
+    """(start, end) of each object of the section: from its group 0 to the next."""
+    start = text.index("  2\n%s\n" % section)
+    end = text.index("  0\nENDSEC\n", start)
+    marks = [m.start() + 1 for m in re.finditer(r"\n  0\n", text[start - 1:end + 1])]
+    marks = [start - 1 + at for at in marks] + [end]
+    return list(zip(marks, marks[1:]))
+
+
+def _without_groups(text, first, end, pattern):
+    return text[:first] + re.sub(pattern, "\n", text[first:end]) + text[end:]
+
+
+# The block's name as read_text gives it: in cp1252 before R2007, in UTF-8 from it.
+DOOR = "(?:Tür|%s)" % "Tür".encode("utf-8").decode("latin-1")
+
+
+def _object_of(text, section, kind):
+    return next((a, b) for a, b in _objects(text, section)
+                if text[a:b].startswith("  0\n%s\n" % kind)
+                and re.search(r"\n  2\n%s\n" % DOOR, text[a:b]))
+
+
+def block_without_name(text):
+    """The block Tür with neither its name (2) nor its other name (3)."""
+    first, end = _object_of(text, "BLOCKS", "BLOCK")
+    return _without_groups(text, first, end, r"\n  [23]\n%s\n" % DOOR)
+
+
+def block_without_record(text):
+    """The block Tür without its record in the table BLOCK_RECORD."""
+    first, end = _object_of(text, "TABLES", "BLOCK_RECORD")
+    return text[:first] + text[end:]
+
+
+def without_layouts(text):
+    """No LAYOUT object: the layouts' dictionary names handles that are not there."""
+    for first, end in reversed(_objects(text, "OBJECTS")):
+        if text[first:end].startswith("  0\nLAYOUT\n"):
+            text = text[:first] + text[end:]
+    return text
+
+
+def without_layout_links(text):
+    """Block records without the handle of their layout (340)."""
+    for first, end in reversed(_objects(text, "TABLES")):
+        if text[first:end].startswith("  0\nBLOCK_RECORD\n"):
+            text = _without_groups(text, first, end, r"\n340\n[0-9A-Fa-f]+\n")
+    return text
 
 
 def without_handles(doc, path):
@@ -160,6 +215,16 @@ def main():
             made.append((base + "_namen", "namen", path(base), ""))
             kept_forms.dxflib_header(path(base), path(base + "_kopf_dxflib"))
             made.append((base + "_kopf_dxflib", "kopf_dxflib", path(base), ""))
+        # ezdxf cannot read a block without a name: the save must give the file back.
+        kept_forms.write_text(path(base + "_block_ohne_name"),
+                              block_without_name(kept_forms.read_text(path(base))))
+        made.append((base + "_block_ohne_name", "block_ohne_name", None, ""))
+        if release != "R12":
+            edited(base + "_block_ohne_eintrag", "block_ohne_eintrag", path(base),
+                   block_without_record)
+            edited(base + "_ohne_layouts", "ohne_layouts", path(base), without_layouts)
+            edited(base + "_ohne_layoutverweise", "ohne_layoutverweise", path(base),
+                   without_layout_links)
         edited(base + "_leere_kennung", "leere_kennung", path(base), empty_handle)
         edited(base + "_doppelte_kennung", "doppelte_kennung", path(base), duplicate_handle)
         # Drawn as itself: without the header's dimension and text variables dxf2pdf
