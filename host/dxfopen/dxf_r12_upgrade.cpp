@@ -85,7 +85,7 @@ void DxfWriteBack::writeUpgraded(const DxfObject& object, DxfHandle owner,
     std::vector<std::vector<uint32_t>> ofClass(classes.size());
     for (uint32_t i = object.firstGroup + 1; i < end; ++i) {
         const int code = m_groups[i].code;
-        if (code >= kDxfFirstExtendedData) {
+        if (isDxfExtendedData(code)) {
             extended = i;
             break;
         }

@@ -2,14 +2,11 @@
 // handles, the records and blocks of model and paper space, the block names it
 // takes, and the small rules of names and numbers the format has.
 #pragma once
+#include "dxfcodes/dxf_record_codes.h"
 #include "dxfread/dxf_read_document.h"
 
 #include <string>
 
-// The first group code of extended data.
-const int kDxfFirstExtendedData = 1000;
-// The group code of a comment, which may stand anywhere.
-const int kDxfComment = 999;
 extern const char kDxfModelSpace[];
 extern const char kDxfPaperSpace[];
 // The release the host writes, and the first one it writes back as it was read.

@@ -60,7 +60,8 @@ void DxfWriteBack::planLayers() {
     }
     for (uint32_t i : m_doc.tableRecords("LAYER")) {
         // A new layer takes the plot style of the first one that names it by handle.
-        m_plotStyle = dxfReferenceAt(m_doc, m_doc.findGroup(m_doc.objects()[i], 390));
+        m_plotStyle =
+            dxfReferenceAt(m_doc, m_doc.findGroup(m_doc.objects()[i], kDxfLayer.plotStyle));
         if (m_plotStyle) {
             break;
         }

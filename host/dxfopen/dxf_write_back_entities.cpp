@@ -16,33 +16,37 @@ void DxfWriteBack::writeCommon(const std::vector<uint32_t>& groups, const DxfLoo
     auto writeLook = [&] {
         const HostSide::EntityData& data = *change->data;
         if (change->color && data.colorIndex != 256) {
-            m_dxf.integer(62, data.colorIndex);
+            m_dxf.integer(kDxfEntityLook.color, data.colorIndex);
         }
         if (change->linetype && data.linetype) {
-            m_dxf.text(6, data.linetype);
+            m_dxf.text(kDxfEntityLook.linetype, data.linetype);
         }
         // Release 12 has no lineweight.
         if (change->weight && data.lineWeight != AcDb::kLnWtByLayer && !m_r12Form) {
-            m_dxf.integer(370, data.lineWeight);
+            m_dxf.integer(kDxfEntityLook.lineweight, data.lineWeight);
         }
     };
     bool layerWritten = false;
     for (uint32_t i : groups) {
         const int code = m_groups[i].code;
-        if (change && code == 8 && !layerWritten) {
-            change->layer ? m_dxf.text(8, layerName(change->data->layer)) : raw(i);
+        if (change && code == kDxfEntityLook.layer && !layerWritten) {
+            change->layer ? m_dxf.text(kDxfEntityLook.layer, layerName(change->data->layer))
+                          : raw(i);
             writeLook();
             layerWritten = true;
             continue;
         }
-        if (change && ((change->color && (code == 62 || code == 420 || code == 430)) ||
-                       (change->linetype && code == 6) || (change->weight && code == 370))) {
+        const DxfEntityLookCodes& look = kDxfEntityLook;
+        if (change && ((change->color &&
+                        (code == look.color || code == look.trueColor || code == look.colorName)) ||
+                       (change->linetype && code == look.linetype) ||
+                       (change->weight && code == look.lineweight))) {
             continue;
         }
         raw(i);
     }
     if (change && !layerWritten) {
-        m_dxf.text(8, layerName(change->data->layer));
+        m_dxf.text(kDxfEntityLook.layer, layerName(change->data->layer));
         writeLook();
     }
 }
@@ -56,7 +60,7 @@ void DxfWriteBack::writeEntityBack(const DxfObject& object, const DxfLookChange&
     uint32_t i = object.firstGroup;
     for (; i < end; ++i) {
         const DxfGroup& group = m_groups[i];
-        if (group.code >= kDxfFirstExtendedData || (group.code == 100 && inEntityClass)) {
+        if (isDxfExtendedData(group.code) || (group.code == 100 && inEntityClass)) {
             break;
         }
         inEntityClass =

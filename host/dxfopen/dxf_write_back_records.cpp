@@ -21,11 +21,11 @@ struct LayerNumber {
 // The layer's value of a number group, its flags over the other bits as read.
 int layerNumber(const HostLayerInfo& info, int code, int asRead) {
     switch (code) {
-    case 70:
+    case kDxfLayer.flags:
         return dxfLayerFlags(info, asRead);
-    case 62:
+    case kDxfLayer.color:
         return dxfLayerColor(info);
-    case 290:
+    case kDxfLayer.plot:
         return info.plottable ? 1 : 0;
     default:
         return info.lineweight;
@@ -36,7 +36,7 @@ int layerNumber(const HostLayerInfo& info, int code, int asRead) {
 // a new layer.
 bool asOpened(const HostLayerInfo& info, int code, int value, int asRead) {
     const int index = asRead < 0 ? -asRead : asRead;
-    return value == asRead || (code == 62 && (index < 1 || index > 255) &&
+    return value == asRead || (code == kDxfLayer.color && (index < 1 || index > 255) &&
                                info.colorIndex == kDxfNewLayerColor && info.off == (asRead < 0));
 }
 } // namespace
@@ -137,32 +137,32 @@ void DxfWriteBack::writeLayerBack(const DxfObject& record, const AcDbLayerTableR
     HostLayerInfo info;
     fillLayerInfo(m_drawing, layer, &info);
     const uint32_t end = record.firstGroup + record.groupCount;
-    LayerNumber numbers[] = {{70, kWrittenAlways, false},
-                             {62, kWrittenAlways, false},
-                             {290, 1, false},
-                             {370, AcDb::kLnWtByLwDefault, false}};
+    LayerNumber numbers[] = {{kDxfLayer.flags, kWrittenAlways, false},
+                             {kDxfLayer.color, kWrittenAlways, false},
+                             {kDxfLayer.plot, 1, false},
+                             {kDxfLayer.lineweight, AcDb::kLnWtByLwDefault, false}};
     bool seenLinetype = false;
     uint32_t i = record.firstGroup;
     if (m_upgrade) {
         writeRecordHead(record, tableHandle(m_layerTable.table->tableObject));
     }
-    for (; i < end && m_groups[i].code < kDxfFirstExtendedData; ++i) {
+    for (; i < end && !isDxfExtendedData(m_groups[i].code); ++i) {
         if (m_upgrade && (i == record.firstGroup || i == record.handleGroup)) {
             continue;
         }
         const int code = m_groups[i].code;
-        if (code == 2) {
-            m_doc.hostText(i) == info.name ? raw(i) : m_dxf.text(2, info.name);
+        if (code == kDxfLayer.name) {
+            m_doc.hostText(i) == info.name ? raw(i) : m_dxf.text(kDxfLayer.name, info.name);
             continue;
         }
-        if (code == 6 && !seenLinetype) {
+        if (code == kDxfLayer.linetype && !seenLinetype) {
             seenLinetype = true;
             // A linetype the drawing lacks was opened as Continuous.
             const std::string asRead = m_doc.hostText(i);
             const bool asOpened =
                 dxfSameName(asRead, info.linetype) || (!m_impl.linetypeByName(asRead.c_str()) &&
                                                        dxfSameName(info.linetype, "Continuous"));
-            asOpened ? raw(i) : m_dxf.text(6, info.linetype);
+            asOpened ? raw(i) : m_dxf.text(kDxfLayer.linetype, info.linetype);
             continue;
         }
         LayerNumber* number = nullptr;
@@ -181,33 +181,35 @@ void DxfWriteBack::writeLayerBack(const DxfObject& record, const AcDbLayerTableR
     for (const LayerNumber& number : numbers) {
         const int value = layerNumber(info, number.code, 0);
         // Release 12 has no plot flag and no lineweight.
-        const bool inRelease = !m_r12Form || number.code == 70 || number.code == 62;
+        const bool inRelease =
+            !m_r12Form || number.code == kDxfLayer.flags || number.code == kDxfLayer.color;
         if (!number.seen && inRelease &&
             (number.missing == kWrittenAlways || value != number.missing)) {
             m_dxf.integer(number.code, value);
         }
     }
     if (!seenLinetype) {
-        m_dxf.text(6, info.linetype);
+        m_dxf.text(kDxfLayer.linetype, info.linetype);
     }
     // The extended data as read, but the description's application, which says
     // the layer's description.
     bool described = false;
     while (i < end && !m_dxf.failed()) {
-        bool isDescription =
-            m_groups[i].code == 1001 && strcmp(m_groups[i].text, kDxfLayerDescriptionApp) == 0;
+        bool isDescription = m_groups[i].code == kDxfLayerDescription.application &&
+                             strcmp(m_groups[i].text, kDxfLayerDescriptionApp) == 0;
         if (!isDescription) {
             raw(i++);
             continue;
         }
         uint32_t next = i + 1;
-        while (next < end && m_groups[next].code != 1001) {
+        while (next < end && m_groups[next].code != kDxfExtendedData.application) {
             ++next;
         }
         std::string asRead;
         int strings = 0;
         for (uint32_t s = i + 1; s < next; ++s) {
-            if (m_groups[s].code == 1000 && ++strings == 2) {
+            if (m_groups[s].code == kDxfLayerDescription.string &&
+                ++strings == kDxfLayerDescription.descriptionString) {
                 asRead = m_doc.hostText(s);
             }
         }
