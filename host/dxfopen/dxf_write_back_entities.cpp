@@ -22,7 +22,7 @@ void DxfWriteBack::writeCommon(const std::vector<uint32_t>& groups, const DxfLoo
             m_dxf.text(kDxfEntityLook.linetype, data.linetype);
         }
         // Release 12 has no lineweight.
-        if (change->weight && data.lineWeight != AcDb::kLnWtByLayer && !m_r12Form) {
+        if (change->weight && data.lineWeight != AcDb::kLnWtByLayer && !m_plan.r12Form) {
             m_dxf.integer(kDxfEntityLook.lineweight, data.lineWeight);
         }
     };
@@ -30,8 +30,9 @@ void DxfWriteBack::writeCommon(const std::vector<uint32_t>& groups, const DxfLoo
     for (uint32_t i : groups) {
         const int code = m_groups[i].code;
         if (change && code == kDxfEntityLook.layer && !layerWritten) {
-            change->layer ? m_dxf.text(kDxfEntityLook.layer, layerName(change->data->layer))
-                          : raw(i);
+            change->layer
+                ? m_dxf.text(kDxfEntityLook.layer, m_source.layerName(change->data->layer))
+                : raw(i);
             writeLook();
             layerWritten = true;
             continue;
@@ -46,7 +47,7 @@ void DxfWriteBack::writeCommon(const std::vector<uint32_t>& groups, const DxfLoo
         raw(i);
     }
     if (change && !layerWritten) {
-        m_dxf.text(kDxfEntityLook.layer, layerName(change->data->layer));
+        m_dxf.text(kDxfEntityLook.layer, m_source.layerName(change->data->layer));
         writeLook();
     }
 }
