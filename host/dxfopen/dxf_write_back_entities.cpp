@@ -1,14 +1,8 @@
 #include "dxfopen/dxf_write_back_writer.h"
+#include "dxfcodes/dxf_record_codes.h"
 #include "dxfopen/dxf_read_facts.h"
 
 #include <string.h>
-
-DxfLookChange dxfLookChange(const AcDbEntity& entity, const DxfEntityLink& link) {
-    const HostSide::EntityData& data = HostSide::data(entity);
-    return DxfLookChange{&data, data.layer != link.layerAsRead, data.colorIndex != link.colorAsRead,
-                         !dxfSameLinetype(data.linetype, link.linetypeAsRead),
-                         data.lineWeight != link.lineWeightAsRead};
-}
 
 // The groups every entity has, as read but for what changed: the layer in its
 // place, the changed look after it.

@@ -8,6 +8,13 @@
 #include <string.h>
 #include <unordered_set>
 
+DxfLookChange dxfLookChange(const AcDbEntity& entity, const DxfEntityLink& link) {
+    const HostSide::EntityData& data = HostSide::data(entity);
+    return DxfLookChange{&data, data.layer != link.layerAsRead, data.colorIndex != link.colorAsRead,
+                         !dxfSameLinetype(data.linetype, link.linetypeAsRead),
+                         data.lineWeight != link.lineWeightAsRead};
+}
+
 std::string DxfWriteBackSource::layerName(AcDbObjectId id) const {
     const AcDbLayerTableRecord* layer = impl.layerById(id);
     const char* name = nullptr;

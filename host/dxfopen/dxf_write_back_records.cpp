@@ -1,4 +1,5 @@
 #include "dxfopen/dxf_write_back_writer.h"
+#include "dxfcodes/dxf_record_codes.h"
 #include "dxfopen/dxf_read_facts.h"
 #include "dxfwrite/dxf_entity_walk.h"
 #include "dxfwrite/dxf_tables.h"

@@ -1,7 +1,6 @@
 #include "dxfopen/dxf_write_back_writer.h"
 #include "dxfcodes/dxf_record_codes.h"
 #include "dxfopen/dxf_read_facts.h"
-#include "dxfopen/dxf_values.h"
 #include "dxfwrite/dxf_entities.h"
 #include "dxfwrite/dxf_entity_walk.h"
 
@@ -16,6 +15,7 @@ void DxfWriteBack::rawWithGivenHandle(uint32_t group) {
         m_dxf.handle(given->second.code, given->second.handle);
     }
 }
+
 // Every variable as read but the handle seed, which is above every handle now,
 // and the current layer, which is the drawing's; the variables read after the
 // HEADER's ENDSEC are written into it, before its end.
