@@ -1,4 +1,5 @@
 #include "dxfopen/drawing_from_dxf.h"
+#include "dxfcodes/dxf_record_codes.h"
 #include "drawing/database_impl.h"
 #include "drawing/layer_names.h"
 #include "drawing/host_side.h"
@@ -15,12 +16,8 @@
 #include <windows.h>
 
 namespace {
-const int kLayerFrozen = 1;
-const int kLayerFrozenInNewViewports = 2;
-const int kLayerLocked = 4;
 const int kDefaultColor = 7;
 const int kDefaultLineweight = -3;
-const char kLayerDescriptionApp[] = "AcAecLayerStandard";
 
 // Every record of the type, wherever the file put it: in a table without its head
 // or in another table too.
@@ -46,11 +43,11 @@ void addLinetypes(AcDbDatabase& drawing, const DxfReadDocument& document) {
         }
         auto* linetype = new AcDbLinetypeTableRecord;
         linetype->setName(name.c_str());
-        linetype->setComments(groupText(document, record, 3).c_str());
+        linetype->setComments(groupText(document, record, kDxfLinetype.description).c_str());
         std::vector<double> dashes;
         uint32_t end = record.firstGroup + record.groupCount;
         for (uint32_t i = record.firstGroup; i < end; ++i) {
-            if (document.groups()[i].code == 49) {
+            if (document.groups()[i].code == kDxfLinetype.dashLength) {
                 dashes.push_back(numberAt(document, i));
             }
         }
@@ -62,8 +59,7 @@ void addLinetypes(AcDbDatabase& drawing, const DxfReadDocument& document) {
     impl.linetypes->close();
 }
 
-// The description the layer's extended data of kLayerDescriptionApp holds: its
-// second string.
+// The description the layer's extended data of kDxfLayerDescriptionApp holds.
 std::string layerDescription(const DxfReadDocument& document, const DxfObject& record) {
     const DxfGroupStore& groups = document.groups();
     uint32_t end = record.firstGroup + record.groupCount;
@@ -71,9 +67,10 @@ std::string layerDescription(const DxfReadDocument& document, const DxfObject& r
     int strings = 0;
     for (uint32_t i = record.firstGroup; i < end; ++i) {
         int code = groups[i].code;
-        if (code == 1001) {
-            inApp = strcmp(groups[i].text, kLayerDescriptionApp) == 0;
-        } else if (inApp && code == 1000 && ++strings == 2) {
+        if (code == kDxfLayerDescription.application) {
+            inApp = strcmp(groups[i].text, kDxfLayerDescriptionApp) == 0;
+        } else if (inApp && code == kDxfLayerDescription.string &&
+                   ++strings == kDxfLayerDescription.descriptionString) {
             return document.hostText(i);
         }
     }
@@ -82,20 +79,20 @@ std::string layerDescription(const DxfReadDocument& document, const DxfObject& r
 
 void setLayerProperties(AcDbDatabase& drawing, AcDbLayerTableRecord& layer,
                         const DxfReadDocument& document, const DxfObject& record) {
-    int color = groupInteger(document, record, 62, kDefaultColor);
-    int flags = groupInteger(document, record, 70, 0);
+    int color = groupInteger(document, record, kDxfLayer.color, kDefaultColor);
+    int flags = groupInteger(document, record, kDxfLayer.flags, 0);
     AcCmColor shown;
     shown.setColorIndex(static_cast<Adesk::UInt16>(color < 0 ? -color : color));
     layer.setColor(shown);
     layer.setIsOff(color < 0);
-    layer.setIsLocked((flags & kLayerLocked) != 0);
-    layer.setVPDFLT((flags & kLayerFrozenInNewViewports) != 0);
-    AcDbLinetypeTableRecord* linetype =
-        HostSide::impl(drawing).linetypeByName(groupText(document, record, 6).c_str());
+    layer.setIsLocked((flags & kDxfLayerLocked) != 0);
+    layer.setVPDFLT((flags & kDxfLayerFrozenInNewViewports) != 0);
+    AcDbLinetypeTableRecord* linetype = HostSide::impl(drawing).linetypeByName(
+        groupText(document, record, kDxfLayer.linetype).c_str());
     layer.setLinetypeObjectId(linetype ? linetype->objectId() : drawing.continuousLinetype());
-    layer.setLineWeight(
-        static_cast<AcDb::LineWeight>(groupInteger(document, record, 370, kDefaultLineweight)));
-    layer.setIsPlottable(groupInteger(document, record, 290, 1) != 0);
+    layer.setLineWeight(static_cast<AcDb::LineWeight>(
+        groupInteger(document, record, kDxfLayer.lineweight, kDefaultLineweight)));
+    layer.setIsPlottable(groupInteger(document, record, kDxfLayer.plot, 1) != 0);
     layer.setDescription(layerDescription(document, record).c_str());
 }
 
@@ -144,7 +141,8 @@ void addLayers(AcDbDatabase& drawing, const DxfReadDocument& document, DxfDrawin
         layer->close();
         links.layers.push_back(
             DxfLayerLink{layer->objectId(), uint32_t(&record - &document.objects()[0]), name});
-        frozen.emplace_back(layer, (groupInteger(document, record, 70, 0) & kLayerFrozen) != 0);
+        frozen.emplace_back(
+            layer, (groupInteger(document, record, kDxfLayer.flags, 0) & kDxfLayerFrozen) != 0);
     });
     table->close();
     // The current layer is set before any layer is frozen, which it may not be.

@@ -1,4 +1,5 @@
 #include "dxfopen/dxf_r12_classes.h"
+#include "dxfcodes/dxf_record_codes.h"
 
 #include <string.h>
 
@@ -83,16 +84,16 @@ std::vector<DxfSubclass> dimensionClasses(int flags) {
 
 bool isDxfCommonEntityCode(int code) {
     switch (code) {
-    case 6:
-    case 8:
-    case 48:
-    case 60:
-    case 62:
-    case 67:
-    case 370:
-    case 420:
-    case 430:
-    case 440:
+    case kDxfEntityLook.linetype:
+    case kDxfEntityLook.layer:
+    case kDxfEntityLook.linetypeScale:
+    case kDxfEntityLook.visibility:
+    case kDxfEntityLook.color:
+    case kDxfEntityLook.paperSpace:
+    case kDxfEntityLook.lineweight:
+    case kDxfEntityLook.trueColor:
+    case kDxfEntityLook.colorName:
+    case kDxfEntityLook.transparency:
         return true;
     default:
         return false;

@@ -1,4 +1,5 @@
 #include "dxfopen/dxf_r12_form.h"
+#include "dxfcodes/dxf_record_codes.h"
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -8,12 +9,15 @@ namespace {
 // what release 2000 added to every entity and record (plot flag, lineweight,
 // plot style, true colour, transparency, materials, a block record's layout).
 bool lackedInRelease12(int code) {
-    return code == 100 || code == 330 || code == 360 || code == 290 || code == 340 || code == 347 ||
-           code == 348 || code == 370 || code == 390 || (code >= 420 && code <= 440);
+    return code == 100 || code == 330 || code == 360 || code == kDxfLayer.plot || code == 340 ||
+           code == 347 || code == 348 || code == kDxfEntityLook.lineweight ||
+           code == kDxfLayer.plotStyle ||
+           (code >= kDxfEntityLook.trueColor && code <= kDxfEntityLook.transparency);
 }
 
 bool isCommon(int code) {
-    return code == 8 || code == 6 || code == 62;
+    return code == kDxfEntityLook.layer || code == kDxfEntityLook.linetype ||
+           code == kDxfEntityLook.color;
 }
 } // namespace
 
@@ -126,7 +130,7 @@ void DxfR12Form::polyline(const std::vector<DxfTextGroup>& groups) {
         if (c == 5 && m_handles) {
             group(5, g.value);
         } else if (isCommon(c) || c == 67 || c == 39 || (c >= 210 && c <= 230)) {
-            layer = c == 8 ? g.value : layer;
+            layer = c == kDxfEntityLook.layer ? g.value : layer;
             group(c, g.value);
         } else if (c == 38) {
             elevation = g.value;
@@ -142,7 +146,7 @@ void DxfR12Form::polyline(const std::vector<DxfTextGroup>& groups) {
         } else if (g.code == 43) {
             group(40, g.value);
             group(41, g.value);
-        } else if (g.code >= 1000) {
+        } else if (isDxfExtendedData(g.code)) {
             group(g.code, g.value);
         }
     }
@@ -152,7 +156,7 @@ void DxfR12Form::polyline(const std::vector<DxfTextGroup>& groups) {
         }
         group(0, "VERTEX");
         newHandle();
-        group(8, layer);
+        group(kDxfEntityLook.layer, layer);
         group(10, groups[i].value);
         group(20, groups[i + 1].value);
         group(30, elevation);
@@ -165,5 +169,5 @@ void DxfR12Form::polyline(const std::vector<DxfTextGroup>& groups) {
     }
     group(0, "SEQEND");
     newHandle();
-    group(8, layer);
+    group(kDxfEntityLook.layer, layer);
 }

@@ -182,3 +182,12 @@ DxfAddedSections dxfAddedSections(const DxfReadDocument& document) {
     added.layoutBlocks = !added.blocks && !layout;
     return added;
 }
+
+bool dxfHoldsOwnSections(const DxfReadDocument& document) {
+    for (const char* section : {"HEADER", "TABLES", "BLOCKS", "ENTITIES"}) {
+        if (!document.section(section)) {
+            return false;
+        }
+    }
+    return true;
+}

@@ -2,14 +2,11 @@
 // handles, the records and blocks of model and paper space, the block names it
 // takes, and the small rules of names and numbers the format has.
 #pragma once
+#include "dxfcodes/dxf_record_codes.h"
 #include "dxfread/dxf_read_document.h"
 
 #include <string>
 
-// The first group code of extended data.
-const int kDxfFirstExtendedData = 1000;
-// The group code of a comment, which may stand anywhere.
-const int kDxfComment = 999;
 extern const char kDxfModelSpace[];
 extern const char kDxfPaperSpace[];
 // The release the host writes, and the first one it writes back as it was read.
@@ -41,6 +38,10 @@ bool isDxfPaperSpaceBlock(const std::string& name);
 std::string dxfBlockNameOf2000(const std::string& name);
 // Whether the file is of a release before 2000, which is written as one of 2000.
 bool isDxfBeforeRelease2000(const DxfReadDocument& document);
+// Whether a file of release 12 has the sections its own form is written in; one
+// without them (its ENTITIES alone, as many programs write) is written as release
+// 2000 with what a reader needs added around it.
+bool dxfHoldsOwnSections(const DxfReadDocument& document);
 // Whether such a file can be: every record and entity has a handle and is of a kind
 // whose classes are known (dxf_r12_classes.h), and the file has the blocks of
 // model and paper space.

@@ -2,7 +2,8 @@
 // written as one of release 2000 (dxfAddedSections): programs that write a file
 // of its entities alone leave out the header, the tables and the blocks, which a
 // reader of release 2000 needs; others the table of applications, or the blocks
-// of model and paper space. The handles of what is added lie above the file's.
+// of model and paper space. The handles of what is added lie above the file's
+// (DxfWriteBackPlan::addedHandles).
 // A file of release 2000 or later that lacks its header alone gets it, with the
 // release taken from what the file holds (DxfReadDocument::release).
 #include "dxfopen/dxf_write_back_writer.h"
@@ -40,49 +41,24 @@ void layoutBlock(DxfStream& dxf, const char* name, DxfHandle begin, DxfHandle en
 }
 } // namespace
 
-void DxfWriteBack::planAddedSections(DxfHandle& next) {
-    m_added = dxfAddedSections(m_doc);
-    DxfAddedHandles& h = m_addedHandles;
-    if (m_added.tables) {
-        for (DxfHandle* handle :
-             {&h.vportTable, &h.linetypeTable, &h.layerTable, &h.styleTable, &h.viewTable,
-              &h.ucsTable, &h.appIdTable, &h.dimStyleTable, &h.byBlock, &h.byLayer,
-              &h.standardStyle, &h.appIdAcad, &h.appIdDescription, &h.standardDimStyle}) {
-            *handle = next++;
-        }
-    }
-    if (m_added.appIds) {
-        for (DxfHandle* handle : {&h.appIdTable, &h.appIdAcad, &h.appIdDescription}) {
-            *handle = next++;
-        }
-    }
-    if (m_added.blocks || m_added.layoutBlocks) {
-        m_modelSpace = next++;
-        m_paperSpace = next++;
-        for (DxfHandle* handle : {&h.modelBlock, &h.modelEnd, &h.paperBlock, &h.paperEnd}) {
-            *handle = next++;
-        }
-    }
-}
-
 void DxfWriteBack::writeAddedBefore(const char* sectionName) {
     const int rank = sectionName ? sectionRank(sectionName) : 6;
     if (rank < 0) {
         return;
     }
-    if (m_added.header && !m_addedWritten.header && rank > 0) {
+    if (m_plan.added.header && !m_addedWritten.header && rank > 0) {
         m_addedWritten.header = true;
         writeAddedHeader();
         // A file of release 2000 or later keeps the classes it has.
-        if (m_upgrade) {
+        if (m_plan.upgrade) {
             writeClasses(m_dxf);
         }
     }
-    if (m_added.tables && !m_addedWritten.tables && rank > kTablesRank) {
+    if (m_plan.added.tables && !m_addedWritten.tables && rank > kTablesRank) {
         m_addedWritten.tables = true;
         writeAddedTables();
     }
-    if (m_added.blocks && !m_addedWritten.blocks && rank > kBlocksRank) {
+    if (m_plan.added.blocks && !m_addedWritten.blocks && rank > kBlocksRank) {
         m_addedWritten.blocks = true;
         writeAddedBlocks();
     }
@@ -91,29 +67,29 @@ void DxfWriteBack::writeAddedBefore(const char* sectionName) {
 void DxfWriteBack::writeAddedHeader() {
     beginSection(m_dxf, "HEADER");
     m_dxf.text(9, "$ACADVER");
-    m_dxf.text(1, m_upgrade ? std::string(kDxfFirstWrittenRelease) : m_doc.release());
+    m_dxf.text(1, m_plan.upgrade ? std::string(kDxfFirstWrittenRelease) : m_doc.release());
     // What the reader took: readers look for the code page by the release, of 2007
     // on UTF-8, and some do only where both are named.
     m_dxf.text(9, "$DWGCODEPAGE");
     m_dxf.text(3, "ANSI_1252");
     m_dxf.text(9, "$HANDSEED");
-    m_dxf.handle(5, m_seed);
+    m_dxf.handle(5, m_plan.seed);
     m_dxf.text(9, "$CLAYER");
-    m_dxf.text(8, layerName(m_drawing.clayer()));
+    m_dxf.text(8, m_source.layerName(m_source.drawing.clayer()));
     m_dxf.text(0, "ENDSEC");
 }
 
 void DxfWriteBack::writeAddedTables() {
-    const DxfAddedHandles& h = m_addedHandles;
+    const DxfAddedHandles& h = m_plan.addedHandles;
     beginSection(m_dxf, "TABLES");
     writeEmptyTable(m_dxf, "VPORT", h.vportTable);
-    beginTable(m_dxf, "LTYPE", h.linetypeTable, 2 + int(m_newLinetypes.size()));
+    beginTable(m_dxf, "LTYPE", h.linetypeTable, 2 + int(m_plan.newLinetypes.size()));
     writePlainLinetypeRecord(m_dxf, "ByBlock", h.byBlock, h.linetypeTable);
     writePlainLinetypeRecord(m_dxf, "ByLayer", h.byLayer, h.linetypeTable);
-    writeNewRecords(m_dxf, m_linetypeTable, h.linetypeTable);
+    writeNewRecords(m_dxf, m_plan.linetypeTable, h.linetypeTable);
     m_dxf.text(0, "ENDTAB");
-    beginTable(m_dxf, "LAYER", h.layerTable, int(m_newLayers.size()));
-    writeNewRecords(m_dxf, m_layerTable, h.layerTable);
+    beginTable(m_dxf, "LAYER", h.layerTable, int(m_plan.newLayers.size()));
+    writeNewRecords(m_dxf, m_plan.layerTable, h.layerTable);
     m_dxf.text(0, "ENDTAB");
     beginTable(m_dxf, "STYLE", h.styleTable, 1);
     writeTextStyleRecord(m_dxf, h.standardStyle, h.styleTable);
@@ -125,12 +101,12 @@ void DxfWriteBack::writeAddedTables() {
     m_dxf.text(100, "AcDbDimStyleTable");
     writeDimensionStyleRecord(m_dxf, h.standardDimStyle, h.dimStyleTable, h.standardStyle);
     m_dxf.text(0, "ENDTAB");
-    writeBlockRecordTable();
+    m_r12Upgrade.writeBlockRecordTable();
     m_dxf.text(0, "ENDSEC");
 }
 
 void DxfWriteBack::writeAddedAppIds() {
-    const DxfAddedHandles& h = m_addedHandles;
+    const DxfAddedHandles& h = m_plan.addedHandles;
     beginTable(m_dxf, "APPID", h.appIdTable, 2);
     writeAppIdRecord(m_dxf, "ACAD", h.appIdAcad, h.appIdTable);
     writeAppIdRecord(m_dxf, kDxfLayerDescriptionApp, h.appIdDescription, h.appIdTable);
@@ -138,9 +114,9 @@ void DxfWriteBack::writeAddedAppIds() {
 }
 
 void DxfWriteBack::writeAddedLayoutBlocks() {
-    const DxfAddedHandles& h = m_addedHandles;
-    layoutBlock(m_dxf, kDxfModelSpace, h.modelBlock, h.modelEnd, m_modelSpace);
-    layoutBlock(m_dxf, kDxfPaperSpace, h.paperBlock, h.paperEnd, m_paperSpace);
+    const DxfAddedHandles& h = m_plan.addedHandles;
+    layoutBlock(m_dxf, kDxfModelSpace, h.modelBlock, h.modelEnd, m_plan.modelSpace);
+    layoutBlock(m_dxf, kDxfPaperSpace, h.paperBlock, h.paperEnd, m_plan.paperSpace);
 }
 
 void DxfWriteBack::writeAddedBlocks() {

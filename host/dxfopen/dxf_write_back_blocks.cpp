@@ -1,6 +1,6 @@
 // The own block of a dimension the drawing moved onto another layer.
 #include "dxfopen/dxf_read_facts.h"
-#include "dxfopen/dxf_write_back_writer.h"
+#include "dxfopen/dxf_write_back_plan.h"
 
 #include <string.h>
 
@@ -18,49 +18,41 @@ bool showsOwnBlock(const char* type) {
 // a host draws the block of a changed dimension anew: readers that draw the block
 // show it where the dimension lies now. An entity of the block on layer 0 shows on
 // the dimension's layer already and stays.
-void DxfWriteBack::planDimensionBlocks() {
+std::unordered_map<uint32_t, size_t>
+dxfMovedWithDimension(const DxfWriteBackSource& source,
+                      const std::unordered_map<uint32_t, size_t>& changedEntities) {
+    const DxfReadDocument& doc = source.doc;
+    std::unordered_map<uint32_t, size_t> movedWith;
     std::unordered_map<std::string, size_t> movedByBlock;
-    for (const auto& changed : m_changedEntities) {
+    for (const auto& changed : changedEntities) {
         const size_t k = changed.second;
-        const DxfObject& dimension = m_doc.objects()[changed.first];
-        if (!dxfLookChange(*m_entities[k], m_links.entities[k]).layer ||
-            !showsOwnBlock(m_doc.type(dimension))) {
+        const DxfObject& dimension = doc.objects()[changed.first];
+        if (!source.changeOf(k).layer || !showsOwnBlock(doc.type(dimension))) {
             continue;
         }
-        const uint32_t block = m_doc.findGroup(dimension, 2);
+        const uint32_t block = doc.findGroup(dimension, 2);
         if (block != kDxfNoGroup) {
-            movedByBlock[dxfUpper(m_groups[block].text)] = k;
+            movedByBlock[dxfUpper(source.groups[block].text)] = k;
         }
     }
     if (movedByBlock.empty()) {
-        return;
+        return movedWith;
     }
-    for (const DxfBlock& block : m_doc.blocks()) {
-        auto moved = movedByBlock.find(dxfUpper(m_doc.name(m_doc.objects()[block.blockObject])));
+    for (const DxfBlock& block : doc.blocks()) {
+        auto moved = movedByBlock.find(dxfUpper(doc.name(doc.objects()[block.blockObject])));
         if (moved == movedByBlock.end()) {
             continue;
         }
         const std::string from =
-            m_doc.layer(m_doc.objects()[m_links.entities[moved->second].object]);
+            doc.layer(doc.objects()[source.links.entities[moved->second].object]);
         if (from == "0") {
             continue;
         }
         for (uint32_t i = block.firstEntity; i < block.firstEntity + block.entityCount; ++i) {
-            if (dxfSameName(m_doc.layer(m_doc.objects()[i]), from.c_str())) {
-                m_movedWithDimension[i] = moved->second;
+            if (dxfSameName(doc.layer(doc.objects()[i]), from.c_str())) {
+                movedWith[i] = moved->second;
             }
         }
     }
-}
-
-const DxfLookChange* DxfWriteBack::movedWithDimension(uint32_t index, DxfLookChange& change) const {
-    if (m_movedWithDimension.empty()) {
-        return nullptr;
-    }
-    auto found = m_movedWithDimension.find(index);
-    if (found == m_movedWithDimension.end()) {
-        return nullptr;
-    }
-    change = DxfLookChange{&HostSide::data(*m_entities[found->second]), true, false, false, false};
-    return &change;
+    return movedWith;
 }

@@ -1,14 +1,8 @@
 #include "dxfopen/dxf_write_back_writer.h"
+#include "dxfcodes/dxf_record_codes.h"
 #include "dxfopen/dxf_read_facts.h"
 
 #include <string.h>
-
-DxfLookChange dxfLookChange(const AcDbEntity& entity, const DxfEntityLink& link) {
-    const HostSide::EntityData& data = HostSide::data(entity);
-    return DxfLookChange{&data, data.layer != link.layerAsRead, data.colorIndex != link.colorAsRead,
-                         !dxfSameLinetype(data.linetype, link.linetypeAsRead),
-                         data.lineWeight != link.lineWeightAsRead};
-}
 
 // The groups every entity has, as read but for what changed: the layer in its
 // place, the changed look after it.
@@ -16,33 +10,38 @@ void DxfWriteBack::writeCommon(const std::vector<uint32_t>& groups, const DxfLoo
     auto writeLook = [&] {
         const HostSide::EntityData& data = *change->data;
         if (change->color && data.colorIndex != 256) {
-            m_dxf.integer(62, data.colorIndex);
+            m_dxf.integer(kDxfEntityLook.color, data.colorIndex);
         }
         if (change->linetype && data.linetype) {
-            m_dxf.text(6, data.linetype);
+            m_dxf.text(kDxfEntityLook.linetype, data.linetype);
         }
         // Release 12 has no lineweight.
-        if (change->weight && data.lineWeight != AcDb::kLnWtByLayer && !m_r12Form) {
-            m_dxf.integer(370, data.lineWeight);
+        if (change->weight && data.lineWeight != AcDb::kLnWtByLayer && !m_plan.r12Form) {
+            m_dxf.integer(kDxfEntityLook.lineweight, data.lineWeight);
         }
     };
     bool layerWritten = false;
     for (uint32_t i : groups) {
         const int code = m_groups[i].code;
-        if (change && code == 8 && !layerWritten) {
-            change->layer ? m_dxf.text(8, layerName(change->data->layer)) : raw(i);
+        if (change && code == kDxfEntityLook.layer && !layerWritten) {
+            change->layer
+                ? m_dxf.text(kDxfEntityLook.layer, m_source.layerName(change->data->layer))
+                : raw(i);
             writeLook();
             layerWritten = true;
             continue;
         }
-        if (change && ((change->color && (code == 62 || code == 420 || code == 430)) ||
-                       (change->linetype && code == 6) || (change->weight && code == 370))) {
+        const DxfEntityLookCodes& look = kDxfEntityLook;
+        if (change && ((change->color &&
+                        (code == look.color || code == look.trueColor || code == look.colorName)) ||
+                       (change->linetype && code == look.linetype) ||
+                       (change->weight && code == look.lineweight))) {
             continue;
         }
         raw(i);
     }
     if (change && !layerWritten) {
-        m_dxf.text(8, layerName(change->data->layer));
+        m_dxf.text(kDxfEntityLook.layer, m_source.layerName(change->data->layer));
         writeLook();
     }
 }
@@ -56,7 +55,7 @@ void DxfWriteBack::writeEntityBack(const DxfObject& object, const DxfLookChange&
     uint32_t i = object.firstGroup;
     for (; i < end; ++i) {
         const DxfGroup& group = m_groups[i];
-        if (group.code >= kDxfFirstExtendedData || (group.code == 100 && inEntityClass)) {
+        if (isDxfExtendedData(group.code) || (group.code == 100 && inEntityClass)) {
             break;
         }
         inEntityClass =

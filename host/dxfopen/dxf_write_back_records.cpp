@@ -1,4 +1,5 @@
 #include "dxfopen/dxf_write_back_writer.h"
+#include "dxfcodes/dxf_record_codes.h"
 #include "dxfopen/dxf_read_facts.h"
 #include "dxfwrite/dxf_entity_walk.h"
 #include "dxfwrite/dxf_tables.h"
@@ -21,11 +22,11 @@ struct LayerNumber {
 // The layer's value of a number group, its flags over the other bits as read.
 int layerNumber(const HostLayerInfo& info, int code, int asRead) {
     switch (code) {
-    case 70:
+    case kDxfLayer.flags:
         return dxfLayerFlags(info, asRead);
-    case 62:
+    case kDxfLayer.color:
         return dxfLayerColor(info);
-    case 290:
+    case kDxfLayer.plot:
         return info.plottable ? 1 : 0;
     default:
         return info.lineweight;
@@ -36,7 +37,7 @@ int layerNumber(const HostLayerInfo& info, int code, int asRead) {
 // a new layer.
 bool asOpened(const HostLayerInfo& info, int code, int value, int asRead) {
     const int index = asRead < 0 ? -asRead : asRead;
-    return value == asRead || (code == 62 && (index < 1 || index > 255) &&
+    return value == asRead || (code == kDxfLayer.color && (index < 1 || index > 255) &&
                                info.colorIndex == kDxfNewLayerColor && info.off == (asRead < 0));
 }
 } // namespace
@@ -59,9 +60,9 @@ void DxfWriteBack::writeAdditions(DxfStream& dxf, const DxfTable& table) {
     // A table read without its head: its records' owner, as they name it.
     const DxfHandle owner = table.tableObject == kDxfNoObject
                                 ? m_doc.owner(m_doc.objects()[table.firstRecord])
-                                : tableHandle(table.tableObject);
-    for (const DxfGrownTable* grown :
-         {&m_layerTable, &m_linetypeTable, &m_appIdTable, &m_blockRecordTable}) {
+                                : m_plan.upgradeHandles.table(m_doc, table.tableObject);
+    for (const DxfGrownTable* grown : {&m_plan.layerTable, &m_plan.linetypeTable,
+                                       &m_plan.appIdTable, &m_plan.blockRecordTable}) {
         if (&table == grown->table) {
             writeNewRecords(dxf, *grown, owner);
         }
@@ -69,25 +70,26 @@ void DxfWriteBack::writeAdditions(DxfStream& dxf, const DxfTable& table) {
 }
 
 void DxfWriteBack::writeNewRecords(DxfStream& dxf, const DxfGrownTable& grown, DxfHandle owner) {
-    if (&grown == &m_layerTable) {
+    if (&grown == &m_plan.layerTable) {
         HostLayerInfo info;
-        for (size_t i = 0; i < m_newLayers.size(); ++i) {
-            fillLayerInfo(m_drawing, *m_newLayers[i], &info);
-            writeLayerRecord(dxf, info, m_firstAdded + DxfHandle(i), owner, m_plotStyle);
+        for (size_t i = 0; i < m_plan.newLayers.size(); ++i) {
+            fillLayerInfo(m_source.drawing, *m_plan.newLayers[i], &info);
+            writeLayerRecord(dxf, info, m_plan.firstAdded + DxfHandle(i), owner, m_plan.plotStyle);
         }
-    } else if (&grown == &m_linetypeTable) {
+    } else if (&grown == &m_plan.linetypeTable) {
         HostLinetypeInfo info;
-        for (size_t i = 0; i < m_newLinetypes.size(); ++i) {
-            fillLinetypeInfo(*m_newLinetypes[i], &info);
-            writeLinetypeRecord(dxf, info, m_firstAdded + DxfHandle(m_newLayers.size() + i), owner);
+        for (size_t i = 0; i < m_plan.newLinetypes.size(); ++i) {
+            fillLinetypeInfo(*m_plan.newLinetypes[i], &info);
+            writeLinetypeRecord(dxf, info,
+                                m_plan.firstAdded + DxfHandle(m_plan.newLayers.size() + i), owner);
         }
-    } else if (&grown == &m_appIdTable && m_newAppId) {
-        writeAppIdRecord(dxf, kDxfLayerDescriptionApp, m_firstBlockRecord - 1, owner);
-    } else if (&grown == &m_blockRecordTable) {
+    } else if (&grown == &m_plan.appIdTable && m_plan.newAppId) {
+        writeAppIdRecord(dxf, kDxfLayerDescriptionApp, m_plan.firstBlockRecord - 1, owner);
+    } else if (&grown == &m_plan.blockRecordTable) {
         int k = 0;
-        for (EntityWalk walk(m_newEntities, m_numbersTaken); walk.next();) {
+        for (EntityWalk walk(m_source.newEntities, m_plan.numbersTaken); walk.next();) {
             if (!walk.entity().block.empty()) {
-                writeBlockRecord(dxf, walk.entity().block, m_firstBlockRecord + DxfHandle(k++),
+                writeBlockRecord(dxf, walk.entity().block, m_plan.firstBlockRecord + DxfHandle(k++),
                                  owner, 0);
             }
         }
@@ -98,9 +100,9 @@ void DxfWriteBack::writeMissingTables() {
     struct Missing {
         const char* name;
         int records;
-    } missing[] = {{"LTYPE", m_linetypeTable.table ? 0 : int(m_newLinetypes.size())},
-                   {"LAYER", m_layerTable.table ? 0 : int(m_newLayers.size())},
-                   {"APPID", m_appIdTable.table || !m_newAppId ? 0 : 1}};
+    } missing[] = {{"LTYPE", m_plan.linetypeTable.table ? 0 : int(m_plan.newLinetypes.size())},
+                   {"LAYER", m_plan.layerTable.table ? 0 : int(m_plan.newLayers.size())},
+                   {"APPID", m_plan.appIdTable.table || !m_plan.newAppId ? 0 : 1}};
     for (const Missing& table : missing) {
         if (!table.records) {
             continue;
@@ -112,18 +114,19 @@ void DxfWriteBack::writeMissingTables() {
             HostLayerInfo layer;
             HostLinetypeInfo linetype;
             if (table.name[1] == 'T') {
-                for (size_t i = 0; i < m_newLinetypes.size(); ++i) {
-                    fillLinetypeInfo(*m_newLinetypes[i], &linetype);
+                for (size_t i = 0; i < m_plan.newLinetypes.size(); ++i) {
+                    fillLinetypeInfo(*m_plan.newLinetypes[i], &linetype);
                     writeLinetypeRecord(dxf, linetype,
-                                        m_firstAdded + DxfHandle(m_newLayers.size() + i), 0);
+                                        m_plan.firstAdded + DxfHandle(m_plan.newLayers.size() + i),
+                                        0);
                 }
             } else if (table.name[1] == 'A') {
-                for (size_t i = 0; i < m_newLayers.size(); ++i) {
-                    fillLayerInfo(m_drawing, *m_newLayers[i], &layer);
-                    writeLayerRecord(dxf, layer, m_firstAdded + DxfHandle(i), 0, 0);
+                for (size_t i = 0; i < m_plan.newLayers.size(); ++i) {
+                    fillLayerInfo(m_source.drawing, *m_plan.newLayers[i], &layer);
+                    writeLayerRecord(dxf, layer, m_plan.firstAdded + DxfHandle(i), 0, 0);
                 }
             } else {
-                writeAppIdRecord(dxf, kDxfLayerDescriptionApp, m_firstBlockRecord - 1, 0);
+                writeAppIdRecord(dxf, kDxfLayerDescriptionApp, m_plan.firstBlockRecord - 1, 0);
             }
         });
         m_dxf.text(0, "ENDTAB");
@@ -135,34 +138,35 @@ void DxfWriteBack::writeMissingTables() {
 // differs from what readers take for a missing one.
 void DxfWriteBack::writeLayerBack(const DxfObject& record, const AcDbLayerTableRecord& layer) {
     HostLayerInfo info;
-    fillLayerInfo(m_drawing, layer, &info);
+    fillLayerInfo(m_source.drawing, layer, &info);
     const uint32_t end = record.firstGroup + record.groupCount;
-    LayerNumber numbers[] = {{70, kWrittenAlways, false},
-                             {62, kWrittenAlways, false},
-                             {290, 1, false},
-                             {370, AcDb::kLnWtByLwDefault, false}};
+    LayerNumber numbers[] = {{kDxfLayer.flags, kWrittenAlways, false},
+                             {kDxfLayer.color, kWrittenAlways, false},
+                             {kDxfLayer.plot, 1, false},
+                             {kDxfLayer.lineweight, AcDb::kLnWtByLwDefault, false}};
     bool seenLinetype = false;
     uint32_t i = record.firstGroup;
-    if (m_upgrade) {
-        writeRecordHead(record, tableHandle(m_layerTable.table->tableObject));
+    if (m_plan.upgrade) {
+        m_r12Upgrade.writeRecordHead(
+            record, m_plan.upgradeHandles.table(m_doc, m_plan.layerTable.table->tableObject));
     }
-    for (; i < end && m_groups[i].code < kDxfFirstExtendedData; ++i) {
-        if (m_upgrade && (i == record.firstGroup || i == record.handleGroup)) {
+    for (; i < end && !isDxfExtendedData(m_groups[i].code); ++i) {
+        if (m_plan.upgrade && (i == record.firstGroup || i == record.handleGroup)) {
             continue;
         }
         const int code = m_groups[i].code;
-        if (code == 2) {
-            m_doc.hostText(i) == info.name ? raw(i) : m_dxf.text(2, info.name);
+        if (code == kDxfLayer.name) {
+            m_doc.hostText(i) == info.name ? raw(i) : m_dxf.text(kDxfLayer.name, info.name);
             continue;
         }
-        if (code == 6 && !seenLinetype) {
+        if (code == kDxfLayer.linetype && !seenLinetype) {
             seenLinetype = true;
             // A linetype the drawing lacks was opened as Continuous.
             const std::string asRead = m_doc.hostText(i);
-            const bool asOpened =
-                dxfSameName(asRead, info.linetype) || (!m_impl.linetypeByName(asRead.c_str()) &&
-                                                       dxfSameName(info.linetype, "Continuous"));
-            asOpened ? raw(i) : m_dxf.text(6, info.linetype);
+            const bool asOpened = dxfSameName(asRead, info.linetype) ||
+                                  (!m_source.impl.linetypeByName(asRead.c_str()) &&
+                                   dxfSameName(info.linetype, "Continuous"));
+            asOpened ? raw(i) : m_dxf.text(kDxfLayer.linetype, info.linetype);
             continue;
         }
         LayerNumber* number = nullptr;
@@ -181,33 +185,35 @@ void DxfWriteBack::writeLayerBack(const DxfObject& record, const AcDbLayerTableR
     for (const LayerNumber& number : numbers) {
         const int value = layerNumber(info, number.code, 0);
         // Release 12 has no plot flag and no lineweight.
-        const bool inRelease = !m_r12Form || number.code == 70 || number.code == 62;
+        const bool inRelease =
+            !m_plan.r12Form || number.code == kDxfLayer.flags || number.code == kDxfLayer.color;
         if (!number.seen && inRelease &&
             (number.missing == kWrittenAlways || value != number.missing)) {
             m_dxf.integer(number.code, value);
         }
     }
     if (!seenLinetype) {
-        m_dxf.text(6, info.linetype);
+        m_dxf.text(kDxfLayer.linetype, info.linetype);
     }
     // The extended data as read, but the description's application, which says
     // the layer's description.
     bool described = false;
     while (i < end && !m_dxf.failed()) {
-        bool isDescription =
-            m_groups[i].code == 1001 && strcmp(m_groups[i].text, kDxfLayerDescriptionApp) == 0;
+        bool isDescription = m_groups[i].code == kDxfLayerDescription.application &&
+                             strcmp(m_groups[i].text, kDxfLayerDescriptionApp) == 0;
         if (!isDescription) {
             raw(i++);
             continue;
         }
         uint32_t next = i + 1;
-        while (next < end && m_groups[next].code != 1001) {
+        while (next < end && m_groups[next].code != kDxfExtendedData.application) {
             ++next;
         }
         std::string asRead;
         int strings = 0;
         for (uint32_t s = i + 1; s < next; ++s) {
-            if (m_groups[s].code == 1000 && ++strings == 2) {
+            if (m_groups[s].code == kDxfLayerDescription.string &&
+                ++strings == kDxfLayerDescription.descriptionString) {
                 asRead = m_doc.hostText(s);
             }
         }

@@ -1,4 +1,5 @@
 #include "dxfopen/entity_from_dxf.h"
+#include "dxfcodes/dxf_record_codes.h"
 #include "drawing/database_impl.h"
 #include "drawing/entity_commands.h"
 #include "drawing/entity_kinds.h"
@@ -49,7 +50,6 @@ const TypeKind kTypeKinds[] = {
 const int kDimensionTypeBits = 0x0F;
 const int kTwoLineAngle = 2;
 const int kThreePointAngle = 5;
-const int kFirstExtendedData = 1000;
 
 const TypeKind* kindOf(const char* type, int dimensionType) {
     for (const TypeKind& entry : kTypeKinds) {
@@ -76,7 +76,7 @@ void forEachPoint(const DxfReadDocument& document, const DxfObject& object, uint
     uint32_t end = object.firstGroup + object.groupCount;
     for (uint32_t i = first; i + 1 < end; ++i) {
         int code = groups[i].code;
-        if (code >= kFirstExtendedData) {
+        if (isDxfExtendedData(code)) {
             break;
         }
         if (code >= 10 && code <= 18 && groups[i + 1].code == code + 10) {
@@ -170,7 +170,7 @@ std::vector<HostEntityPoint> twoLinePoints(const DxfReadDocument& document,
 std::vector<HostEntityPoint> hatchPoints(const DxfReadDocument& document, const DxfObject& object) {
     const DxfGroupStore& groups = document.groups();
     uint32_t end = object.firstGroup + object.groupCount;
-    for (uint32_t i = object.firstGroup + 1; i < end && groups[i].code < kFirstExtendedData; ++i) {
+    for (uint32_t i = object.firstGroup + 1; i < end && !isDxfExtendedData(groups[i].code); ++i) {
         if (groups[i].code == 98 && atoi(groups[i].text) > 0) {
             return pointsFrom(document, object, i + 1);
         }
@@ -221,7 +221,7 @@ std::string mtextOf(const DxfReadDocument& document, const DxfObject& object) {
     std::string text;
     const DxfGroupStore& groups = document.groups();
     uint32_t end = object.firstGroup + object.groupCount;
-    for (uint32_t i = object.firstGroup + 1; i < end && groups[i].code < kFirstExtendedData; ++i) {
+    for (uint32_t i = object.firstGroup + 1; i < end && !isDxfExtendedData(groups[i].code); ++i) {
         if (groups[i].code == 3) {
             text += document.hostText(i);
         }
@@ -278,28 +278,28 @@ std::string hexHandle(unsigned long long handle) {
 // among the object's own groups, as findGroup finds it, in one walk of them.
 struct CommonGroups {
     uint32_t flags = kDxfNoGroup;    // 70
-    uint32_t color = kDxfNoGroup;    // 62
-    uint32_t linetype = kDxfNoGroup; // 6
-    uint32_t weight = kDxfNoGroup;   // 370
+    uint32_t color = kDxfNoGroup;    // kDxfEntityLook.color
+    uint32_t linetype = kDxfNoGroup; // kDxfEntityLook.linetype
+    uint32_t weight = kDxfNoGroup;   // kDxfEntityLook.lineweight
 };
 
 CommonGroups commonGroupsOf(const DxfReadDocument& document, const DxfObject& object) {
     CommonGroups found;
     const DxfGroupStore& groups = document.groups();
     uint32_t end = object.firstGroup + object.groupCount;
-    for (uint32_t i = object.firstGroup + 1; i < end && groups[i].code < kFirstExtendedData; ++i) {
+    for (uint32_t i = object.firstGroup + 1; i < end && !isDxfExtendedData(groups[i].code); ++i) {
         uint32_t* slot = nullptr;
         switch (groups[i].code) {
         case 70:
             slot = &found.flags;
             break;
-        case 62:
+        case kDxfEntityLook.color:
             slot = &found.color;
             break;
-        case 6:
+        case kDxfEntityLook.linetype:
             slot = &found.linetype;
             break;
-        case 370:
+        case kDxfEntityLook.lineweight:
             slot = &found.weight;
             break;
         default:

@@ -1,4 +1,5 @@
 #include "dxfopen/host_form_from_dxf.h"
+#include "dxfcodes/dxf_record_codes.h"
 #include "dxfwrite/dxf_host_form.h"
 #include "dxfopen/dxf_plain_text.h"
 #include "dxfopen/dxf_values.h"
@@ -47,11 +48,11 @@ bool hostFormOf(const DxfReadDocument& document, const DxfObject& object, HostFo
     const DxfGroupStore& groups = document.groups();
     const uint32_t end = object.firstGroup + object.groupCount;
     uint32_t at = object.firstGroup + 1;
-    while (at < end &&
-           !(groups[at].code == 1001 && strcmp(groups[at].text, kDxfHostFormApp) == 0)) {
+    while (at < end && !(groups[at].code == kDxfExtendedData.application &&
+                         strcmp(groups[at].text, kDxfHostFormApp) == 0)) {
         ++at;
     }
-    if (++at >= end || groups[at].code != 1000) {
+    if (++at >= end || groups[at].code != kDxfExtendedData.string) {
         return false;
     }
     form = HostForm();
@@ -60,12 +61,13 @@ bool hostFormOf(const DxfReadDocument& document, const DxfObject& object, HostFo
         return false;
     }
     std::string text;
-    for (++at; at < end && groups[at].code != 1001; ++at) {
+    for (++at; at < end && groups[at].code != kDxfExtendedData.application; ++at) {
         const int code = groups[at].code;
-        if (code == 1010 && at + 1 < end && groups[at + 1].code == 1020) {
+        if (code == kDxfExtendedData.point && at + 1 < end &&
+            groups[at + 1].code == kDxfExtendedData.pointY) {
             form.points.push_back(
                 HostEntityPoint{numberAt(document, at), numberAt(document, at + 1)});
-        } else if (code == 1000) {
+        } else if (code == kDxfExtendedData.string) {
             text += document.hostText(at);
         }
     }

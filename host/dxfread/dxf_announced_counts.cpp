@@ -1,4 +1,5 @@
 #include "dxfread/dxf_announced_counts.h"
+#include "dxfcodes/dxf_record_codes.h"
 #include "dxfread/dxf_group_codes.h"
 #include "dxfread/dxf_group_store.h"
 
@@ -42,7 +43,7 @@ void DxfAnnouncedCounts::add(const DxfGroupStore& groups, uint32_t index) {
         return;
     }
     const DxfGroup& group = groups[index];
-    if (group.code >= 1000) {
+    if (isDxfExtendedData(group.code)) {
         m_inExtendedData = true;
         return;
     }

@@ -1,4 +1,5 @@
 #include "dxfread/dxf_document_builder.h"
+#include "dxfcodes/dxf_record_codes.h"
 #include "dxfread/dxf_group_codes.h"
 
 #include <string.h>
@@ -119,7 +120,7 @@ bool DxfDocumentBuilder::betweenSections(uint32_t index, const DxfGroup& group,
         m_state = State::SectionName;
         return true;
     }
-    if (group.code == 999) {
+    if (group.code == kDxfComment) {
         // A comment may stand before a section too.
         return true;
     }
@@ -151,7 +152,7 @@ bool DxfDocumentBuilder::noteGroup(uint32_t index, const DxfGroup& group, DxfRea
     if (m_countsEntity) {
         m_counts.add(m_document.m_groups, index);
     }
-    if (m_inExtendedData || group.code >= 1000) {
+    if (m_inExtendedData || isDxfExtendedData(group.code)) {
         m_inExtendedData = true;
         return true;
     }
@@ -191,7 +192,7 @@ bool DxfDocumentBuilder::noteGroup(uint32_t index, const DxfGroup& group, DxfRea
         object.handleGroup = index;
     } else if (group.code == 330 && m_braceDepth == 0 && object.ownerGroup == kDxfNoGroup) {
         object.ownerGroup = index;
-    } else if (group.code == 8 && object.layerGroup == kDxfNoGroup) {
+    } else if (group.code == kDxfEntityLook.layer && object.layerGroup == kDxfNoGroup) {
         object.layerGroup = index;
     }
     return true;

@@ -1,6 +1,8 @@
 // What a group code says about the value on the line after it: the kinds of value
 // a DXF file holds, and whether a value line is one of its kind.
 #pragma once
+#include "dxfcodes/dxf_record_codes.h"
+
 #include <stddef.h>
 
 enum class DxfValueType {
@@ -19,7 +21,7 @@ enum class DxfValueType {
 };
 
 // The highest group code a file may hold (the last one of extended data).
-const int kDxfLastGroupCode = 1071;
+const int kDxfLastGroupCode = kDxfExtendedData.longInteger;
 
 // The kind of value of a group code from 0 to kDxfLastGroupCode; codes no release
 // gives a meaning hold text, as every reader takes them. Group 5 is text here: it

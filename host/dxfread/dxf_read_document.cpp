@@ -1,4 +1,5 @@
 #include "dxfread/dxf_read_document.h"
+#include "dxfcodes/dxf_record_codes.h"
 #include "dxfread/dxf_group_codes.h"
 
 #include <algorithm>
@@ -138,7 +139,7 @@ uint32_t DxfReadDocument::findGroup(const DxfObject& object, int code) const {
     for (uint32_t index = object.firstGroup + 1; index < object.firstGroup + object.groupCount;
          ++index) {
         const DxfGroup& group = m_groups[index];
-        if (group.code >= 1000) {
+        if (isDxfExtendedData(group.code)) {
             break;
         }
         if (group.code == code) {

@@ -1,4 +1,5 @@
 #include "dxfwrite/dxf_host_form.h"
+#include "dxfcodes/dxf_record_codes.h"
 #include "dxfwrite/dxf_text_values.h"
 
 #include <string.h>
@@ -29,15 +30,15 @@ bool dxfFormHoldsEntity(const HostEntityInfo& entity) {
 }
 
 void writeHostForm(DxfStream& dxf, const HostEntityInfo& entity) {
-    dxf.text(1001, kDxfHostFormApp);
-    dxf.text(1000, entity.kind);
+    dxf.text(kDxfExtendedData.application, kDxfHostFormApp);
+    dxf.text(kDxfExtendedData.string, entity.kind);
     for (int i = 0; i < entity.pointCount; ++i) {
-        dxf.point(1010, entity.x[i], entity.y[i]);
+        dxf.point(kDxfExtendedData.point, entity.x[i], entity.y[i]);
     }
     // A string of extended data holds at most 255 bytes; OPEN joins the chunks
     // before it reads the carets, so a chunk may end anywhere.
     const std::string text = textContents(entity.text);
     for (size_t start = 0; start < text.size(); start += kDxfTextChunk) {
-        dxf.text(1000, text.substr(start, kDxfTextChunk));
+        dxf.text(kDxfExtendedData.string, text.substr(start, kDxfTextChunk));
     }
 }

@@ -1,4 +1,5 @@
 #include "dxfwrite/dxf_records.h"
+#include "dxfcodes/dxf_record_codes.h"
 
 void beginTable(DxfStream& dxf, const char* name, DxfHandle handle, int entries) {
     dxf.text(0, "TABLE");
@@ -29,15 +30,15 @@ void beginEntity(DxfStream& dxf, const char* type, DxfHandle handle, DxfHandle o
     dxf.handle(5, handle);
     dxf.handle(330, owner);
     dxf.text(100, "AcDbEntity");
-    dxf.text(8, look.layer);
+    dxf.text(kDxfEntityLook.layer, look.layer);
     if (!look.linetype.empty()) {
-        dxf.text(6, look.linetype);
+        dxf.text(kDxfEntityLook.linetype, look.linetype);
     }
     if (look.hasColor) {
-        dxf.integer(62, look.colorIndex);
+        dxf.integer(kDxfEntityLook.color, look.colorIndex);
     }
     if (look.hasLineweight) {
-        dxf.integer(370, look.lineweight);
+        dxf.integer(kDxfEntityLook.lineweight, look.lineweight);
     }
     dxf.text(100, subclass);
 }

@@ -6,7 +6,6 @@
 
 const char kDxfTextStyle[] = "Standard";
 const char kDxfDimensionStyle[] = "Standard";
-const char kDxfLayerDescriptionApp[] = "AcAecLayerStandard";
 
 namespace {
 const int kDimensionDecimals = 4;
@@ -71,15 +70,15 @@ void viewportTable(DxfStream& dxf, const DxfExtents& extents) {
 void linetypeRecord(DxfStream& dxf, DxfHandle handle, DxfHandle owner, const char* name,
                     const char* description, int dashCount, const double* dashes, double length) {
     beginTableRecord(dxf, "LTYPE", handle, owner, "AcDbLinetypeTableRecord");
-    dxf.text(2, name);
-    dxf.integer(70, 0);
-    dxf.text(3, description);
-    dxf.integer(72, 65); // the alignment every linetype has
-    dxf.integer(73, dashCount);
-    dxf.real(40, length);
+    dxf.text(kDxfLinetype.name, name);
+    dxf.integer(kDxfLinetype.flags, 0);
+    dxf.text(kDxfLinetype.description, description);
+    dxf.integer(kDxfLinetype.alignment, 65); // the alignment every linetype has
+    dxf.integer(kDxfLinetype.dashCount, dashCount);
+    dxf.real(kDxfLinetype.patternLength, length);
     for (int i = 0; i < dashCount; ++i) {
-        dxf.real(49, dashes[i]);
-        dxf.integer(74, 0); // a plain dash, no shape or text in it
+        dxf.real(kDxfLinetype.dashLength, dashes[i]);
+        dxf.integer(kDxfLinetype.dashKind, 0); // a plain dash, no shape or text in it
     }
 }
 
@@ -121,14 +120,14 @@ void writeLinetypeRecord(DxfStream& dxf, const HostLinetypeInfo& linetype, DxfHa
 void writeLayerRecord(DxfStream& dxf, const HostLayerInfo& layer, DxfHandle handle, DxfHandle owner,
                       DxfHandle plotStyle) {
     beginTableRecord(dxf, "LAYER", handle, owner, "AcDbLayerTableRecord");
-    dxf.text(2, layer.name);
-    dxf.integer(70, dxfLayerFlags(layer, 0));
-    dxf.integer(62, dxfLayerColor(layer));
-    dxf.text(6, layer.linetype);
-    dxf.integer(290, layer.plottable ? 1 : 0);
-    dxf.integer(370, layer.lineweight);
+    dxf.text(kDxfLayer.name, layer.name);
+    dxf.integer(kDxfLayer.flags, dxfLayerFlags(layer, 0));
+    dxf.integer(kDxfLayer.color, dxfLayerColor(layer));
+    dxf.text(kDxfLayer.linetype, layer.linetype);
+    dxf.integer(kDxfLayer.plot, layer.plottable ? 1 : 0);
+    dxf.integer(kDxfLayer.lineweight, layer.lineweight);
     if (plotStyle) {
-        dxf.handle(390, plotStyle);
+        dxf.handle(kDxfLayer.plotStyle, plotStyle);
     }
     if (layer.description[0]) {
         writeLayerDescription(dxf, layer.description);
@@ -147,12 +146,11 @@ int dxfLayerColor(const HostLayerInfo& layer) {
     return layer.off ? -layer.colorIndex : layer.colorIndex;
 }
 
-// The format has no group code for a layer's description: it is kept as the
-// second string of this application's extended data, where readers look.
+// The description where readers look for it (kDxfLayerDescription).
 void writeLayerDescription(DxfStream& dxf, const std::string& description) {
-    dxf.text(1001, kDxfLayerDescriptionApp);
-    dxf.text(1000, "");
-    dxf.text(1000, description);
+    dxf.text(kDxfLayerDescription.application, kDxfLayerDescriptionApp);
+    dxf.text(kDxfLayerDescription.string, "");
+    dxf.text(kDxfLayerDescription.string, description);
 }
 
 void writeAppIdRecord(DxfStream& dxf, const char* name, DxfHandle handle, DxfHandle owner) {

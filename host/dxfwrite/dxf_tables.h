@@ -2,6 +2,7 @@
 // patterns, layers with every property, text style, views, coordinate systems,
 // application names, dimension style and the block records.
 #pragma once
+#include "dxfcodes/dxf_record_codes.h"
 #include "dxfwrite/dxf_entity_walk.h"
 #include "dxfwrite/dxf_handles.h"
 #include "dxfwrite/dxf_source.h"
@@ -11,8 +12,6 @@
 
 extern const char kDxfTextStyle[];
 extern const char kDxfDimensionStyle[];
-// The application whose extended data carries a layer's description.
-extern const char kDxfLayerDescriptionApp[];
 
 // How the dimension style writes a measurement: to four decimals, without the
 // zeros at their end. As the groups of the style's record, or with header as the
@@ -22,12 +21,8 @@ void writeDimensionFormat(DxfStream& dxf, bool header);
 // that style.
 std::string dimensionStyleText(double measurement);
 
-// The bits of a layer's group 70 and its group 62.
-const int kDxfLayerFrozen = 1;
-const int kDxfLayerFrozenInNewViewports = 2;
-const int kDxfLayerLocked = 4;
-// The group 70 of the layer: others (the bits of a record as read) with the layer's
-// own bits in place.
+// The flags of the layer (kDxfLayer.flags): others (the bits of a record as read)
+// with the layer's own bits in place; and its colour group.
 int dxfLayerFlags(const HostLayerInfo& layer, int others);
 int dxfLayerColor(const HostLayerInfo& layer);
 
