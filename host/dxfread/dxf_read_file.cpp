@@ -189,6 +189,24 @@ bool readBinaryGroups(DxfInputFile& file, DxfDocumentBuilder& builder, DxfReadFa
     return read;
 }
 
+class DxfListenerRelease {
+public:
+    DxfListenerRelease(DxfEntityListener* listener,
+                       const std::unique_ptr<DxfReadDocument>& document)
+        : m_listener(listener), m_document(document) {}
+    DxfListenerRelease(const DxfListenerRelease&) = delete;
+    DxfListenerRelease& operator=(const DxfListenerRelease&) = delete;
+    ~DxfListenerRelease() {
+        if (m_listener && m_document) {
+            m_listener->documentEnds();
+        }
+    }
+
+private:
+    DxfEntityListener* m_listener;
+    const std::unique_ptr<DxfReadDocument>& m_document;
+};
+
 // The file's groups, read as its first bytes say: as text or as binary DXF.
 bool readFileGroups(DxfInputFile& file, DxfDocumentBuilder& builder, DxfReadFailure& failure) {
     const char* start = nullptr;
@@ -216,7 +234,8 @@ bool readFileGroups(DxfInputFile& file, DxfDocumentBuilder& builder, DxfReadFail
 } // namespace
 
 std::unique_ptr<DxfReadDocument> readDxfFile(const std::string& path, std::string& failureLine,
-                                             unsigned long long largestFile) {
+                                             unsigned long long largestFile,
+                                             DxfEntityListener* listener) {
     DxfReadFailure failure;
     DxfInputFile file;
     switch (file.open(path)) {
@@ -250,7 +269,9 @@ std::unique_ptr<DxfReadDocument> readDxfFile(const std::string& path, std::strin
     }
     try {
         std::unique_ptr<DxfReadDocument> document(new DxfReadDocument);
-        DxfDocumentBuilder builder(*document);
+        // A document that is not handed out ends here, once the listener is done with it.
+        DxfListenerRelease release(listener, document);
+        DxfDocumentBuilder builder(*document, listener);
         if (!readFileGroups(file, builder, failure)) {
             failureLine = dxfReadFailureLine(path, failure);
             return nullptr;
