@@ -101,9 +101,8 @@ HostCommandOutcome runOpen(void*) {
                name.c_str(), hostLayerCount(), hostEntityCount(), lastRepairs().c_str());
     return kHostCommandEnded;
 }
-} // namespace
 
-bool hostOpenDrawingDxf(const char* path) {
+bool openDrawing(const char* path, DxfOpening opening) {
     lastError().clear();
     lastRepairs().clear();
     std::string name = path ? path : "";
@@ -116,7 +115,7 @@ bool hostOpenDrawingDxf(const char* path) {
     std::string failure;
     // Read by the name given, so that a failure names the file as the user did.
     DxfReadRepairs repairs;
-    std::unique_ptr<AcDbDatabase> drawing = openDxfDrawing(name, full, failure, repairs);
+    std::unique_ptr<AcDbDatabase> drawing = openDxfDrawing(name, full, failure, repairs, opening);
     if (!drawing) {
         lastError() = failure;
         return false;
@@ -126,6 +125,15 @@ bool hostOpenDrawingDxf(const char* path) {
     installWorkingDrawing(std::move(drawing));
     hostSendDrawingMessage(AcRx::kLoadDwgMsg);
     return true;
+}
+} // namespace
+
+bool hostOpenDrawingDxf(const char* path) {
+    return openDrawing(path, DxfOpening::WhileReading);
+}
+
+bool hostOpenDrawingDxfReadWhole(const char* path) {
+    return openDrawing(path, DxfOpening::AfterReading);
 }
 
 const char* hostLastOpenError() {

@@ -63,7 +63,16 @@ bool madeAsWhole(const DxfReadingPipe& pipe, DxfReadDocument& document) {
 } // namespace
 
 std::unique_ptr<AcDbDatabase> openDxfDrawing(const std::string& name, const std::string& path,
-                                             std::string& failureLine, DxfReadRepairs& repairs) {
+                                             std::string& failureLine, DxfReadRepairs& repairs,
+                                             DxfOpening opening) {
+    if (opening == DxfOpening::AfterReading) {
+        std::unique_ptr<DxfReadDocument> document = readDxfFile(name, failureLine);
+        if (!document) {
+            return nullptr;
+        }
+        repairs = document->repairs();
+        return drawingFromDxf(std::move(document), path);
+    }
     DxfReadingPipe pipe;
     std::unique_ptr<DxfReadDocument> document;
     std::string failure;

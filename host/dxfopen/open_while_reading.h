@@ -12,7 +12,11 @@
 #include <memory>
 #include <string>
 
+// How the drawing is made: while the file is read, or after it was read whole.
+enum class DxfOpening { WhileReading, AfterReading };
+
 // The drawing of the file (read by name, named after path) and what the reader
 // mended in it; null with failureLine set for a file that cannot be read.
 std::unique_ptr<AcDbDatabase> openDxfDrawing(const std::string& name, const std::string& path,
-                                             std::string& failureLine, DxfReadRepairs& repairs);
+                                             std::string& failureLine, DxfReadRepairs& repairs,
+                                             DxfOpening opening = DxfOpening::WhileReading);
