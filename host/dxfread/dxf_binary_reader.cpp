@@ -165,8 +165,8 @@ DxfBinaryReader::Result DxfBinaryReader::codeLine(const char*& line, size_t& siz
     // A code no release has is handed out all the same: the lines' reader refuses it.
     m_code = int(code);
     m_valueNext = true;
-    const std::to_chars_result written = std::to_chars(m_number, m_number + sizeof m_number, code);
-    return lineOf(m_number, size_t(written.ptr - m_number), length, line, size);
+    // Its text is asked for only of a code no release has (codeText).
+    return lineOf(m_number, 0, length, line, size);
 }
 
 DxfBinaryReader::Result DxfBinaryReader::valueLine(const char*& line, size_t& size) {

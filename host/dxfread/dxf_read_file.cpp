@@ -58,6 +58,16 @@ bool groupCode(const DxfBinaryReader& lines, const char*, size_t, int& code) {
     return code <= kDxfLastGroupCode;
 }
 
+// The code line as the failure quotes it.
+std::string codeText(const DxfLineReader&, const char* line, size_t size) {
+    return dxfQuoted(line, size);
+}
+
+std::string codeText(const DxfBinaryReader& lines, const char*, size_t) {
+    const std::string text = std::to_string(lines.code());
+    return dxfQuoted(text.data(), text.size());
+}
+
 // Whether the value is a number of the plainest form, as nearly every number of a
 // file is written: a sign, up to 4 digits for a whole number, up to 24 digits and
 // one point for a real, nothing else. Such a value fits its kind without the full
@@ -133,7 +143,7 @@ bool readGroups(Lines& lines, bool binary, DxfDocumentBuilder& builder, DxfReadF
         int code = 0;
         if (!groupCode(lines, line, size, code)) {
             failure.line = lines.line();
-            failure.what = "Gruppencode erwartet, " + dxfQuoted(line, size) + " gefunden";
+            failure.what = "Gruppencode erwartet, " + codeText(lines, line, size) + " gefunden";
             return false;
         }
         result = lines.next(line, size);
