@@ -61,10 +61,11 @@ double FileBytes(const std::string& path) {
 
 // One OPEN from an empty working drawing, so that no old drawing is given back
 // inside the timing.
-bool TimedOpen(const std::string& drawing, double& seconds) {
+bool TimedOpen(const std::string& drawing, double& seconds,
+               bool (*open)(const char*) = hostOpenDrawingDxf) {
     hostNewDrawing();
     Stopwatch watch;
-    const bool opened = hostOpenDrawingDxf(drawing.c_str());
+    const bool opened = open(drawing.c_str());
     seconds = watch.seconds();
     if (!opened) {
         fprintf(stderr, "OPEN failed: %s\n", hostLastOpenError());
@@ -183,6 +184,13 @@ OpenFigures OpenAgainstEzdxf(bool& ok) {
 
     std::vector<double> times, binaryTimes;
     AlternateOpens(drawing, binaryDrawing, times, binaryTimes, ok);
+    std::vector<double> wholeTimes;
+    for (int round = 0; round < kOpenRounds; ++round) {
+        double seconds = 0;
+        ok = TimedOpen(drawing, seconds, hostOpenDrawingDxfReadWhole) && ok;
+        wholeTimes.push_back(seconds);
+    }
+    hostNewDrawing();
     double binaryPeak = 0;
     ok = FirstOpenPeakInOwnProcess(binaryDrawing, binaryPeak) && ok;
 
@@ -223,6 +231,12 @@ OpenFigures OpenAgainstEzdxf(bool& ok) {
              "host peak +%.1f MB, first OPEN in a process of its own (target %.2f, %s)",
              binaryPeak / kMegabyte, kMemoryTarget, Verdict(binaryMemory <= kMemoryTarget));
     PrintFigure("OPEN peak memory, binary, against its size:", detail, binaryMemory);
+    const double whole = Median(wholeTimes);
+    snprintf(detail, sizeof detail,
+             "read whole, then made %.3f s, made while read %.3f s (median of %d each; for the "
+             "record)",
+             whole, host, kOpenRounds);
+    PrintFigure("OPEN, the file read whole first:", detail, whole / host);
     return OpenFigures{true, speed >= kSpeedTarget && memory <= kMemoryTarget && save <= 1.0 &&
                                  binarySpeed <= kBinaryTarget && binaryMemory <= kMemoryTarget};
 }

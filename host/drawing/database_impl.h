@@ -50,6 +50,10 @@ struct HostEntity {
 // A drawing holds one of these per entity, so what many entities share (the names
 // of linetypes and types) is held once in the drawing's SharedNames.
 struct AcDbEntity::Data {
+    // Among the drawing's small blocks (small_blocks.h): one for every entity.
+    static void* operator new(size_t size);
+    static void operator delete(void* block, size_t size);
+
     // The two a walk over many entities asks of each, side by side at the start,
     // so that asking both reads one line of memory.
     AcDbObjectId layer;

@@ -4,8 +4,26 @@
 #include "drawing/database_impl.h"
 #include "drawing/drawing_classes.h"
 #include "drawing/host_side.h"
+#include "drawing/small_blocks.h"
 
+#include <new>
 #include <stdio.h>
+
+static_assert(sizeof(HostSide::EntityData) <= kSmallBlockLargest, "an entity's data is a small block");
+
+void* AcDbEntity::Data::operator new(size_t size) {
+    void* block = takeSmallBlock(size);
+    if (!block) {
+        throw std::bad_alloc();
+    }
+    return block;
+}
+
+void AcDbEntity::Data::operator delete(void* block, size_t size) {
+    if (block) {
+        giveSmallBlock(block, size);
+    }
+}
 
 AcDbEntity::AcDbEntity() : m_data(new Data) {}
 

@@ -1,8 +1,9 @@
 // The host heap: every block carries its size in front, so that the live byte
-// count stays exact.
+// count stays exact and a block is given back where it came from.
 #include "hostapi/database.h"
 #include "drawing/drawing_records.h"
 #include "drawing/heap_text.h"
+#include "drawing/small_blocks.h"
 
 #include <stdlib.h>
 #include <string.h>
@@ -10,10 +11,15 @@
 namespace {
 // Keeps the caller's block aligned as malloc's own.
 const size_t kHeaderSize = 16;
+
+bool isSmall(size_t size) {
+    return size <= kSmallBlockLargest - kHeaderSize;
+}
 } // namespace
 
 void* AcHeapOperators::allocRawMem(size_t size) {
-    unsigned char* block = static_cast<unsigned char*>(malloc(size + kHeaderSize));
+    unsigned char* block = static_cast<unsigned char*>(
+        isSmall(size) ? takeSmallBlock(size + kHeaderSize) : malloc(size + kHeaderSize));
     if (!block) {
         return nullptr;
     }
@@ -31,8 +37,13 @@ void AcHeapOperators::freeRawMem(void* memory) {
     unsigned char* block = static_cast<unsigned char*>(memory) - kHeaderSize;
     DrawingRecords& records = drawingRecords();
     ++records.heapFrees;
-    records.heapLiveBytes -= static_cast<long>(*reinterpret_cast<size_t*>(block));
-    free(block);
+    const size_t size = *reinterpret_cast<size_t*>(block);
+    records.heapLiveBytes -= static_cast<long>(size);
+    if (isSmall(size)) {
+        giveSmallBlock(block, size + kHeaderSize);
+    } else {
+        free(block);
+    }
 }
 
 char* copyOnHostHeap(const char* text) {

@@ -19,27 +19,20 @@ namespace {
 const int kDefaultColor = 7;
 const int kDefaultLineweight = -3;
 
-// Every record of the type, wherever the file put it: in a table without its head
-// or in another table too.
-template <class Visit>
-void forEachRecord(const DxfReadDocument& document, const char* type, Visit visit) {
-    for (uint32_t i : document.tableRecords(type)) {
-        visit(document.objects()[i]);
-    }
-}
-
 bool isPseudoLinetype(const std::string& name) {
     return lstrcmpiA(name.c_str(), "BYBLOCK") == 0 || lstrcmpiA(name.c_str(), "BYLAYER") == 0 ||
            lstrcmpiA(name.c_str(), ACDB_CONTINUOUS_LINETYPE) == 0;
 }
 
-void addLinetypes(AcDbDatabase& drawing, const DxfReadDocument& document) {
+void addLinetypes(AcDbDatabase& drawing, const DxfReadDocument& document,
+                  const DxfTablesRead& tables) {
     HostSide::DatabaseImpl& impl = HostSide::impl(drawing);
     HostSide::open(*impl.linetypes, AcDb::kForWrite);
-    forEachRecord(document, "LTYPE", [&](const DxfObject& record) {
+    for (const auto& read : tables.linetypes) {
+        const DxfObject& record = read.second;
         std::string name = document.hostText(document.name(record));
         if (isPseudoLinetype(name)) {
-            return;
+            continue;
         }
         auto* linetype = new AcDbLinetypeTableRecord;
         linetype->setName(name.c_str());
@@ -55,7 +48,7 @@ void addLinetypes(AcDbDatabase& drawing, const DxfReadDocument& document) {
         if (!impl.addLinetype(linetype)) {
             delete linetype;
         }
-    });
+    }
     impl.linetypes->close();
 }
 
@@ -119,11 +112,13 @@ AcDbObjectId addPlainLayer(AcDbDatabase& drawing, const std::string& name, DxfDr
     return id;
 }
 
-void addLayers(AcDbDatabase& drawing, const DxfReadDocument& document, DxfDrawingLinks& links) {
+void addLayers(AcDbDatabase& drawing, const DxfReadDocument& document, const DxfTablesRead& tables,
+               DxfDrawingLinks& links) {
     std::vector<std::pair<AcDbLayerTableRecord*, bool>> frozen;
     AcDbLayerTable* table = nullptr;
     drawing.getLayerTable(table, AcDb::kForWrite);
-    forEachRecord(document, "LAYER", [&](const DxfObject& record) {
+    for (const auto& read : tables.layers) {
+        const DxfObject& record = read.second;
         std::string name = document.hostText(document.name(record));
         AcDbLayerTableRecord* layer = HostSide::impl(drawing).layerByName(name.c_str());
         bool added = !layer;
@@ -132,22 +127,21 @@ void addLayers(AcDbDatabase& drawing, const DxfReadDocument& document, DxfDrawin
             layer->setName(name.c_str());
             if (table->add(layer) != Acad::eOk) {
                 delete layer;
-                return;
+                continue;
             }
         } else {
             HostSide::open(*layer, AcDb::kForWrite);
         }
         setLayerProperties(drawing, *layer, document, record);
         layer->close();
-        links.layers.push_back(
-            DxfLayerLink{layer->objectId(), uint32_t(&record - &document.objects()[0]), name});
+        links.layers.push_back(DxfLayerLink{layer->objectId(), read.first, name});
         frozen.emplace_back(
             layer, (groupInteger(document, record, kDxfLayer.flags, 0) & kDxfLayerFrozen) != 0);
-    });
+    }
     table->close();
     // The current layer is set before any layer is frozen, which it may not be.
-    AcDbLayerTableRecord* current = HostSide::impl(drawing).layerByName(
-        document.hostText(document.headerText("$CLAYER")).c_str());
+    AcDbLayerTableRecord* current =
+        HostSide::impl(drawing).layerByName(document.hostText(tables.currentLayer).c_str());
     if (current) {
         drawing.setClayer(current->objectId());
     }
@@ -160,9 +154,11 @@ void addLayers(AcDbDatabase& drawing, const DxfReadDocument& document, DxfDrawin
     }
 }
 
+} // namespace
+
 // The layer of each entity, the ones named before remembered by the name's bytes in
 // the file: a drawing's entities name a few layers many times over.
-class LayersMet {
+class DrawingFromDxf::LayersMet {
 public:
     AcDbObjectId idOf(AcDbDatabase& drawing, const DxfReadDocument& document,
                       const DxfObject& object, DxfDrawingLinks& links) {
@@ -194,99 +190,161 @@ private:
     std::vector<std::pair<std::string, AcDbObjectId>> m_met;
 };
 
+namespace {
 // The handle of the entity a leader's group 340 names; 0 for none, and for a
 // value that is no handle, which names nothing the host could find.
 unsigned long long annotationHandle(const DxfReadDocument& document, const DxfObject& leader) {
     return dxfReferenceAt(document, document.findGroup(leader, 340));
 }
 
-// The handles the leaders of the range name, sorted: the only ones whose entities
-// must be found by handle.
-std::vector<unsigned long long> annotationHandles(const DxfReadDocument& document,
-                                                  DxfObjectRange entities) {
-    std::vector<unsigned long long> handles;
-    for (uint32_t i = entities.first; i < entities.first + entities.count; ++i) {
-        const DxfObject& object = document.objects()[i];
-        if (strcmp(document.type(object), "LEADER") == 0) {
-            const unsigned long long handle = annotationHandle(document, object);
-            if (handle != 0) {
-                handles.push_back(handle);
-            }
-        }
-    }
-    std::sort(handles.begin(), handles.end());
-    return handles;
-}
-
 DxfEntityLink lookAsRead(uint32_t object, const HostSide::EntityData& data) {
     return DxfEntityLink{object, data.layer, data.colorIndex, data.linetype, data.lineWeight};
 }
 
-void addEntities(AcDbDatabase& drawing, const DxfReadDocument& document, DxfDrawingLinks& links) {
-    HostSide::DatabaseImpl& impl = HostSide::impl(drawing);
+std::vector<std::pair<uint32_t, DxfObject>> recordsOf(const DxfReadDocument& document,
+                                                      const char* type) {
+    std::vector<std::pair<uint32_t, DxfObject>> records;
+    for (uint32_t i : document.tableRecords(type)) {
+        records.emplace_back(i, document.objects()[i]);
+    }
+    return records;
+}
+
+bool sameRecords(const std::vector<std::pair<uint32_t, DxfObject>>& a,
+                 const std::vector<std::pair<uint32_t, DxfObject>>& b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](const auto& x, const auto& y) {
+               return x.first == y.first && x.second.firstGroup == y.second.firstGroup &&
+                      x.second.groupCount == y.second.groupCount;
+           });
+}
+} // namespace
+
+DxfTablesRead dxfTablesOf(const DxfReadDocument& document) {
+    // Every record of the type, wherever the file put it: in a table without its
+    // head or in another table too.
+    return DxfTablesRead{recordsOf(document, "LTYPE"), recordsOf(document, "LAYER"),
+                         document.headerText("$CLAYER")};
+}
+
+bool dxfSameTables(const DxfTablesRead& a, const DxfTablesRead& b) {
+    return sameRecords(a.linetypes, b.linetypes) && sameRecords(a.layers, b.layers) &&
+           a.currentLayer == b.currentLayer;
+}
+
+DrawingFromDxf::DrawingFromDxf(const DxfReadDocument& document, const DxfTablesRead& tables)
+    : m_document(document), m_drawing(HostSide::newDatabase()), m_layers(new LayersMet) {
+    addLinetypes(*m_drawing, document, tables);
+    addLayers(*m_drawing, document, tables, m_links);
+    HostSide::DatabaseImpl& impl = HostSide::impl(*m_drawing);
     HostSide::open(*impl.modelSpace, AcDb::kForWrite);
-    DxfObjectRange entities = document.entities();
-    HostSide::contents(*impl.modelSpace)
-        .entities.reserve(HostSide::contents(*impl.modelSpace).entities.size() + entities.count);
-    // A leader names its annotation by handle; the entity may come after it.
-    const std::vector<unsigned long long> wanted = annotationHandles(document, entities);
-    std::vector<std::pair<unsigned long long, AcDbObjectId>> annotations;
-    std::vector<std::pair<AcDbEntity*, unsigned long long>> leaders;
-    LayersMet layers;
-    for (uint32_t i = entities.first; i < entities.first + entities.count; ++i) {
-        const DxfObject& object = document.objects()[i];
-        if (document.inPaperSpace(object) || document.isPartOfPrevious(object)) {
-            continue;
+    m_first = HostSide::contents(*impl.modelSpace).entities.size();
+}
+
+DrawingFromDxf::~DrawingFromDxf() {
+    if (m_drawing) {
+        HostSide::impl(*m_drawing).modelSpace->close();
+    }
+}
+
+void DrawingFromDxf::reserve(uint32_t entities) {
+    auto& placed = HostSide::contents(*HostSide::impl(*m_drawing).modelSpace).entities;
+    placed.reserve(placed.size() + entities);
+    m_links.entities.reserve(entities);
+}
+
+void DrawingFromDxf::addEntity(uint32_t index, const DxfObject& object) {
+    if (m_document.inPaperSpace(object) || m_document.isPartOfPrevious(object)) {
+        return;
+    }
+    HostSide::DatabaseImpl& impl = HostSide::impl(*m_drawing);
+    AcDbEntity* entity = entityFromDxf(m_document, object, impl);
+    HostSide::EntityData& data = HostSide::data(*entity);
+    data.layer = m_layers->idOf(*m_drawing, m_document, object, m_links);
+    AcDbObjectId id;
+    if (impl.modelSpace->appendAcDbEntity(id, entity) != Acad::eOk) {
+        delete entity;
+        return;
+    }
+    const size_t link = m_links.entities.size();
+    m_links.entities.push_back(lookAsRead(index, data));
+    if (data.handle.empty()) {
+        m_unhandled.push_back(link);
+    }
+    if (entity->isKindOf(AcDbLeader::desc())) {
+        const unsigned long long annotation = annotationHandle(m_document, object);
+        if (annotation != 0) {
+            m_leaders.emplace_back(link, annotation);
         }
-        AcDbEntity* entity = entityFromDxf(document, object, impl);
-        HostSide::data(*entity).layer = layers.idOf(drawing, document, object, links);
-        AcDbObjectId id;
-        if (impl.modelSpace->appendAcDbEntity(id, entity) != Acad::eOk) {
-            delete entity;
-            continue;
-        }
-        links.entities.push_back(lookAsRead(i, HostSide::data(*entity)));
-        const unsigned long long handle = document.handle(object);
-        if (handle != 0 && std::binary_search(wanted.begin(), wanted.end(), handle)) {
-            annotations.emplace_back(handle, id);
-        }
-        if (entity->isKindOf(AcDbLeader::desc())) {
-            const unsigned long long annotation = annotationHandle(document, object);
-            if (annotation != 0) {
-                leaders.emplace_back(entity, annotation);
+    }
+    entity->close();
+}
+
+std::unique_ptr<AcDbDatabase> DrawingFromDxf::finish(std::unique_ptr<DxfReadDocument> document,
+                                                     const std::string& path) {
+    HostSide::DatabaseImpl& impl = HostSide::impl(*m_drawing);
+    const std::vector<AcDbEntity*>& placed = HostSide::contents(*impl.modelSpace).entities;
+    auto entityOf = [&](size_t link) -> AcDbEntity& { return *placed[m_first + link]; };
+    // The handle each entity has in the document: the one the reader gave it, else
+    // its own, else (one the reader gave none) the drawing's next.
+    if (document->handlesGiven()) {
+        for (size_t link = 0; link < m_links.entities.size(); ++link) {
+            const unsigned long long given = document->givenHandle(m_links.entities[link].object);
+            if (given != 0) {
+                HostSide::data(entityOf(link)).handle = dxfHexHandle(given);
             }
         }
-        entity->close();
     }
-    // The reader gave the later of two entities of one handle a new one, so a
-    // leader finds the first, as it named it; the stable order keeps that so.
-    std::stable_sort(annotations.begin(), annotations.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& leader : leaders) {
-        auto after = std::upper_bound(
-            annotations.begin(), annotations.end(), leader.second,
-            [](unsigned long long handle, const auto& entry) { return handle < entry.first; });
-        if (after != annotations.begin() && (after - 1)->first == leader.second) {
-            HostSide::data(*leader.first).annotation = (after - 1)->second;
+    impl.nextHandle = dxfFirstHandleAfterFile(*document);
+    for (size_t link : m_unhandled) {
+        std::string& handle = HostSide::data(entityOf(link)).handle;
+        if (handle.empty()) {
+            handle = dxfHexHandle(impl.nextHandle++);
+        }
+    }
+    // A leader names its annotation by handle; the entity may come after it. Of two
+    // entities of one handle the reader gave the later a new one, so a leader finds
+    // the first, as it named it.
+    if (!m_leaders.empty()) {
+        std::vector<unsigned long long> wanted;
+        for (const auto& leader : m_leaders) {
+            wanted.push_back(leader.second);
+        }
+        std::sort(wanted.begin(), wanted.end());
+        std::vector<std::pair<unsigned long long, AcDbObjectId>> annotations;
+        for (size_t link = 0; link < m_links.entities.size(); ++link) {
+            const unsigned long long handle =
+                document->handle(document->objects()[m_links.entities[link].object]);
+            if (handle != 0 && std::binary_search(wanted.begin(), wanted.end(), handle)) {
+                annotations.emplace_back(handle, entityOf(link).objectId());
+            }
+        }
+        std::stable_sort(annotations.begin(), annotations.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& leader : m_leaders) {
+            auto after = std::upper_bound(
+                annotations.begin(), annotations.end(), leader.second,
+                [](unsigned long long handle, const auto& entry) { return handle < entry.first; });
+            if (after != annotations.begin() && (after - 1)->first == leader.second) {
+                HostSide::data(entityOf(leader.first)).annotation = (after - 1)->second;
+            }
         }
     }
     impl.modelSpace->close();
+    impl.path = path;
+    impl.openedFrom = path;
+    impl.kept.reset(new KeptDxfDocument(std::move(document), std::move(m_links)));
+    impl.modified = false;
+    return std::move(m_drawing);
 }
-
-} // namespace
 
 std::unique_ptr<AcDbDatabase> drawingFromDxf(std::unique_ptr<DxfReadDocument> document,
                                              const std::string& path) {
-    std::unique_ptr<AcDbDatabase> drawing = HostSide::newDatabase();
-    DxfDrawingLinks links;
-    addLinetypes(*drawing, *document);
-    addLayers(*drawing, *document, links);
-    HostSide::DatabaseImpl& impl = HostSide::impl(*drawing);
-    impl.nextHandle = dxfFirstHandleAfterFile(*document);
-    addEntities(*drawing, *document, links);
-    impl.path = path;
-    impl.openedFrom = path;
-    impl.kept.reset(new KeptDxfDocument(std::move(document), std::move(links)));
-    impl.modified = false;
-    return drawing;
+    DrawingFromDxf drawing(*document, dxfTablesOf(*document));
+    const DxfObjectRange entities = document->entities();
+    drawing.reserve(entities.count);
+    for (uint32_t i = entities.first; i < entities.first + entities.count; ++i) {
+        drawing.addEntity(i, document->objects()[i]);
+    }
+    return drawing.finish(std::move(document), path);
 }

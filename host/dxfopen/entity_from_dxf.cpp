@@ -263,17 +263,6 @@ std::string textOf(const DxfReadDocument& document, const DxfObject& object, con
     return std::string();
 }
 
-// As "%llX" writes it, without snprintf, which took some 0.25 us a handle here.
-std::string hexHandle(unsigned long long handle) {
-    char text[16];
-    char* start = text + sizeof text;
-    do {
-        *--start = "0123456789ABCDEF"[handle & 15];
-        handle >>= 4;
-    } while (handle != 0);
-    return std::string(start, text + sizeof text);
-}
-
 // The object's groups that every entity is asked for: each the first of its code
 // among the object's own groups, as findGroup finds it, in one walk of them.
 struct CommonGroups {
@@ -343,6 +332,17 @@ void takeLook(HostSide::DatabaseImpl& drawing, const DxfReadDocument& document,
 }
 } // namespace
 
+// Without snprintf, which took some 0.25 us a handle here.
+std::string dxfHexHandle(unsigned long long handle) {
+    char text[16];
+    char* start = text + sizeof text;
+    do {
+        *--start = "0123456789ABCDEF"[handle & 15];
+        handle >>= 4;
+    } while (handle != 0);
+    return std::string(start, text + sizeof text);
+}
+
 AcDbEntity* entityFromDxf(const DxfReadDocument& document, const DxfObject& object,
                           HostSide::DatabaseImpl& drawing) {
     const char* type = document.type(object);
@@ -356,8 +356,10 @@ AcDbEntity* entityFromDxf(const DxfReadDocument& document, const DxfObject& obje
                                   : HostSide::make<AcDbOtherEntity>();
     HostSide::EntityData& data = HostSide::data(*entity);
     data.dxfType = drawing.names.kept(type);
-    const unsigned long long handle = document.handle(object);
-    data.handle = hexHandle(handle != 0 ? handle : drawing.nextHandle++);
+    const unsigned long long handle = dxfReferenceAt(document, object.handleGroup);
+    if (handle != 0) {
+        data.handle = dxfHexHandle(handle);
+    }
     takeLook(drawing, document, groups, data);
     if (hostsOwn) {
         data.kind = form.kind;

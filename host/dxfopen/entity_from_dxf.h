@@ -8,7 +8,11 @@
 #include "dxfread/dxf_read_document.h"
 #include "hostapi/entity.h"
 
-// A new entity for the drawing, not yet in it, without its layer. An object without
-// a handle of its own gets the drawing's next one.
+// A new entity for the drawing, not yet in it, without its layer, with the handle
+// its group 5 holds; of one without, the handle is left empty (the reader gives such
+// objects theirs once the whole file is read: drawing_from_dxf.h).
 AcDbEntity* entityFromDxf(const DxfReadDocument& document, const DxfObject& object,
                           HostSide::DatabaseImpl& drawing);
+
+// As "%llX" writes it.
+std::string dxfHexHandle(unsigned long long handle);

@@ -3,9 +3,8 @@
 #include "core/text_format.h"
 #include "drawing/working_drawing.h"
 #include "dxf/device_names.h"
-#include "dxfopen/drawing_from_dxf.h"
+#include "dxfopen/open_while_reading.h"
 #include "dxfopen/dxf_read_repairs.h"
-#include "dxfread/dxf_read_file.h"
 #include "inspect/dxf_open_api.h"
 
 #include "inspect/host_view_core.h"
@@ -102,9 +101,8 @@ HostCommandOutcome runOpen(void*) {
                name.c_str(), hostLayerCount(), hostEntityCount(), lastRepairs().c_str());
     return kHostCommandEnded;
 }
-} // namespace
 
-bool hostOpenDrawingDxf(const char* path) {
+bool openDrawing(const char* path, DxfOpening opening) {
     lastError().clear();
     lastRepairs().clear();
     std::string name = path ? path : "";
@@ -116,17 +114,26 @@ bool hostOpenDrawingDxf(const char* path) {
     std::string full = fullPath(name);
     std::string failure;
     // Read by the name given, so that a failure names the file as the user did.
-    std::unique_ptr<DxfReadDocument> document = readDxfFile(name, failure);
-    if (!document) {
+    DxfReadRepairs repairs;
+    std::unique_ptr<AcDbDatabase> drawing = openDxfDrawing(name, full, failure, repairs, opening);
+    if (!drawing) {
         lastError() = failure;
         return false;
     }
-    lastRepairs() = dxfRepairsText(document->repairs());
-    std::unique_ptr<AcDbDatabase> drawing = drawingFromDxf(std::move(document), full);
+    lastRepairs() = dxfRepairsText(repairs);
     hostSendDrawingMessage(AcRx::kUnloadDwgMsg);
     installWorkingDrawing(std::move(drawing));
     hostSendDrawingMessage(AcRx::kLoadDwgMsg);
     return true;
+}
+} // namespace
+
+bool hostOpenDrawingDxf(const char* path) {
+    return openDrawing(path, DxfOpening::WhileReading);
+}
+
+bool hostOpenDrawingDxfReadWhole(const char* path) {
+    return openDrawing(path, DxfOpening::AfterReading);
 }
 
 const char* hostLastOpenError() {

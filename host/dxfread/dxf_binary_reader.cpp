@@ -38,24 +38,27 @@ __attribute__((target("sse2,fpmath=sse"))) char* writeReal(char* out, char* end,
         if (double(whole) != scaled || (places > 0 && double(whole) / kPowers[places] != value)) {
             continue;
         }
+        // Written from its last digit back: the places, the point, the whole part
+        // (at least its "0"), the sign.
         unsigned magnitude = whole < 0 ? 0u - unsigned(whole) : unsigned(whole);
-        char digits[16];
-        int count = 0;
+        char text[16];
+        char* start = text + sizeof text;
+        for (int place = 0; place < places; ++place) {
+            *--start = char('0' + magnitude % 10);
+            magnitude /= 10;
+        }
+        if (places > 0) {
+            *--start = '.';
+        }
         do {
-            digits[count++] = char('0' + magnitude % 10);
+            *--start = char('0' + magnitude % 10);
             magnitude /= 10;
         } while (magnitude);
-        while (count <= places) {
-            digits[count++] = '0';
-        }
         if (whole < 0) {
-            *out++ = '-';
+            *--start = '-';
         }
-        for (int at = count; at-- > 0;) {
-            *out++ = digits[at];
-            if (at == places && places > 0) {
-                *out++ = '.';
-            }
+        while (start < text + sizeof text) {
+            *out++ = *start++;
         }
         return out;
     }
@@ -165,8 +168,8 @@ DxfBinaryReader::Result DxfBinaryReader::codeLine(const char*& line, size_t& siz
     // A code no release has is handed out all the same: the lines' reader refuses it.
     m_code = int(code);
     m_valueNext = true;
-    const std::to_chars_result written = std::to_chars(m_number, m_number + sizeof m_number, code);
-    return lineOf(m_number, size_t(written.ptr - m_number), length, line, size);
+    // Its text is asked for only of a code no release has (codeText).
+    return lineOf(m_number, 0, length, line, size);
 }
 
 DxfBinaryReader::Result DxfBinaryReader::valueLine(const char*& line, size_t& size) {

@@ -1,12 +1,12 @@
 // The groups of a binary DXF file handed out as the lines an ASCII file of the
-// same drawing holds: a group code line, then its value line, so that everything
-// after the lines reads both forms alike. The file starts with its sentinel; a
-// group is its code (one byte in release 12 and before, 255 and two bytes for a
-// larger code; two bytes from release 13 on, little-endian) and its value as the
-// code's kind says: text ending in a NUL, a double of 8 bytes, whole numbers of 2,
-// 4 or 8 bytes, a byte for 0 or 1 (290 to 299), a length byte and as many bytes for
-// binary data. Numbers come out as decimal text (doubles in the shortest form that
-// gives the same double back), binary data as hexadecimal digits, text as its bytes.
+// same drawing holds: a group code line (empty: its code comes as a number, code()),
+// then its value line, so that everything after the lines reads both forms alike. The file starts
+// with its sentinel; a group is its code (one byte in release 12 and before, 255 and two bytes for
+// a larger code; two bytes from release 13 on, little-endian) and its value as the code's kind
+// says: text ending in a NUL, a double of 8 bytes, whole numbers of 2, 4 or 8 bytes, a byte for 0
+// or 1 (290 to 299), a length byte and as many bytes for binary data. Numbers come out as decimal
+// text (doubles in the shortest form that gives the same double back), binary data as hexadecimal
+// digits, text as its bytes.
 #pragma once
 #include "dxfread/dxf_input_file.h"
 #include "dxfread/dxf_line_reader.h"
@@ -39,7 +39,8 @@ public:
     // The byte of the file where that line's code or value starts; after End, where
     // what was cut short starts.
     unsigned long long offset() const { return m_offset; }
-    // The code of the code line last handed out, as a number.
+    // The code of the code line last handed out, as a number; the line itself is
+    // handed out empty, its text is this number's.
     int code() const { return m_code; }
     // Whether the value line last handed out is of its code's kind as it stands: a
     // number, finite, or binary data (not a text, a handle or a 0 or 1, which the

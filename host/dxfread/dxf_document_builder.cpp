@@ -59,6 +59,11 @@ bool DxfDocumentBuilder::add(uint32_t index, DxfReadFailure& failure) {
                       : m_kind == Kind::Header ? Judgement::Header
                                                : Judgement::Strict;
         m_state = State::InSection;
+        if (m_kind == Kind::Entities && !m_entitiesSeen && m_listener && !m_told) {
+            chooseEncoding(m_document);
+            m_telling = m_told = true;
+            m_listener->entitiesBegin(m_document);
+        }
         return true;
     case State::InSection:
         if (group.code == 0) {
@@ -303,7 +308,13 @@ bool DxfDocumentBuilder::closeObject(DxfReadFailure& failure) {
     m_objectOpen = false;
     DxfObject& object = m_document.m_objects.back();
     object.groupCount = m_document.m_groups.size() - 1 - object.firstGroup;
-    return !m_countsEntity || m_counts.check(failure);
+    if (m_countsEntity && !m_counts.check(failure)) {
+        return false;
+    }
+    if (m_telling) {
+        m_listener->entityRead(uint32_t(m_document.m_objects.size() - 1), object);
+    }
+    return true;
 }
 
 void DxfDocumentBuilder::closeHeaderVariable(uint32_t index) {
@@ -330,11 +341,16 @@ bool DxfDocumentBuilder::endSection(uint32_t index, DxfReadFailure& failure) {
     if (m_kind == Kind::Entities && !m_entitiesSeen) {
         m_document.m_entities = DxfObjectRange{section.firstObject, section.objectCount};
         m_entitiesSeen = true;
+        m_telling = false;
     }
     m_afterHeader = m_kind == Kind::Header;
     m_judgement = Judgement::Strict;
     m_state = State::BeforeSection;
     return true;
+}
+
+void DxfDocumentBuilder::chooseEncoding(DxfReadDocument& document) {
+    document.m_decoder.chooseFor(document.release(), document.headerText("$DWGCODEPAGE"));
 }
 
 bool DxfDocumentBuilder::finish(unsigned long lastLine, DxfReadFailure& failure) {
@@ -344,7 +360,9 @@ bool DxfDocumentBuilder::finish(unsigned long lastLine, DxfReadFailure& failure)
         countTableRepairs();
         takeRelease();
         giveHandles();
-        m_document.m_decoder.chooseFor(m_document.release(), m_document.headerText("$DWGCODEPAGE"));
+        if (!m_told) {
+            chooseEncoding(m_document);
+        }
         return true;
     case State::BeforeSection:
         expected = "\"EOF\"";

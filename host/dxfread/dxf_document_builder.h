@@ -11,9 +11,27 @@
 #include "dxfread/dxf_read_document.h"
 #include "dxfread/dxf_read_failure.h"
 
+// Told, on the thread that reads, of the objects of the file's first ENTITIES
+// section as each is complete, so that another thread can make something of them
+// while the rest of the file is read. Of the document it may read, until the
+// reading ends, only the groups of the objects it was told of (dxf_group_store.h)
+// and its encoding, chosen before the section begins from the header read so far.
+class DxfEntityListener {
+public:
+    virtual ~DxfEntityListener() = default;
+    // The section begins; everything before it is read.
+    virtual void entitiesBegin(const DxfReadDocument& document) = 0;
+    // An object of the section, with its index in objects().
+    virtual void entityRead(uint32_t index, const DxfObject& object) = 0;
+    // The reading failed and the document is about to end: returns once nothing
+    // reads it any more.
+    virtual void documentEnds() = 0;
+};
+
 class DxfDocumentBuilder {
 public:
-    explicit DxfDocumentBuilder(DxfReadDocument& document) : m_document(document) {}
+    explicit DxfDocumentBuilder(DxfReadDocument& document, DxfEntityListener* listener = nullptr)
+        : m_document(document), m_listener(listener) {}
     DxfDocumentBuilder(const DxfDocumentBuilder&) = delete;
     DxfDocumentBuilder& operator=(const DxfDocumentBuilder&) = delete;
 
@@ -33,7 +51,11 @@ public:
     // True once the group 0 "EOF" was taken: nothing after it belongs to the drawing.
     bool complete() const { return m_state == State::Complete; }
     // The end of the file after line lastLine: false unless it came after "EOF".
+    // The encoding of a document told to a listener is chosen again by its owner
+    // with this, once the reading has ended: the header may have come after the
+    // entities, or not at all.
     bool finish(unsigned long lastLine, DxfReadFailure& failure);
+    static void chooseEncoding(DxfReadDocument& document);
 
 private:
     enum class State { BeforeSection, SectionName, InSection, Complete };
@@ -62,6 +84,10 @@ private:
     bool fail(DxfReadFailure& failure, uint32_t index, bool valueLine, const std::string& what);
 
     DxfReadDocument& m_document;
+    DxfEntityListener* m_listener;
+    // Inside the first ENTITIES section, told to m_listener.
+    bool m_telling = false;
+    bool m_told = false;
     State m_state = State::BeforeSection;
     Kind m_kind = Kind::Other;
     // Set as the reader enters and leaves a section or a header variable.

@@ -121,11 +121,6 @@ constexpr DxfValueType kindOfCode(int code) {
     return DxfValueType::String;
 }
 
-// Every group of a file asks for its kind, and a binary file's twice: one look-up.
-struct DxfValueKinds {
-    DxfValueType of[kDxfLastGroupCode + 1];
-};
-
 constexpr DxfValueKinds valueKinds() {
     DxfValueKinds kinds{};
     for (int code = 0; code <= kDxfLastGroupCode; ++code) {
@@ -134,13 +129,9 @@ constexpr DxfValueKinds valueKinds() {
     return kinds;
 }
 
-constexpr DxfValueKinds kValueKinds = valueKinds();
 } // namespace
 
-DxfValueType dxfValueType(int code) {
-    return unsigned(code) <= unsigned(kDxfLastGroupCode) ? kValueKinds.of[code]
-                                                         : DxfValueType::String;
-}
+const DxfValueKinds kDxfValueKinds = valueKinds();
 
 DxfValueType dxfHeaderValueType(DxfValueType type) {
     switch (type) {

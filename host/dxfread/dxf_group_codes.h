@@ -28,7 +28,16 @@ const int kDxfLastGroupCode = kDxfExtendedData.longInteger;
 // is an object's handle before the object's first class (group 100), but a name in
 // the DIMSTYLE records of release 12 and any value in the data of a class, so the
 // reader checks it where it knows the object (dxf_document_builder.h).
-DxfValueType dxfValueType(int code);
+// Every group of a file asks for its kind, and a binary file's twice: one look-up,
+// inline.
+struct DxfValueKinds {
+    DxfValueType of[kDxfLastGroupCode + 1];
+};
+extern const DxfValueKinds kDxfValueKinds;
+inline DxfValueType dxfValueType(int code) {
+    return unsigned(code) <= unsigned(kDxfLastGroupCode) ? kDxfValueKinds.of[code]
+                                                         : DxfValueType::String;
+}
 
 // The kind a header variable's value is held to: a whole number of any size for
 // every kind of whole number, as careful readers take a variable that a program

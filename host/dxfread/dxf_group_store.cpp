@@ -49,9 +49,25 @@ const char* DxfGroupStore::storeText(const char* value, size_t size) {
     return text;
 }
 
+void DxfGroupStore::addBlock() {
+    m_groups.emplace_back(new DxfGroup[kPerBlock]);
+    if (m_groups.size() > m_tableCapacity) {
+        const size_t capacity = m_tableCapacity ? 2 * m_tableCapacity : 64;
+        std::unique_ptr<DxfGroup*[]> table(new DxfGroup*[capacity]);
+        for (size_t i = 0; i + 1 < m_groups.size(); ++i) {
+            table[i] = m_groups[i].get();
+        }
+        m_tables.push_back(std::move(table));
+        m_tableCapacity = capacity;
+    }
+    DxfGroup** table = m_tables.back().get();
+    table[m_groups.size() - 1] = m_groups.back().get();
+    m_table.store(table, std::memory_order_release);
+}
+
 void DxfGroupStore::add(int code, const char* value, size_t size) {
     if ((m_count & (kPerBlock - 1)) == 0) {
-        m_groups.emplace_back(new DxfGroup[kPerBlock]);
+        addBlock();
     }
     DxfGroup& group = m_groups.back()[m_count & (kPerBlock - 1)];
     group.text = storeText(value, size);

@@ -2,7 +2,13 @@
 // (each value followed by a NUL), the groups in blocks of a fixed count. Nothing
 // moves once stored, so a group's text stays where it is, and the store grows
 // without copying what it holds.
+//
+// One thread may add groups while another reads those added before it was told of
+// them (with a release and an acquire between the two, dxf_reading_pipe.h): the
+// table of blocks the reading goes through is replaced, never changed in place,
+// when it grows, and the tables it replaced stay until the store ends.
 #pragma once
+#include <atomic>
 #include <memory>
 #include <stddef.h>
 #include <stdint.h>
@@ -24,15 +30,13 @@ public:
     DxfGroupStore() = default;
     DxfGroupStore(const DxfGroupStore&) = delete;
     DxfGroupStore& operator=(const DxfGroupStore&) = delete;
-    DxfGroupStore(DxfGroupStore&&) = default;
-    DxfGroupStore& operator=(DxfGroupStore&&) = default;
 
     // Stores a copy of the value; its index is size() before the call.
     void add(int code, const char* value, size_t size);
 
     uint32_t size() const { return m_count; }
     const DxfGroup& operator[](uint32_t index) const {
-        return m_groups[index >> kShift][index & (kPerBlock - 1)];
+        return m_table.load(std::memory_order_relaxed)[index >> kShift][index & (kPerBlock - 1)];
     }
 
 private:
@@ -41,8 +45,16 @@ private:
     static const size_t kTextBlock = 1024 * 1024;
 
     const char* storeText(const char* value, size_t size);
+    void addBlock();
 
-    std::vector<std::unique_ptr<DxfGroup[]>> m_groups;
+    // The blocks' addresses, as operator[] reads them: the last of m_tables. On a
+    // line of memory of its own, apart from the counts that every group added
+    // changes, so that a thread reading groups never takes that line from the
+    // thread adding them.
+    alignas(64) std::atomic<DxfGroup**> m_table{nullptr};
+    alignas(64) std::vector<std::unique_ptr<DxfGroup[]>> m_groups;
+    std::vector<std::unique_ptr<DxfGroup*[]>> m_tables;
+    size_t m_tableCapacity = 0;
     std::vector<std::unique_ptr<char[]>> m_texts;
     size_t m_textUsed = 0;
     size_t m_textCapacity = 0;

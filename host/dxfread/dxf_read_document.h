@@ -194,10 +194,12 @@ private:
     std::vector<DxfTable> m_tables;
     std::vector<DxfBlock> m_blocks;
     DxfObjectRange m_entities = {0, 0};
-    DxfTextDecoder m_decoder;
     bool m_binary = false;
     DxfReadRepairs m_repairs;
     std::string m_takenRelease;
     // By objects() index, ascending.
     std::vector<std::pair<uint32_t, unsigned long long>> m_givenHandles;
+    // Read by another thread while the file is read (dxf_document_builder.h): last,
+    // on lines of memory of its own, apart from what the reading changes.
+    alignas(64) DxfTextDecoder m_decoder;
 };

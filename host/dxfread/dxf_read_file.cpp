@@ -58,6 +58,16 @@ bool groupCode(const DxfBinaryReader& lines, const char*, size_t, int& code) {
     return code <= kDxfLastGroupCode;
 }
 
+// The code line as the failure quotes it.
+std::string codeText(const DxfLineReader&, const char* line, size_t size) {
+    return dxfQuoted(line, size);
+}
+
+std::string codeText(const DxfBinaryReader& lines, const char*, size_t) {
+    const std::string text = std::to_string(lines.code());
+    return dxfQuoted(text.data(), text.size());
+}
+
 // Whether the value is a number of the plainest form, as nearly every number of a
 // file is written: a sign, up to 4 digits for a whole number, up to 24 digits and
 // one point for a real, nothing else. Such a value fits its kind without the full
@@ -133,7 +143,7 @@ bool readGroups(Lines& lines, bool binary, DxfDocumentBuilder& builder, DxfReadF
         int code = 0;
         if (!groupCode(lines, line, size, code)) {
             failure.line = lines.line();
-            failure.what = "Gruppencode erwartet, " + dxfQuoted(line, size) + " gefunden";
+            failure.what = "Gruppencode erwartet, " + codeText(lines, line, size) + " gefunden";
             return false;
         }
         result = lines.next(line, size);
@@ -189,6 +199,24 @@ bool readBinaryGroups(DxfInputFile& file, DxfDocumentBuilder& builder, DxfReadFa
     return read;
 }
 
+class DxfListenerRelease {
+public:
+    DxfListenerRelease(DxfEntityListener* listener,
+                       const std::unique_ptr<DxfReadDocument>& document)
+        : m_listener(listener), m_document(document) {}
+    DxfListenerRelease(const DxfListenerRelease&) = delete;
+    DxfListenerRelease& operator=(const DxfListenerRelease&) = delete;
+    ~DxfListenerRelease() {
+        if (m_listener && m_document) {
+            m_listener->documentEnds();
+        }
+    }
+
+private:
+    DxfEntityListener* m_listener;
+    const std::unique_ptr<DxfReadDocument>& m_document;
+};
+
 // The file's groups, read as its first bytes say: as text or as binary DXF.
 bool readFileGroups(DxfInputFile& file, DxfDocumentBuilder& builder, DxfReadFailure& failure) {
     const char* start = nullptr;
@@ -216,7 +244,8 @@ bool readFileGroups(DxfInputFile& file, DxfDocumentBuilder& builder, DxfReadFail
 } // namespace
 
 std::unique_ptr<DxfReadDocument> readDxfFile(const std::string& path, std::string& failureLine,
-                                             unsigned long long largestFile) {
+                                             unsigned long long largestFile,
+                                             DxfEntityListener* listener) {
     DxfReadFailure failure;
     DxfInputFile file;
     switch (file.open(path)) {
@@ -250,7 +279,9 @@ std::unique_ptr<DxfReadDocument> readDxfFile(const std::string& path, std::strin
     }
     try {
         std::unique_ptr<DxfReadDocument> document(new DxfReadDocument);
-        DxfDocumentBuilder builder(*document);
+        // A document that is not handed out ends here, once the listener is done with it.
+        DxfListenerRelease release(listener, document);
+        DxfDocumentBuilder builder(*document, listener);
         if (!readFileGroups(file, builder, failure)) {
             failureLine = dxfReadFailureLine(path, failure);
             return nullptr;

@@ -17,5 +17,9 @@
 // 32-bit process has 2 GB.
 const unsigned long long kDxfLargestFile = 512ull * 1024 * 1024;
 
+// A listener is told of the entities as they are read (dxf_document_builder.h).
+class DxfEntityListener;
+
 std::unique_ptr<DxfReadDocument> readDxfFile(const std::string& path, std::string& failureLine,
-                                             unsigned long long largestFile = kDxfLargestFile);
+                                             unsigned long long largestFile = kDxfLargestFile,
+                                             DxfEntityListener* listener = nullptr);

@@ -7,6 +7,11 @@
 // kLoadDwgMsg for the new one. False, with the working drawing untouched, when the
 // file cannot be read; hostLastOpenError gives the reader's line.
 HOST_API bool hostOpenDrawingDxf(const char* path);
+// The same with the file read whole before its drawing is made, on one thread, where
+// hostOpenDrawingDxf makes the drawing while it reads the file on another: the two
+// give the same drawing, the same line and the same errors, which the tests compare
+// and whose times the benchmark tells.
+HOST_API bool hostOpenDrawingDxfReadWhole(const char* path);
 HOST_API const char* hostLastOpenError();
 
 // Adds OPEN and DXFIN to the host's commands (a second call does nothing). Each
