@@ -1,27 +1,6 @@
 #include "dxfopen/dxf_reading_pipe.h"
 
-#include <emmintrin.h>
-#include <windows.h>
-
-namespace {
-// A wait of the one thread for the other is mostly short (the other hands over or
-// takes the next entity within a microsecond): a few turns of pause first, then
-// the processor given up.
-class Waiting {
-public:
-    __attribute__((target("sse2"))) void once() {
-        if (++m_turns < kPausedTurns) {
-            _mm_pause();
-        } else {
-            SwitchToThread();
-        }
-    }
-
-private:
-    static const int kPausedTurns = 200;
-    int m_turns = 0;
-};
-} // namespace
+#include "dxfread/dxf_own_thread.h"
 
 DxfReadingPipe::DxfReadingPipe() : m_places(new Place[kPlaces]) {}
 
@@ -33,7 +12,7 @@ void DxfReadingPipe::entitiesBegin(const DxfReadDocument& document) {
 
 void DxfReadingPipe::entityRead(uint32_t index, const DxfObject& object) {
     const uint32_t written = m_writtenHere;
-    Waiting waiting;
+    DxfWaiting waiting;
     while (written - m_takenSeen == kPlaces) {
         m_takenSeen = m_taken.load(std::memory_order_acquire);
         if (written - m_takenSeen != kPlaces) {
@@ -56,7 +35,7 @@ void DxfReadingPipe::documentEnds() {
     if (!m_begun.load(std::memory_order_acquire)) {
         return;
     }
-    Waiting waiting;
+    DxfWaiting waiting;
     while (!m_stopped.load(std::memory_order_acquire)) {
         waiting.once();
     }
@@ -72,7 +51,7 @@ void DxfReadingPipe::ended() {
 }
 
 bool DxfReadingPipe::waitForEntities() {
-    Waiting waiting;
+    DxfWaiting waiting;
     while (!m_begun.load(std::memory_order_acquire)) {
         if (m_ended.load(std::memory_order_acquire)) {
             // It may have begun just before it ended.
@@ -85,7 +64,7 @@ bool DxfReadingPipe::waitForEntities() {
 
 bool DxfReadingPipe::next(uint32_t& index, DxfObject& object) {
     const uint32_t taken = m_taken.load(std::memory_order_relaxed);
-    Waiting waiting;
+    DxfWaiting waiting;
     if (m_failed.load(std::memory_order_acquire)) {
         stop();
         return false;

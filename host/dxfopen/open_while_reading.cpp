@@ -2,41 +2,13 @@
 #include "dxfopen/drawing_from_dxf.h"
 #include "dxfopen/dxf_reading_pipe.h"
 #include "dxfread/dxf_document_builder.h"
+#include "dxfread/dxf_own_thread.h"
 #include "dxfread/dxf_read_file.h"
 
 #include <functional>
 #include <windows.h>
 
 namespace {
-// A function run on a thread of its own, waited for at the latest when this ends.
-class OwnThread {
-public:
-    explicit OwnThread(std::function<void()> work) : m_work(std::move(work)) {
-        m_handle = CreateThread(nullptr, 0, &OwnThread::run, this, 0, nullptr);
-    }
-    OwnThread(const OwnThread&) = delete;
-    OwnThread& operator=(const OwnThread&) = delete;
-    ~OwnThread() { join(); }
-
-    bool started() const { return m_handle != nullptr; }
-    void join() {
-        if (m_handle) {
-            WaitForSingleObject(m_handle, INFINITE);
-            CloseHandle(m_handle);
-            m_handle = nullptr;
-        }
-    }
-
-private:
-    static DWORD WINAPI run(void* self) {
-        static_cast<OwnThread*>(self)->m_work();
-        return 0;
-    }
-
-    std::function<void()> m_work;
-    HANDLE m_handle = nullptr;
-};
-
 // The making stops taking entities when it leaves early (out of memory), so that
 // the reading never waits for it.
 class StopTaking {
@@ -76,7 +48,7 @@ std::unique_ptr<AcDbDatabase> openDxfDrawing(const std::string& name, const std:
     DxfReadingPipe pipe;
     std::unique_ptr<DxfReadDocument> document;
     std::string failure;
-    OwnThread reading([&] {
+    DxfOwnThread reading([&] {
         document = readDxfFile(name, failure, kDxfLargestFile, &pipe);
         pipe.ended();
     });

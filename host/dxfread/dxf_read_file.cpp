@@ -1,4 +1,5 @@
 #include "dxfread/dxf_read_file.h"
+#include "dxfread/dxf_binary_lines_ahead.h"
 #include "dxfread/dxf_binary_reader.h"
 #include "dxfread/dxf_document_builder.h"
 #include "dxfread/dxf_group_codes.h"
@@ -53,7 +54,7 @@ bool groupCode(const DxfLineReader&, const char* line, size_t size, int& code) {
     return parseDxfGroupCode(line, size, code);
 }
 
-bool groupCode(const DxfBinaryReader& lines, const char*, size_t, int& code) {
+bool groupCode(const DxfBinaryLinesAhead& lines, const char*, size_t, int& code) {
     code = lines.code();
     return code <= kDxfLastGroupCode;
 }
@@ -63,7 +64,7 @@ std::string codeText(const DxfLineReader&, const char* line, size_t size) {
     return dxfQuoted(line, size);
 }
 
-std::string codeText(const DxfBinaryReader& lines, const char*, size_t) {
+std::string codeText(const DxfBinaryLinesAhead& lines, const char*, size_t) {
     const std::string text = std::to_string(lines.code());
     return dxfQuoted(text.data(), text.size());
 }
@@ -115,7 +116,7 @@ bool knownToFit(const DxfLineReader&) {
     return false;
 }
 
-bool knownToFit(const DxfBinaryReader& lines) {
+bool knownToFit(const DxfBinaryLinesAhead& lines) {
     return lines.valueFits();
 }
 
@@ -189,7 +190,7 @@ bool readBinaryGroups(DxfInputFile& file, DxfDocumentBuilder& builder, DxfReadFa
     builder.readingBinary();
     bool read = false;
     {
-        DxfBinaryReader lines(file);
+        DxfBinaryLinesAhead lines(file);
         read = readGroups(lines, true, builder, failure);
     }
     if (!read && failure.line > 0) {

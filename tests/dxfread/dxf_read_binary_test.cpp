@@ -13,6 +13,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <stdio.h>
 #include <string>
 #include <string.h>
 #include <vector>
@@ -290,7 +291,27 @@ std::vector<BadBinary> badFiles() {
     std::string noNul = line.bytes();
     noNul.erase(kAtX - 1, 1);
     const size_t atEnd = line.size();
+    // Lines enough to fill many of the stretches read ahead: a NaN after them, and
+    // one before them, where the reading ahead is stopped while it waits.
+    BinaryFile manyLines;
+    manyLines.text(0, "SECTION").text(2, "ENTITIES");
+    for (int i = 0; i < 40000; ++i) {
+        char handle[16];
+        snprintf(handle, sizeof handle, "%X", 0x100 + i);
+        manyLines.text(0, "LINE").text(5, handle).text(8, "0").real(10, i).real(20, i / 8.0);
+    }
+    BinaryFile lateNan = manyLines;
+    lateNan.text(0, "LINE").text(8, "0").real(10, 1.0);
+    const size_t atLateNan = lateNan.size() + 2;
+    lateNan.real(20, std::numeric_limits<double>::quiet_NaN()).text(0, "ENDSEC").text(0, "EOF");
+    std::string earlyNan = notANumber.bytes() + manyLines.bytes().substr(22);
     return {
+        {"nan_nach_vielen_linien.dxf", lateNan.bytes(),
+         "Byte " + std::to_string(atLateNan) +
+             ": Zahl zu Gruppencode 20 erwartet, \"nan\" gefunden."},
+        {"nan_vor_vielen_linien.dxf", earlyNan,
+         "Byte " + std::to_string(kAtY + 2) +
+             ": Zahl zu Gruppencode 20 erwartet, \"nan\" gefunden."},
         {"nur_kennung.dxf", line.bytes().substr(0, 22),
          "Byte 22: \"EOF\" erwartet, Dateiende gefunden."},
         {"mitten_in_zahl.dxf", cut(upToX, 3),
