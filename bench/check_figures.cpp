@@ -3,6 +3,7 @@
 #include "bench/beside_program.h"
 #include "bench/bench_drawing.h"
 #include "bench/check_drawing_file.h"
+#include "bench/figure_line.h"
 #include "tests/support/stopwatch.h"
 
 #include "hostapi/block_table.h"
@@ -162,10 +163,10 @@ bool OpenDrawing() {
 }
 
 void Print(const char* what, double module, double floor, double ratio) {
-    printf("%-44s module %.1f ms, floor %.1f ms (target %.2f, %s)  ratio %.3f\n", what,
-           module * 1e3, floor * 1e3, kCheckTarget, ratio <= kCheckTarget ? "met" : "MISSED",
-           ratio);
-    fflush(stdout);
+    char detail[128];
+    snprintf(detail, sizeof detail, "module %.1f ms, floor %.1f ms (target %.2f, %s)", module * 1e3,
+             floor * 1e3, kCheckTarget, Verdict(ratio <= kCheckTarget));
+    PrintFigure(what, detail, ratio);
 }
 
 double CheckFigure(bool& ok) {
@@ -239,10 +240,10 @@ MoveFigures MoveFigure(bool& ok) {
     const double ratio = Median(ratios);
     Print("move of 66660 objects, against setLayer:", Median(module), Median(floor), ratio);
     const double undoRatio = Median(undoRatios);
-    printf("%-44s U %.1f ms, move %.1f ms (target %.2f, %s)  ratio %.3f\n",
-           "U of that move, against the move:", Median(undo) * 1e3, Median(module) * 1e3,
-           kUndoTarget, undoRatio <= kUndoTarget ? "met" : "MISSED", undoRatio);
-    fflush(stdout);
+    char detail[128];
+    snprintf(detail, sizeof detail, "U %.1f ms, move %.1f ms (target %.2f, %s)", Median(undo) * 1e3,
+             Median(module) * 1e3, kUndoTarget, Verdict(undoRatio <= kUndoTarget));
+    PrintFigure("U of that move, against the move:", detail, undoRatio);
     return {ratio, undoRatio};
 }
 

@@ -24,21 +24,22 @@ const int kDrawings = 100;
 const int kRounds = 4;
 const double kFolderTarget = 1.5;
 
-std::string Folder(const char* name) {
-    return BesideProgram(name);
-}
-
 std::string DrawingIn(const std::string& folder, int k) {
     char name[32];
     wsprintfA(name, "\\Plan-%04d.dxf", k);
     return folder + name;
 }
 
+// The reports a run of the folder wrote.
+void RemoveReports(const std::string& folder) {
+    DeleteFileA((folder + "\\Layervorgaben-Pruefung.csv").c_str());
+    DeleteFileA((folder + "\\Layervorgaben-Pruefung.html").c_str());
+}
+
 // The folder afresh: kDrawings copies of the drawing, and nothing else.
 bool FreshFolder(const std::string& folder, const std::string& drawing) {
     CreateDirectoryA(folder.c_str(), nullptr);
-    DeleteFileA((folder + "\\Layervorgaben-Pruefung.csv").c_str());
-    DeleteFileA((folder + "\\Layervorgaben-Pruefung.html").c_str());
+    RemoveReports(folder);
     for (int k = 0; k < kDrawings; ++k) {
         if (!CopyFileA(drawing.c_str(), DrawingIn(folder, k).c_str(), FALSE)) {
             return false;
@@ -51,8 +52,7 @@ void RemoveFolder(const std::string& folder) {
     for (int k = 0; k < kDrawings; ++k) {
         DeleteFileA(DrawingIn(folder, k).c_str());
     }
-    DeleteFileA((folder + "\\Layervorgaben-Pruefung.csv").c_str());
-    DeleteFileA((folder + "\\Layervorgaben-Pruefung.html").c_str());
+    RemoveReports(folder);
     RemoveDirectoryA(folder.c_str());
 }
 
@@ -92,8 +92,8 @@ bool FolderFigure(bool& ok) {
     // Written by ezdxf at the build (make_folder_drawing.py), so that SAVE writes it
     // back whole.
     const std::string drawing = BesideProgram("ordner_vorlage.dxf");
-    const std::string opened = Folder("ordner_offen");
-    const std::string checked = Folder("ordner_pruefen");
+    const std::string opened = BesideProgram("ordner_offen");
+    const std::string checked = BesideProgram("ordner_pruefen");
     std::vector<double> open, folder, ratios;
     size_t peak = 0;
     for (int round = 0; round < kRounds && ok; ++round) {

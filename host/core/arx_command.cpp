@@ -21,13 +21,6 @@ AskResult ask(const char* prompt, std::string& answer) {
     return answer.empty() ? kAskCancelled : kAsked;
 }
 
-// True when answer is a nonempty beginning of keyword (any case).
-bool abbreviates(const std::string& answer, const char* keyword) {
-    std::string upper = upperName(answer.c_str());
-    std::string key = upperName(keyword);
-    return !upper.empty() && key.compare(0, upper.size(), upper) == 0;
-}
-
 HostCommandOutcome cancelled() {
     hostPrint("\n*Abbruch*");
     return kHostCommandCancelled;

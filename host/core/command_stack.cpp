@@ -50,11 +50,8 @@ Acad::ErrorStatus HostCommandStack::addCommand(const char* cmdGroupName, const c
     if (isBlank(cmdGroupName) || isBlank(cmdGlobalName) || !functionAddr) {
         return Acad::eInvalidInput;
     }
-    for (const auto& command : m_commands) {
-        if (sameNameNoCase(command->m_group.c_str(), cmdGroupName) &&
-            sameNameNoCase(command->m_global.c_str(), cmdGlobalName)) {
-            return Acad::eDuplicateKey;
-        }
+    if (findInGroup(cmdGroupName, cmdGlobalName) != m_commands.end()) {
+        return Acad::eDuplicateKey;
     }
     auto command = std::make_unique<HostCommand>();
     command->m_group = cmdGroupName;
@@ -94,15 +91,22 @@ Acad::ErrorStatus HostCommandStack::addBuiltin(const char* globalName, HostBuilt
     return Acad::eOk;
 }
 
+HostCommandStack::Commands::iterator HostCommandStack::findInGroup(const char* group,
+                                                                   const char* global) {
+    return std::find_if(m_commands.begin(), m_commands.end(),
+                        [group, global](const std::unique_ptr<HostCommand>& command) {
+                            return sameNameNoCase(command->m_group.c_str(), group) &&
+                                   sameNameNoCase(command->m_global.c_str(), global);
+                        });
+}
+
 Acad::ErrorStatus HostCommandStack::removeCmd(const char* cmdGroupName, const char* cmdGlobalName) {
-    for (auto it = m_commands.begin(); it != m_commands.end(); ++it) {
-        if (sameNameNoCase((*it)->m_group.c_str(), cmdGroupName) &&
-            sameNameNoCase((*it)->m_global.c_str(), cmdGlobalName)) {
-            m_commands.erase(it);
-            return Acad::eOk;
-        }
+    const auto it = findInGroup(cmdGroupName, cmdGlobalName);
+    if (it == m_commands.end()) {
+        return Acad::eKeyNotFound;
     }
-    return Acad::eKeyNotFound;
+    m_commands.erase(it);
+    return Acad::eOk;
 }
 
 Acad::ErrorStatus HostCommandStack::setCommandDescription(const char* cmdGroupName,
@@ -111,14 +115,12 @@ Acad::ErrorStatus HostCommandStack::setCommandDescription(const char* cmdGroupNa
     if (!description) {
         return Acad::eInvalidInput;
     }
-    for (const auto& command : m_commands) {
-        if (sameNameNoCase(command->m_group.c_str(), cmdGroupName) &&
-            sameNameNoCase(command->m_global.c_str(), cmdGlobalName)) {
-            command->m_description = description;
-            return Acad::eOk;
-        }
+    const auto it = findInGroup(cmdGroupName, cmdGlobalName);
+    if (it == m_commands.end()) {
+        return Acad::eKeyNotFound;
     }
-    return Acad::eKeyNotFound;
+    (*it)->m_description = description;
+    return Acad::eOk;
 }
 
 Acad::ErrorStatus HostCommandStack::removeGroup(const char* groupName) {

@@ -59,7 +59,11 @@ public:
 private:
     HostCommand* find(const char* name, bool global, bool local) const;
 
-    std::vector<std::unique_ptr<HostCommand>> m_commands;
+    using Commands = std::vector<std::unique_ptr<HostCommand>>;
+    // The command of that group and global name (any case), or end.
+    Commands::iterator findInGroup(const char* group, const char* global);
+
+    Commands m_commands;
 };
 
 HostCommandStack& hostCommandStack();

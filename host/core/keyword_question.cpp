@@ -1,5 +1,6 @@
 // A question answered by one of a few words: the shell's QUIT, OPEN's question
 // before it discards the drawing.
+#include "core/names.h"
 #include "core/text_format.h"
 #include "inspect/host_view_core.h"
 #include "hostapi/cmdline.h"
@@ -8,14 +9,6 @@
 #include <windows.h>
 
 namespace {
-// The answer is the keyword or its leading letters.
-bool abbreviates(const std::string& answer, const char* keyword) {
-    const size_t length = answer.size();
-    return length > 0 && length <= size_t(lstrlenA(keyword)) &&
-           CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, answer.c_str(), int(length), keyword,
-                          int(length)) == CSTR_EQUAL;
-}
-
 // "Ja, Nein oder Abbrechen".
 std::string listed(const char* const* keywords, int count) {
     std::string text;

@@ -10,6 +10,11 @@ std::string upperName(const char* text) {
     return upper;
 }
 
+bool abbreviates(const std::string& answer, const char* keyword) {
+    const std::string upper = upperName(answer.c_str());
+    return !upper.empty() && upperName(keyword).compare(0, upper.size(), upper) == 0;
+}
+
 bool sameNameNoCase(const char* a, const char* b) {
     if (!a || !b) {
         return false;

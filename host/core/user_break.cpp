@@ -31,7 +31,7 @@ UniqueHandle openConsoleInput() {
 
 // An ESC key among the console's waiting input; the input is dropped with it, as
 // ESC cancels what was typed ahead. No console: no ESC.
-int escapeOnConsole(void*) {
+int escapeOnConsole() {
     const UniqueHandle console = openConsoleInput();
     const HANDLE input = console.get();
     DWORD waiting = 0;
@@ -62,7 +62,7 @@ void hostSetUserBreakCheck(HostUserBreakCheck check, void* context) {
 
 int acedUsrBrk() {
     const UserBreak& state = userBreak();
-    return state.check ? (state.check(state.context) ? 1 : 0) : escapeOnConsole(nullptr);
+    return state.check ? (state.check(state.context) ? 1 : 0) : escapeOnConsole();
 }
 
 namespace {

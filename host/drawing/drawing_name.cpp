@@ -41,9 +41,12 @@ bool drawingTitled(const AcDbDatabase& drawing) {
     return !HostSide::impl(drawing).path.empty();
 }
 
-void nameDrawing(AcDbDatabase& drawing, const std::string& path) {
+std::string fullPathOf(const std::string& path) {
     char full[MAX_PATH] = {};
     const DWORD length = GetFullPathNameA(path.c_str(), MAX_PATH, full, nullptr);
-    HostSide::impl(drawing).path =
-        length > 0 && length < MAX_PATH ? std::string(full, length) : path;
+    return length > 0 && length < MAX_PATH ? std::string(full, length) : path;
+}
+
+void nameDrawing(AcDbDatabase& drawing, const std::string& path) {
+    HostSide::impl(drawing).path = fullPathOf(path);
 }

@@ -16,6 +16,8 @@ std::string drawingFolder(const AcDbDatabase& drawing);
 std::string drawingPath(const AcDbDatabase& drawing);
 // Whether the drawing has a file of its own (it was opened or saved).
 bool drawingTitled(const AcDbDatabase& drawing);
+// The path made full, as the system resolves it; the path itself when it cannot.
+std::string fullPathOf(const std::string& path);
 // The drawing is the file at path from now on (SAVE, SAVEAS); a relative path is
 // taken from the current folder.
 void nameDrawing(AcDbDatabase& drawing, const std::string& path);

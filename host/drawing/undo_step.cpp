@@ -1,6 +1,7 @@
 #include "drawing/undo_step.h"
 #include "drawing/database_impl.h"
 #include "drawing/host_side.h"
+#include "drawing/opened_object.h"
 
 #include <string.h>
 #include <utility>
@@ -31,23 +32,10 @@ std::string nameOf(const AcDbSymbolTableRecord& record) {
     return name ? name : "";
 }
 
-// Opened for write while it lives, for the record's own setters.
-class WriteOpen {
-public:
-    explicit WriteOpen(AcDbObject& object)
-        : m_object(object), m_opened(HostSide::open(object, AcDb::kForWrite) == Acad::eOk) {}
-    ~WriteOpen() {
-        if (m_opened) {
-            m_object.close();
-        }
-    }
-    WriteOpen(const WriteOpen&) = delete;
-    WriteOpen& operator=(const WriteOpen&) = delete;
-
-private:
-    AcDbObject& m_object;
-    bool m_opened;
-};
+// The object opened for write, for the record's own setters; null when it cannot be.
+AcDbObject* openedForWrite(AcDbObject& object) {
+    return HostSide::open(object, AcDb::kForWrite) == Acad::eOk ? &object : nullptr;
+}
 
 template <class Item> size_t capacityBytes(const std::vector<Item>& items) {
     return items.capacity() * sizeof(Item);
@@ -103,7 +91,7 @@ bool LayerState::sameAs(const AcDbLayerTableRecord& other) const {
 void LayerState::swapWith(AcDbLayerTableRecord& other) {
     LayerState now = of(other);
     {
-        WriteOpen open(other);
+        OpenedObject open(openedForWrite(other));
         other.setName(texts.c_str());
         other.setDescription(secondOf(texts));
         other.setLinetypeObjectId(linetype);
@@ -130,7 +118,7 @@ bool LinetypeState::sameAs(const AcDbLinetypeTableRecord& other) const {
 void LinetypeState::swapWith(AcDbLinetypeTableRecord& other) {
     LinetypeState now = of(other);
     {
-        WriteOpen open(other);
+        OpenedObject open(openedForWrite(other));
         other.setName(texts.c_str());
         other.setComments(secondOf(texts));
     }

@@ -1,6 +1,6 @@
 #include "drawing/working_drawing.h"
 #include "core/command_steps.h"
-#include "drawing/drawing_changes.h"
+#include "drawing/database_impl.h"
 #include "drawing/drawing_classes.h"
 #include "drawing/host_side.h"
 #include "drawing/undo_history.h"
@@ -60,10 +60,6 @@ void installWorkingDrawing(std::unique_ptr<AcDbDatabase> drawing) {
     HostSide::setWorkingDatabase(current.services, nullptr);
     current.drawing = std::move(drawing);
     HostSide::setWorkingDatabase(current.services, current.drawing.get());
-    // A drawing read from a file is as the file holds it: its undo starts there.
-    if (!HostSide::impl(*current.drawing).modified) {
-        markDrawingUnchanged(*current.drawing);
-    }
 }
 
 WorkingDrawingLent::WorkingDrawingLent(AcDbDatabase& drawing)

@@ -19,8 +19,6 @@
 #include <string>
 #include <windows.h>
 
-namespace {
-// The extension of the last path element, with its dot; empty when it has none.
 std::string extensionOf(const std::string& name) {
     size_t slash = name.find_last_of("\\/");
     size_t dot = name.find_last_of('.');
@@ -29,6 +27,8 @@ std::string extensionOf(const std::string& name) {
     }
     return name.substr(dot);
 }
+
+namespace {
 
 // Both writers' sink: the host's own and the kept file's, which writes an opened
 // drawing back into the form of its file.

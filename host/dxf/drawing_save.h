@@ -2,7 +2,7 @@
 // QUIT's Ja (through hostSaveDrawingDxf) and a plug-in's save of a drawing it read
 // (AcDbDatabase::saveBack). So each of them refuses what SAVE refuses, writes a
 // partial file first and sweeps those a stopped save left, and keeps the file it
-// replaces as plan.bak.
+// replaces beside it, under its name with the extension .bak.
 #pragma once
 #include "drawing/kept_drawing_file.h"
 #include "hostapi/database.h"
@@ -19,6 +19,9 @@ enum class SavedFile {
     kItsFile,    // the drawing's own file (QUIT's Ja, a plug-in's save back)
     kNowItsFile, // the drawing is that file from now on (SAVE, SAVEAS)
 };
+
+// The extension of the last path element, with its dot; empty when it has none.
+std::string extensionOf(const std::string& name);
 
 // Why the drawing cannot be saved into name before anything is written, as the
 // line that says so (without a line break before it); empty when it can: a name

@@ -17,13 +17,6 @@
 #include <windows.h>
 
 namespace {
-// Whether the last path element has an extension.
-bool hasExtension(const std::string& name) {
-    size_t slash = name.find_last_of("\\/");
-    size_t dot = name.find_last_of('.');
-    return dot != std::string::npos && (slash == std::string::npos || dot > slash);
-}
-
 void reportNotWritten(const std::string& name, const std::string& reason) {
     acutPrintf("\nDatei \"%s\" kann nicht geschrieben werden: %s.", name.c_str(), reason.c_str());
 }
@@ -112,7 +105,7 @@ HostCommandOutcome runSave(void* context) {
         if (name.empty()) {
             name = defaultName;
         }
-        if (!hasExtension(name)) {
+        if (extensionOf(name).empty()) {
             name += ".dxf";
         }
         std::string refused = drawingSaveRefusal(*workingDrawing(), name);

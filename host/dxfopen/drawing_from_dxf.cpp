@@ -1,6 +1,7 @@
 #include "dxfopen/drawing_from_dxf.h"
 #include "dxfcodes/dxf_record_codes.h"
 #include "drawing/database_impl.h"
+#include "drawing/drawing_changes.h"
 #include "drawing/layer_names.h"
 #include "drawing/host_side.h"
 #include "dxfopen/dxf_read_facts.h"
@@ -10,7 +11,6 @@
 #include "dxfread/dxf_group_codes.h"
 
 #include <algorithm>
-#include <stdlib.h>
 #include <string.h>
 #include <vector>
 #include <windows.h>
@@ -334,7 +334,8 @@ std::unique_ptr<AcDbDatabase> DrawingFromDxf::finish(std::unique_ptr<DxfReadDocu
     impl.path = path;
     impl.openedFrom = path;
     impl.kept.reset(new KeptDxfDocument(std::move(document), std::move(m_links)));
-    impl.modified = false;
+    // A drawing read from a file is as the file holds it: its undo starts there.
+    markDrawingUnchanged(*m_drawing);
     return std::move(m_drawing);
 }
 

@@ -1,4 +1,5 @@
 #include "dxfopen/dxf_binary_sink.h"
+#include "core/text_format.h"
 #include "dxfread/dxf_binary_reader.h"
 #include "dxfread/dxf_group_codes.h"
 
@@ -15,14 +16,6 @@ void appendLittleEndian(std::string& out, uint64_t value, size_t count) {
     for (size_t at = 0; at < count; ++at) {
         out += char((value >> (8 * at)) & 0xFF);
     }
-}
-
-std::string trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) {
-        return std::string();
-    }
-    return text.substr(first, text.find_last_not_of(" \t") + 1 - first);
 }
 } // namespace
 
@@ -69,7 +62,7 @@ void DxfBinarySink::takeGroup(int code, const char* value, size_t size) {
     m_held.emplace_back(code, std::string(value, size));
     const std::string& text = m_held.back().second;
     if (m_versionNext && code != 9) {
-        decide(trimmed(text) <= kLastShortRelease);
+        decide(withoutBlanksAround(text) <= kLastShortRelease);
     } else if (code == 0 && text == "ENDSEC") {
         decide(true);
     }

@@ -1,7 +1,6 @@
 #include "dxfopen/dxf_r12_downgrade.h"
 #include "dxfopen/dxf_r12_form.h"
 
-#include <stdio.h>
 #include <stdlib.h>
 
 // The entities by type, then the sections.
@@ -48,10 +47,8 @@ void writeHeader(DxfR12Form& form, const std::vector<DxfTextGroup>& groups,
             ++i;
         } else if (valued && g.value == "$HANDSEED") {
             next = strtoull(groups[i + 1].value.c_str(), nullptr, 16);
-            char hex[24];
-            snprintf(hex, sizeof hex, "%llX", next + parts);
             form.group(9, g.value);
-            form.group(5, hex);
+            form.handle(5, next + parts);
             ++i;
         } else {
             form.group(g.code, g.value);

@@ -1,7 +1,6 @@
 #include "dxfopen/dxf_r12_form.h"
 #include "dxfcodes/dxf_record_codes.h"
 
-#include <stdio.h>
 #include <stdlib.h>
 
 namespace {
@@ -67,9 +66,7 @@ void DxfR12Form::write(const std::string& text) {
 
 void DxfR12Form::newHandle() {
     if (m_handles) {
-        char hex[24];
-        snprintf(hex, sizeof hex, "%llX", m_next++);
-        group(5, hex);
+        handle(5, m_next++);
     }
 }
 

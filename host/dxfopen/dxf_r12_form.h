@@ -49,6 +49,7 @@ public:
     // One object (a record, a block's start or end, an entity) in release 12's form.
     void object(const std::vector<DxfTextGroup>& groups);
     void group(int code, const std::string& value) { m_out.raw(code, value.data(), value.size()); }
+    void handle(int code, DxfHandle value) { m_out.handle(code, value); }
 
 private:
     void polyline(const std::vector<DxfTextGroup>& groups);

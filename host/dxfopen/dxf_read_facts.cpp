@@ -104,10 +104,9 @@ bool dxfUpgradable(const DxfReadDocument& document) {
             return false;
         }
     }
-    // A file without either gets the blocks of model and paper space
-    // (dxfAddedSections).
-    return ((!model && !paper) || (model && paper)) &&
-           known(document.entities().first, document.entities().count);
+    // Both or neither: a file without either gets the blocks of model and paper
+    // space (dxfAddedSections).
+    return model == paper && known(document.entities().first, document.entities().count);
 }
 
 // The highest number n of the file's blocks *D<n> and *X<n>, whose names the new
@@ -163,14 +162,12 @@ bool dxfHoldsWhatIsAdded(const DxfReadDocument& document, bool beforeRelease2000
 }
 
 DxfAddedSections dxfAddedSections(const DxfReadDocument& document) {
-    if (!isDxfBeforeRelease2000(document)) {
-        DxfAddedSections added;
-        // Of release 2000 or later, taken from what the file holds.
-        added.header = !document.section("HEADER");
-        return added;
-    }
     DxfAddedSections added;
     added.header = !document.section("HEADER");
+    if (!isDxfBeforeRelease2000(document)) {
+        // Of release 2000 or later, the release taken from what the file holds.
+        return added;
+    }
     added.tables = !document.section("TABLES");
     added.blocks = !document.section("BLOCKS");
     added.appIds = !added.tables && !document.table("APPID");

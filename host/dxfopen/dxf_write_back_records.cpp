@@ -99,10 +99,13 @@ void DxfWriteBack::writeNewRecords(DxfStream& dxf, const DxfGrownTable& grown, D
 void DxfWriteBack::writeMissingTables() {
     struct Missing {
         const char* name;
+        const DxfGrownTable& grown;
         int records;
-    } missing[] = {{"LTYPE", m_plan.linetypeTable.table ? 0 : int(m_plan.newLinetypes.size())},
-                   {"LAYER", m_plan.layerTable.table ? 0 : int(m_plan.newLayers.size())},
-                   {"APPID", m_plan.appIdTable.table || !m_plan.newAppId ? 0 : 1}};
+    } missing[] = {
+        {"LTYPE", m_plan.linetypeTable,
+         m_plan.linetypeTable.table ? 0 : int(m_plan.newLinetypes.size())},
+        {"LAYER", m_plan.layerTable, m_plan.layerTable.table ? 0 : int(m_plan.newLayers.size())},
+        {"APPID", m_plan.appIdTable, m_plan.appIdTable.table || !m_plan.newAppId ? 0 : 1}};
     for (const Missing& table : missing) {
         if (!table.records) {
             continue;
@@ -110,25 +113,8 @@ void DxfWriteBack::writeMissingTables() {
         m_dxf.text(0, "TABLE");
         m_dxf.text(2, table.name);
         m_dxf.integer(70, table.records);
-        added([&](DxfStream& dxf) {
-            HostLayerInfo layer;
-            HostLinetypeInfo linetype;
-            if (table.name[1] == 'T') {
-                for (size_t i = 0; i < m_plan.newLinetypes.size(); ++i) {
-                    fillLinetypeInfo(*m_plan.newLinetypes[i], &linetype);
-                    writeLinetypeRecord(dxf, linetype,
-                                        m_plan.firstAdded + DxfHandle(m_plan.newLayers.size() + i),
-                                        0);
-                }
-            } else if (table.name[1] == 'A') {
-                for (size_t i = 0; i < m_plan.newLayers.size(); ++i) {
-                    fillLayerInfo(m_source.drawing, *m_plan.newLayers[i], &layer);
-                    writeLayerRecord(dxf, layer, m_plan.firstAdded + DxfHandle(i), 0, 0);
-                }
-            } else {
-                writeAppIdRecord(dxf, kDxfLayerDescriptionApp, m_plan.firstBlockRecord - 1, 0);
-            }
-        });
+        // In release 12's form, which has no owners nor plot styles.
+        added([&](DxfStream& dxf) { writeNewRecords(dxf, table.grown, 0); });
         m_dxf.text(0, "ENDTAB");
     }
 }

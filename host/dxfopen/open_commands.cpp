@@ -1,6 +1,7 @@
 // OPEN and DXFIN: a DXF file becomes the working drawing.
 #include "core/drawing_messages.h"
 #include "core/text_format.h"
+#include "drawing/drawing_name.h"
 #include "drawing/working_drawing.h"
 #include "dxf/device_names.h"
 #include "dxfopen/open_while_reading.h"
@@ -30,12 +31,6 @@ bool hasExtension(const std::string& name) {
     size_t slash = name.find_last_of("\\/");
     size_t dot = name.find_last_of('.');
     return dot != std::string::npos && (slash == std::string::npos || dot > slash);
-}
-
-std::string fullPath(const std::string& name) {
-    char full[MAX_PATH] = {};
-    DWORD length = GetFullPathNameA(name.c_str(), MAX_PATH, full, nullptr);
-    return length > 0 && length < MAX_PATH ? std::string(full, length) : name;
 }
 
 enum DiscardAnswer { kDiscard, kKeep, kDiscardCancelled };
@@ -111,7 +106,7 @@ bool openDrawing(const char* path, DxfOpening opening) {
         lastError() = formatText("Datei \"%s\" ist keine DXF-Datei.", name.c_str());
         return false;
     }
-    std::string full = fullPath(name);
+    std::string full = fullPathOf(name);
     std::string failure;
     // Read by the name given, so that a failure names the file as the user did.
     DxfReadRepairs repairs;

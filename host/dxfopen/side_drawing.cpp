@@ -2,6 +2,7 @@
 // a database of its own, and written back over its file by SAVE's own save.
 #include "core/text_format.h"
 #include "drawing/database_impl.h"
+#include "drawing/drawing_name.h"
 #include "drawing/host_side.h"
 #include "dxf/device_names.h"
 #include "dxf/drawing_save.h"
@@ -23,12 +24,6 @@ Acad::ErrorStatus failed(Acad::ErrorStatus status, const std::string& why, char*
         reason[length] = '\0';
     }
     return status;
-}
-
-std::string fullPath(const char* name) {
-    char full[MAX_PATH] = {};
-    DWORD length = GetFullPathNameA(name, MAX_PATH, full, nullptr);
-    return length > 0 && length < MAX_PATH ? std::string(full, length) : std::string(name);
 }
 
 } // namespace
@@ -54,7 +49,7 @@ Acad::ErrorStatus AcDbDatabase::readDxfFile(const char* fileName, AcDbDatabase*&
                                                             : Acad::eFileAccessErr,
                       failure, reason, reasonSize);
     }
-    database = drawingFromDxf(std::move(document), fullPath(fileName)).release();
+    database = drawingFromDxf(std::move(document), fullPathOf(fileName)).release();
     return Acad::eOk;
 }
 

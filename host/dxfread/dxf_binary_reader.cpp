@@ -2,7 +2,6 @@
 #include "dxfread/dxf_group_codes.h"
 
 #include <charconv>
-#include <math.h>
 #include <stdint.h>
 #include <string.h>
 

@@ -5,8 +5,8 @@
 // a larger code; two bytes from release 13 on, little-endian) and its value as the code's kind
 // says: text ending in a NUL, a double of 8 bytes, whole numbers of 2, 4 or 8 bytes, a byte for 0
 // or 1 (290 to 299), a length byte and as many bytes for binary data. Numbers come out as decimal
-// text (doubles in the shortest form that gives the same double back), binary data as hexadecimal
-// digits, text as its bytes.
+// text (a double as a decimal of up to six places where that is exactly it, else in the shortest
+// form that gives the same double back), binary data as hexadecimal digits, text as its bytes.
 #pragma once
 #include "dxfread/dxf_input_file.h"
 #include "dxfread/dxf_line_reader.h"
@@ -46,9 +46,6 @@ public:
     // number, finite, or binary data (not a text, a handle or a 0 or 1, which the
     // file may hold wrongly).
     bool valueFits() const { return m_valueFits; }
-    // Whether the codes are a byte long (release 12 and before): the first group
-    // tells, as its code, read as two bytes, would be none.
-    bool shortCodes() const { return m_shortCodes; }
 
 private:
     bool available(size_t count) { return m_end - m_start >= count || readOn(count); }

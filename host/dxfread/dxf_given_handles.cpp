@@ -29,9 +29,10 @@ bool isDrawingSection(const DxfReadDocument& document, const DxfSection& section
 std::vector<uint32_t> givenTwiceBySorting(const DxfReadDocument& document) {
     std::vector<unsigned long long> sorted;
     for (const DxfSection& section : document.sections()) {
-        for (uint32_t i = section.firstObject;
-             isDrawingSection(document, section) && i < section.firstObject + section.objectCount;
-             ++i) {
+        if (!isDrawingSection(document, section)) {
+            continue;
+        }
+        for (uint32_t i = section.firstObject; i < section.firstObject + section.objectCount; ++i) {
             sorted.push_back(document.handle(document.objects()[i]));
         }
     }
@@ -46,9 +47,10 @@ std::vector<uint32_t> givenTwiceBySorting(const DxfReadDocument& document) {
     std::vector<bool> seen(twice.size(), false);
     std::vector<uint32_t> later;
     for (const DxfSection& section : document.sections()) {
-        for (uint32_t i = section.firstObject;
-             isDrawingSection(document, section) && i < section.firstObject + section.objectCount;
-             ++i) {
+        if (!isDrawingSection(document, section)) {
+            continue;
+        }
+        for (uint32_t i = section.firstObject; i < section.firstObject + section.objectCount; ++i) {
             const unsigned long long handle = document.handle(document.objects()[i]);
             auto at = std::lower_bound(twice.begin(), twice.end(), handle);
             if (handle == 0 || at == twice.end() || *at != handle) {

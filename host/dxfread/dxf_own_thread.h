@@ -1,6 +1,8 @@
 // A function run on a thread of its own, and the wait of one thread for another,
 // for the reading of a file beside what is done with it.
 #pragma once
+#include "win32/unique_handle.h"
+
 #include <emmintrin.h>
 #include <functional>
 #include <windows.h>
@@ -9,18 +11,17 @@
 class DxfOwnThread {
 public:
     explicit DxfOwnThread(std::function<void()> work) : m_work(std::move(work)) {
-        m_handle = CreateThread(nullptr, 0, &DxfOwnThread::run, this, 0, nullptr);
+        m_handle.reset(CreateThread(nullptr, 0, &DxfOwnThread::run, this, 0, nullptr));
     }
     DxfOwnThread(const DxfOwnThread&) = delete;
     DxfOwnThread& operator=(const DxfOwnThread&) = delete;
     ~DxfOwnThread() { join(); }
 
-    bool started() const { return m_handle != nullptr; }
+    bool started() const { return m_handle.valid(); }
     void join() {
-        if (m_handle) {
-            WaitForSingleObject(m_handle, INFINITE);
-            CloseHandle(m_handle);
-            m_handle = nullptr;
+        if (m_handle.valid()) {
+            WaitForSingleObject(m_handle.get(), INFINITE);
+            m_handle.close();
         }
     }
 
@@ -31,7 +32,7 @@ private:
     }
 
     std::function<void()> m_work;
-    HANDLE m_handle = nullptr;
+    UniqueHandle m_handle;
 };
 
 // A wait of the one thread for the other is mostly short (the other hands over or

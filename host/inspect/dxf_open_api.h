@@ -9,8 +9,7 @@
 HOST_API bool hostOpenDrawingDxf(const char* path);
 // The same with the file read whole before its drawing is made, on one thread, where
 // hostOpenDrawingDxf makes the drawing while it reads the file on another: the two
-// give the same drawing, the same line and the same errors, which the tests compare
-// and whose times the benchmark tells.
+// give the same drawing, the same line and the same errors.
 HOST_API bool hostOpenDrawingDxfReadWhole(const char* path);
 HOST_API const char* hostLastOpenError();
 

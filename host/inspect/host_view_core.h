@@ -1,5 +1,5 @@
-// The host's inspection interface for its core: what the host shell and the tests
-// use to drive the host and to see what the module asked of it. Input, command
+// The host's inspection interface for its core: the calls that drive the host from
+// outside a loaded module and show what the module asked of it. Input, command
 // line, applications, classes, commands, editor, LISP functions, alerts.
 #pragma once
 #include "hostapi/host_api.h"

@@ -1,5 +1,5 @@
-// The host's inspection interface for the drawing: what the host shell and the
-// tests use to set up the drawing and to see what became of it.
+// The host's inspection interface for the drawing: the calls that set up the
+// working drawing and show what became of it.
 #pragma once
 #include "hostapi/host_api.h"
 

@@ -1,8 +1,8 @@
 // The host's UI driver: it answers the modal windows of the UI thread
 // (message boxes, the host's alert boxes, dialogs) and records what each showed.
 //
-// Session grammar (tests and people alike). When a window opens it is printed on
-// the command line, then answer lines are read from the host's input stream:
+// The answers' grammar. When a window opens it is printed on the command line,
+// then answer lines are read from the host's input stream:
 //   message box  printed as "[caption] text"; an empty line, OK or ENTER presses
 //                the default button (OK), ESC cancels, a button's text presses it.
 //   dialog       printed with its caption and each control's id, class and text

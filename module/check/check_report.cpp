@@ -19,13 +19,15 @@ const size_t kListedPerCategory = 20;
 // Of a text in the list, as much as tells one from the other.
 const size_t kListedTextLength = 40;
 
-std::string Shown(const std::string& text) {
+// The text's first length characters, each control character as control, and an
+// ellipsis where it goes on.
+std::string Shown(const std::string& text, size_t length = kShownEntryLength, char control = '?') {
     std::string shown;
-    for (char c : text.substr(0, kShownEntryLength)) {
+    for (char c : text.substr(0, length)) {
         const unsigned char byte = static_cast<unsigned char>(c);
-        shown += byte < 0x20 || byte == 0x7F ? '?' : c;
+        shown += byte < 0x20 || byte == 0x7F ? control : c;
     }
-    if (text.size() > kShownEntryLength) {
+    if (text.size() > length) {
         shown += "\x85";
     }
     return shown;
@@ -88,16 +90,7 @@ std::string ListedText(const AcDbEntity* entity) {
         entity->isKindOf(AcDbText::desc())    ? static_cast<const AcDbText*>(entity)->textString()
         : entity->isKindOf(AcDbMText::desc()) ? static_cast<const AcDbMText*>(entity)->contents()
                                               : nullptr;
-    if (!text) {
-        return std::string();
-    }
-    std::string shown;
-    size_t length = 0;
-    for (; text[length] && length < kListedTextLength; ++length) {
-        const unsigned char byte = static_cast<unsigned char>(text[length]);
-        shown += byte < 0x20 || byte == 0x7F ? ' ' : text[length];
-    }
-    return " \"" + shown + (text[length] ? "\x85" : "") + "\"";
+    return text ? " \"" + Shown(text, kListedTextLength, ' ') + "\"" : std::string();
 }
 
 } // namespace

@@ -36,11 +36,3 @@ void FindTargetLayers(std::vector<CheckTarget>& targets, const PresetOptions& op
         }
     }
 }
-
-std::vector<CheckTarget> ReadCheckTargets(const PresetFileSections& file,
-                                          const std::vector<PresetCategoryChoice>& categories,
-                                          const PresetOptions& options) {
-    std::vector<CheckTarget> targets = ReadTargetPresets(file, categories);
-    FindTargetLayers(targets, options);
-    return targets;
-}

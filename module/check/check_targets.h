@@ -38,7 +38,3 @@ std::vector<CheckTarget> ReadTargetPresets(const PresetFileSections& file,
 // Each target's preset layer as the working drawing holds it, and whether it can
 // take objects.
 void FindTargetLayers(std::vector<CheckTarget>& targets, const PresetOptions& options);
-// Both: the presets, then their layers.
-std::vector<CheckTarget> ReadCheckTargets(const PresetFileSections& file,
-                                          const std::vector<PresetCategoryChoice>& categories,
-                                          const PresetOptions& options);

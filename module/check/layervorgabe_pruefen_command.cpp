@@ -6,7 +6,7 @@
 #include "check/move_question.h"
 #include "hostapi/cmdline.h"
 #include "hostapi/commands.h"
-#include "presets/preset_file.h"
+#include "presets/file_identity.h"
 #include "presets/preset_names.h"
 #include "presets/preset_sections_kept.h"
 
@@ -48,12 +48,6 @@ bool ReportWithMoves(const CheckPresets& presets, const DrawingCheck& check,
         return false;
     }
     return true;
-}
-
-// A file, not a folder or nothing, has the path.
-bool IsFileAt(const std::string& path) {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 // True when every section the report was made from reads now as it did then.

@@ -1,7 +1,7 @@
 #include "dialog/help_page.h"
+#include "presets/file_identity.h"
 
 #include <shellapi.h>
-#include <vector>
 
 namespace {
 
@@ -11,25 +11,14 @@ const char kHelpFile[] = "clayerbefehl.html";
 // could not show it; one still running then shows it.
 const DWORD kVerdictMilliseconds = 5000;
 
-bool PageExists(const std::string& path) {
-    const DWORD attributes = ::GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 HelpVerdict Failed() {
-    return PageExists(HelpPagePath()) ? kPageNoProgram : kPageMissing;
+    return IsFileAt(HelpPagePath()) ? kPageNoProgram : kPageMissing;
 }
 
 } // namespace
 
 std::string HelpPagePath() {
-    const DWORD length = ::GetFullPathNameA(kHelpFile, 0, nullptr, nullptr);
-    if (length == 0) {
-        return kHelpFile;
-    }
-    std::vector<char> path(length + 1, '\0');
-    const DWORD got = ::GetFullPathNameA(kHelpFile, length + 1, path.data(), nullptr);
-    return got == 0 || got > length ? std::string(kHelpFile) : std::string(path.data(), got);
+    return FullPath(kHelpFile);
 }
 
 std::string HelpNoProgramText(const std::string& pagePath) {

@@ -9,8 +9,5 @@
 // order each time. Folders named so are no files.
 std::vector<std::string> FindDrawingFiles(const std::string& folder, bool subfolders);
 
-// The path made full, as the system resolves it; the path itself when it cannot.
-std::string FullPath(const std::string& path);
-
 // Whether the path names a folder.
 bool IsFolder(const std::string& path);

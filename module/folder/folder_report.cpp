@@ -1,4 +1,6 @@
 #include "folder/folder_report.h"
+#include "presets/preset_encoding.h"
+#include "presets/preset_file_handle.h"
 #include "win32/unique_handle.h"
 
 #include <windows.h>
@@ -9,20 +11,6 @@ const char kFolderReportCsv[] = "Layervorgaben-Pruefung.csv";
 const char kFolderReportHtml[] = "Layervorgaben-Pruefung.html";
 
 namespace {
-
-std::string Utf8(const std::string& ansi) {
-    if (ansi.empty()) {
-        return ansi;
-    }
-    const int wide = MultiByteToWideChar(1252, 0, ansi.data(), int(ansi.size()), nullptr, 0);
-    std::wstring text(size_t(wide), L'\0');
-    MultiByteToWideChar(1252, 0, ansi.data(), int(ansi.size()), &text[0], wide);
-    const int bytes =
-        WideCharToMultiByte(CP_UTF8, 0, text.data(), wide, nullptr, 0, nullptr, nullptr);
-    std::string utf8(size_t(bytes), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), wide, &utf8[0], bytes, nullptr, nullptr);
-    return utf8;
-}
 
 std::string CsvField(const std::string& text) {
     if (text.find_first_of(";\"\r\n") == std::string::npos) {
@@ -90,7 +78,7 @@ std::string FolderReportCsv(const std::vector<FolderReportRow>& rows) {
     for (const char* column : kColumns) {
         line += (line.empty() ? "" : ";") + CsvField(column);
     }
-    csv += Utf8(line) + "\r\n";
+    csv += Utf8FromCodePage(line) + "\r\n";
     for (const FolderReportRow& row : rows) {
         line.clear();
         bool first = true;
@@ -98,7 +86,7 @@ std::string FolderReportCsv(const std::vector<FolderReportRow>& rows) {
             line += (first ? "" : ";") + CsvField(field);
             first = false;
         }
-        csv += Utf8(line) + "\r\n";
+        csv += Utf8FromCodePage(line) + "\r\n";
     }
     return csv;
 }
@@ -170,7 +158,7 @@ std::string FolderReportHtml(const std::string& title, const std::vector<FolderR
         page += "</tr>\n";
     }
     page += "</table>\n</body>\n</html>\n";
-    return Utf8(page);
+    return Utf8FromCodePage(page);
 }
 
 bool WriteReportFile(const std::string& path, const std::string& bytes) {
@@ -179,10 +167,7 @@ bool WriteReportFile(const std::string& path, const std::string& bytes) {
     if (!file.valid()) {
         return false;
     }
-    DWORD written = 0;
-    const bool wrote =
-        WriteFile(file.get(), bytes.data(), DWORD(bytes.size()), &written, nullptr) &&
-        written == bytes.size();
+    const bool wrote = WriteAllBytes(file.get(), bytes);
     // A report the system could not close may not be on the disk whole.
     return file.close() && wrote;
 }

@@ -10,7 +10,9 @@
 #include "hostapi/commands.h"
 #include "hostapi/sysvars.h"
 #include "presets/file_identity.h"
+#include "presets/preset_file_in_force.h"
 #include "presets/preset_text.h"
+#include "presets/typed_answer.h"
 
 #include <windows.h>
 
@@ -32,19 +34,11 @@ void EndCancelled() {
 // The folder as typed, without quotation marks and without a closing backslash.
 bool AskFolder(std::string& folder) {
     for (;;) {
-        char buffer[kAnswerBuffer] = {};
-        const int status =
-            acedGetString(1, "Ordner der Zeichnungen eingeben: ", buffer, sizeof buffer);
-        if (status == RTREJ) {
-            acutPrintf("\nDie Eingabe ist zu lang (h\xF6"
-                       "chstens %d Zeichen).",
-                       int(kAnswerBuffer - 1));
-            continue;
-        }
-        if (status != RTNORM) {
+        std::string typed;
+        if (!AskWholeAnswer(1, "Ordner der Zeichnungen eingeben: ", kAnswerBuffer - 1, typed)) {
             return false;
         }
-        folder = WithoutProfileBlanks(buffer);
+        folder = WithoutProfileBlanks(typed);
         if (folder.size() >= 2 && folder.front() == '"' && folder.back() == '"') {
             folder = folder.substr(1, folder.size() - 2);
         }
@@ -108,12 +102,8 @@ std::string TextVariable(const char* name) {
 // The full path of the file the opened drawing was opened from or saved to; empty
 // for a drawing that has none.
 std::string OpenedDrawingFile() {
-    AcResultBuffer titled(RTSHORT);
-    if (!titled.get() || acedGetVar("DWGTITLED", titled.get()) != RTNORM ||
-        titled.get()->restype != RTSHORT || titled.get()->resval.rint == 0) {
-        return std::string();
-    }
-    return FullPath(TextVariable("DWGPREFIX") + TextVariable("DWGNAME"));
+    const std::string folder = WorkingDrawingFolder();
+    return folder.empty() ? std::string() : FullPath(folder + TextVariable("DWGNAME"));
 }
 
 // What became of one drawing.

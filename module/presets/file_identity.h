@@ -5,6 +5,11 @@
 #include <string>
 #include <windows.h>
 
+// The path made full, as the system resolves it; the path itself when it cannot.
+std::string FullPath(const std::string& path);
+// True when the path leads to a file, not to a folder or nothing.
+bool IsFileAt(const std::string& path);
+
 // True when both handles are of one file.
 bool SameFile(HANDLE a, HANDLE b);
 // True when both names lead to one file or folder; false when either leads nowhere.

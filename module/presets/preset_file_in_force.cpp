@@ -35,8 +35,8 @@ bool IsInstallationFile(const std::string& path, const WIN32_FIND_DATAA& found,
     return SameFileAt(path, installationPath);
 }
 
-// The working drawing's folder with its closing backslash; empty for a drawing
-// that was never opened or saved, whose DWGPREFIX is only the current folder.
+} // namespace
+
 std::string WorkingDrawingFolder() {
     AcResultBuffer titled(RTSHORT);
     if (!titled.get() || acedGetVar("DWGTITLED", titled.get()) != RTNORM ||
@@ -54,8 +54,6 @@ std::string WorkingDrawingFolder() {
     }
     return folder;
 }
-
-} // namespace
 
 const PresetPlace& PresetFileInForce::Settle(const std::string& installationPath,
                                              const PresetOptions& installationOptions,

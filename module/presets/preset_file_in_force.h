@@ -12,6 +12,10 @@
 #include <memory>
 #include <string>
 
+// The working drawing's folder with its closing backslash; empty for a drawing
+// that was never opened or saved, whose DWGPREFIX is only the current folder.
+std::string WorkingDrawingFolder();
+
 // What a command uses of the file in force.
 struct PresetFileChoice {
     PresetPlace place;

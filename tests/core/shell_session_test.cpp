@@ -1,6 +1,7 @@
 // The host shell as the user meets it: run as a child process with a session on
 // its standard input (or from a session file), its transcript compared whole.
 #include "win32/unique_handle.h"
+#include "tests/support/count_of.h"
 #include "tests/support/test_files.h"
 #include "tests/support/test_paths.h"
 
@@ -255,14 +256,6 @@ const char kQuestion[] = "\n\xc3\x84nderungen an \"Zeichnung.dxf\" speichern? "
 const char kNotSaved[] =
     "\nEnde der Eingabe: \xc3\x84nderungen an \"Zeichnung.dxf\" nicht gespeichert.\n";
 
-int countIn(const std::string& text, const std::string& part) {
-    int count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-        ++count;
-    }
-    return count;
-}
-
 struct QuitCase {
     const char* name;
     std::string input;   // after the line is drawn
@@ -333,7 +326,8 @@ TEST(ShellSession, QuitAsksBeforeChangesAreLost) {
         EXPECT_EQ(entry.written != nullptr, dorq_test::FileOrFolderExists(path)) << entry.name;
         EXPECT_FALSE(dorq_test::FileOrFolderExists(folder + "\\Zeichnung.dxf")) << entry.name;
         if (entry.written) {
-            EXPECT_EQ(entry.lines, countIn(dorq_test::ReadRawFile(path), "\n  0\r\nLINE\r\n"))
+            EXPECT_EQ(entry.lines,
+                      dorq_test::CountOf(dorq_test::ReadRawFile(path), "\n  0\r\nLINE\r\n"))
                 << entry.name;
         }
     }
@@ -360,7 +354,8 @@ TEST(ShellSession, QuitsJaAsksANameWhereSaveWouldNotWrite) {
     EXPECT_NE(std::string::npos, run.output.find("\nZeichnung gespeichert in \"neu.dxf\""))
         << run.output;
     EXPECT_EQ(opened, dorq_test::ReadRawFile(folder + "\\plan.txt"));
-    EXPECT_EQ(2, countIn(dorq_test::ReadRawFile(folder + "\\neu.dxf"), "\n  0\r\nLINE\r\n"));
+    EXPECT_EQ(
+        2, dorq_test::CountOf(dorq_test::ReadRawFile(folder + "\\neu.dxf"), "\n  0\r\nLINE\r\n"));
 }
 
 // QUIT's Ja saves as SAVE does: the file before is kept as plan.bak, and a
@@ -402,11 +397,12 @@ TEST(ShellSession, QuitsJaSavesThroughSavesOwnGuards) {
         if (c.other) {
             EXPECT_EQ(before, dorq_test::ReadRawFile(plan)) << c.name << ": the file stays";
             EXPECT_FALSE(dorq_test::FileOrFolderExists(backup)) << c.name;
-            EXPECT_EQ(2,
-                      countIn(dorq_test::ReadRawFile(folder + "\\" + c.other), "\n  0\r\nLINE\r\n"))
+            EXPECT_EQ(2, dorq_test::CountOf(dorq_test::ReadRawFile(folder + "\\" + c.other),
+                                            "\n  0\r\nLINE\r\n"))
                 << c.name;
         } else {
-            EXPECT_EQ(2, countIn(dorq_test::ReadRawFile(plan), "\n  0\r\nLINE\r\n")) << c.name;
+            EXPECT_EQ(2, dorq_test::CountOf(dorq_test::ReadRawFile(plan), "\n  0\r\nLINE\r\n"))
+                << c.name;
             EXPECT_EQ(before, dorq_test::ReadRawFile(backup)) << c.name << ": plan.bak";
         }
     }
@@ -437,7 +433,7 @@ TEST(ShellSession, QuitsJaRefusesADrawingItCannotWriteWhole) {
         << run.output;
     EXPECT_EQ(std::string::npos, run.output.find("Dateiname eingeben")) << run.output;
     EXPECT_EQ(std::string::npos, run.output.find("Zeichnung gespeichert")) << run.output;
-    EXPECT_EQ(2, countIn(run.output, "speichern? [Ja/Nein/Abbrechen]")) << run.output;
+    EXPECT_EQ(2, dorq_test::CountOf(run.output, "speichern? [Ja/Nein/Abbrechen]")) << run.output;
     EXPECT_EQ(before, dorq_test::ReadRawFile(plan));
     EXPECT_FALSE(dorq_test::FileOrFolderExists(folder + "\\plan.bak"));
 }

@@ -6,12 +6,10 @@
 
 #include "inspect/dxf_open_api.h"
 #include "inspect/host_view_drawing.h"
+#include "tests/support/test_files.h"
 #include "tests/support/test_paths.h"
 
 #include <windows.h>
-
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -27,17 +25,6 @@ const char kHtml[] = "Layervorgaben-Pruefung.html";
 
 std::string Originals() {
     return testFolder() + "files\\originale";
-}
-
-std::string Bytes(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
-
-bool Exists(const std::string& path) {
-    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 // The drawings below the folder, as paths below it.
@@ -154,11 +141,13 @@ TEST_F(FolderInHost, PruefenReportsAndWritesNoDrawing) {
                                            "Vorgabelayern"))
         << said;
     for (const std::string& file : FilesOf(Originals())) {
-        EXPECT_EQ(Bytes(Originals() + "\\" + file), Bytes(folder + "\\" + file)) << file;
+        EXPECT_EQ(dorq_test::ReadRawFile(Originals() + "\\" + file),
+                  dorq_test::ReadRawFile(folder + "\\" + file))
+            << file;
     }
-    EXPECT_TRUE(Exists(folder + "\\" + kCsv));
-    EXPECT_TRUE(Exists(folder + "\\" + kHtml));
-    const std::string csv = Bytes(folder + "\\" + kCsv);
+    EXPECT_TRUE(dorq_test::FileOrFolderExists(folder + "\\" + kCsv));
+    EXPECT_TRUE(dorq_test::FileOrFolderExists(folder + "\\" + kHtml));
+    const std::string csv = dorq_test::ReadRawFile(folder + "\\" + kCsv);
     EXPECT_NE(std::string::npos, csv.find("\r\nplan-r2018.dxf;Text;6;6;0;6;nur gepr\xC3\xBC"
                                           "ft\r\n"))
         << csv;
@@ -173,7 +162,8 @@ TEST_F(FolderInHost, TheOpenedDrawingStaysAsItIs) {
     const Lines entities = EntityLayers();
     const std::string current = CurrentLayer();
     EXPECT_EQ(kHostCommandEnded, RunCommand(kCommand, {folder, "J", "Verschieben", "Alle"}));
-    EXPECT_NE(Bytes(Originals() + "\\plan-r2018.dxf"), Bytes(folder + "\\plan-r2018.dxf"))
+    EXPECT_NE(dorq_test::ReadRawFile(Originals() + "\\plan-r2018.dxf"),
+              dorq_test::ReadRawFile(folder + "\\plan-r2018.dxf"))
         << "the drawings of the folder were tidied";
     EXPECT_EQ(layers, Layers());
     EXPECT_EQ(entities, EntityLayers());
@@ -207,7 +197,8 @@ TEST_F(FolderInHost, TheRunIsNoStepOfTheOpenedDrawingsUndo) {
     const long bytesBefore = hostHeapLiveBytes();
     const size_t undoBytesBefore = hostUndoBytes();
     EXPECT_EQ(kHostCommandEnded, RunCommand(kCommand, {folder, "J", "Verschieben", "Alle"}));
-    EXPECT_NE(Bytes(Originals() + "\\plan-r2018.dxf"), Bytes(folder + "\\plan-r2018.dxf"))
+    EXPECT_NE(dorq_test::ReadRawFile(Originals() + "\\plan-r2018.dxf"),
+              dorq_test::ReadRawFile(folder + "\\plan-r2018.dxf"))
         << "the drawings of the folder were tidied";
     EXPECT_EQ(1, hostUndoStepCount()) << "the run is a step of the opened drawing";
     EXPECT_EQ(0, hostRedoStepCount());
@@ -260,13 +251,15 @@ TEST_F(FolderInHost, TheOpenedDrawingsOwnFileIsLeftAlone) {
                                                "ffnete Zeichnung ist nicht gepr\xFC"
                                                "ft."))
             << said;
-        EXPECT_EQ(Bytes(Originals() + "\\plan-r2013.dxf"), Bytes(folder + "\\plan-r2013.dxf"));
-        EXPECT_NE(Bytes(Originals() + "\\plan-r2018.dxf"), Bytes(folder + "\\plan-r2018.dxf"));
-        EXPECT_NE(std::string::npos, Bytes(folder + "\\" + kCsv)
+        EXPECT_EQ(dorq_test::ReadRawFile(Originals() + "\\plan-r2013.dxf"),
+                  dorq_test::ReadRawFile(folder + "\\plan-r2013.dxf"));
+        EXPECT_NE(dorq_test::ReadRawFile(Originals() + "\\plan-r2018.dxf"),
+                  dorq_test::ReadRawFile(folder + "\\plan-r2018.dxf"));
+        EXPECT_NE(std::string::npos, dorq_test::ReadRawFile(folder + "\\" + kCsv)
                                          .find("\r\nplan-r2013.dxf;;;;;;nicht gepr\xC3\xBC"
                                                "ft: die ge\xC3\xB6"
                                                "ffnete Zeichnung\r\n"))
-            << Bytes(folder + "\\" + kCsv);
+            << dorq_test::ReadRawFile(folder + "\\" + kCsv);
         EXPECT_FALSE(hostDrawingModified());
     }
 }
@@ -287,11 +280,13 @@ TEST_F(FolderInHost, EscStopsAfterTheDrawingInHand) {
                         "brigen sind nicht gepr\xFC"
                         "ft."))
         << said;
-    EXPECT_NE(Bytes(Originals() + "\\plan-r12.dxf"), Bytes(folder + "\\plan-r12.dxf"))
+    EXPECT_NE(dorq_test::ReadRawFile(Originals() + "\\plan-r12.dxf"),
+              dorq_test::ReadRawFile(folder + "\\plan-r12.dxf"))
         << "what was saved stays saved";
-    EXPECT_EQ(Bytes(Originals() + "\\plan-r2000.dxf"), Bytes(folder + "\\plan-r2000.dxf"))
+    EXPECT_EQ(dorq_test::ReadRawFile(Originals() + "\\plan-r2000.dxf"),
+              dorq_test::ReadRawFile(folder + "\\plan-r2000.dxf"))
         << "the drawing after the stop is not touched";
-    const std::string csv = Bytes(folder + "\\" + kCsv);
+    const std::string csv = dorq_test::ReadRawFile(folder + "\\" + kCsv);
     EXPECT_NE(std::string::npos, csv.find("\r\nplan-r12.dxf;Text;")) << csv;
     EXPECT_EQ(std::string::npos, csv.find("plan-r2000.dxf")) << csv;
 }
@@ -321,9 +316,10 @@ TEST_F(FolderInHost, AnAnswerThatEndsTheCommandWritesNothing) {
         EXPECT_EQ(c.outcome, RunCommand(kCommand, c.answers)) << c.what;
         const std::string said = hostTranscript();
         EXPECT_EQ(c.end, said.substr(said.size() - std::string(c.end).size())) << c.what;
-        EXPECT_FALSE(Exists(folder + "\\" + kCsv)) << c.what;
+        EXPECT_FALSE(dorq_test::FileOrFolderExists(folder + "\\" + kCsv)) << c.what;
         for (const std::string& file : FilesOf(Originals())) {
-            EXPECT_EQ(Bytes(Originals() + "\\" + file), Bytes(folder + "\\" + file))
+            EXPECT_EQ(dorq_test::ReadRawFile(Originals() + "\\" + file),
+                      dorq_test::ReadRawFile(folder + "\\" + file))
                 << c.what << ": " << file;
         }
     }
